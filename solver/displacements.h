@@ -1,0 +1,20 @@
+// Node displacements and the displacements of released member ends.
+#pragma once
+
+#include "solver_context.h"
+
+namespace varkel::solver {
+
+// Displacement of nodes 1..NodeCount and of the released-end records after
+// them (ReleasedEndCount of them), from Displacements.
+void NODE_DISPLACEMENTS(Model& m);
+
+// Completes the released positions of d (member axes) of element e from its
+// own stiffness: x = A_rr^-1 (F_r - fef_r - A_rc d_c). Returns false when the
+// released block is not positive definite (d is then left unchanged).
+bool RECOVER_RELEASED_DOFS(const Model& m, int e, const Vec6& fef, const Vec6& F, Vec6& d);
+
+// Number of released-end records the discontinuities call for.
+int count_released_ends(const Model& m);
+
+}  // namespace varkel::solver

@@ -1,0 +1,33 @@
+// Prototypes of the LAPACK and BLAS routines the solver calls (Fortran
+// interface: every argument by reference, column-major arrays).
+#pragma once
+
+extern "C" {
+
+void dgetrf_(const int* m, const int* n, double* a, const int* lda, int* ipiv, int* info);
+void dgecon_(const char* norm, const int* n, const double* a, const int* lda, const double* anorm,
+             double* rcond, double* work, int* iwork, int* info, unsigned long norm_len);
+void dgetrs_(const char* trans, const int* n, const int* nrhs, const double* a, const int* lda,
+             const int* ipiv, double* b, const int* ldb, int* info, unsigned long trans_len);
+void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info,
+             unsigned long uplo_len);
+void dpotrs_(const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda,
+             double* b, const int* ldb, int* info, unsigned long uplo_len);
+double dlange_(const char* norm, const int* m, const int* n, const double* a, const int* lda,
+               double* work, unsigned long norm_len);
+void dggev_(const char* jobvl, const char* jobvr, const int* n, double* a, const int* lda,
+            double* b, const int* ldb, double* alphar, double* alphai, double* beta, double* vl,
+            const int* ldvl, double* vr, const int* ldvr, double* work, const int* lwork,
+            int* info, unsigned long jobvl_len, unsigned long jobvr_len);
+void dsygvd_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a,
+             const int* lda, double* b, const int* ldb, double* w, double* work, const int* lwork,
+             int* iwork, const int* liwork, int* info, unsigned long jobz_len,
+             unsigned long uplo_len);
+
+double ddot_(const int* n, const double* x, const int* incx, const double* y, const int* incy);
+void daxpy_(const int* n, const double* alpha, const double* x, const int* incx, double* y,
+            const int* incy);
+void dscal_(const int* n, const double* alpha, double* x, const int* incx);
+int idamax_(const int* n, const double* x, const int* incx);
+
+}  // extern "C"
