@@ -1,0 +1,219 @@
+// The one program-wide body of state: the model, its capacities, the analysis
+// options, the solver's result arrays, the display settings (current and
+// default) and the window flags. Fields carry the names the rest of the
+// program and the solver use for them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/Array1.h"
+#include "varkel/records.h"
+
+using varkel::DiscontinuityRecord;
+using varkel::ElementLoadRecord;
+using varkel::ElementRecord;
+using varkel::EndReleaseRecord;
+using varkel::FabricationErrorRecord;
+using varkel::FixedEndForceRecord;
+using varkel::InfluenceRecord;
+using varkel::JointLoadRecord;
+using varkel::MaterialRecord;
+using varkel::NodeRecord;
+using varkel::SettlementRecord;
+using varkel::SpringRecord;
+using varkel::SupportRecord;
+using varkel::TemperatureRecord;
+
+// User-interface flags: -1 true, 0 false.
+constexpr int16_t VbTrue = -1;
+constexpr int16_t VbFalse = 0;
+
+// Display settings that exist twice: as the default read from the settings
+// file and as the current value every drawing reads.
+struct DisplaySettings {
+    std::string GridUnitName = "Meter  ";
+    int32_t NodeSymbolSize = 6;
+    int32_t ElementLineWidth = 4;
+    int32_t JointLoadLineWidth = 2;
+    int32_t ElementLoadLineWidth = 1;
+    int32_t JointMomentLineWidth = 2;
+    int32_t ElementMomentLineWidth = 1;
+    double UnitLoadLength = 30;  // the default layer holds it rounded
+    int32_t MomentSymbolWidth = 30;
+    int32_t MomentSymbolHeight = 30;
+    int32_t ElementColor = 0x000000;
+    int32_t NodeColor = 0xFF0000;       // blue (red in the low byte)
+    int32_t LoadColor = 0x0000FF;       // red
+    int32_t SupportColor = 0x008000;    // green
+    int32_t DiscontinuityColor = 0xFF00FF;
+    int32_t NodeNumberFontSize = 9;
+    int16_t NodeNumberFontBold = VbFalse;
+    int32_t ElementNumberFontSize = 9;
+    int16_t ElementNumberFontBold = VbFalse;
+    double BoardWidth = 2000;
+    double BoardHeight = 2000;
+    double GridSpacing = 1;
+    double SnapPitch = 20;
+    int32_t DiagramStructureColor = 0x000000;
+    int32_t DeformedStructureColor = 0x808080;
+    int32_t DiagramColor = 0x0000FF;
+    int32_t DeformedShapeColor = 0xFF0000;
+    int32_t DeformedShapeLineWidth = 2;
+    int32_t DiagramLineWidth = 1;
+    int32_t DiagramStructureLineWidth = 2;
+    int32_t DeformedStructureLineWidth = 1;
+
+    bool operator==(const DisplaySettings&) const = default;
+};
+
+// Configured capacities (settings file lines 32..42).
+struct Capacities {
+    int32_t MaxNodes = 200;
+    int32_t MaxElements = 300;
+    int32_t MaxSprings = 50;
+    int32_t MaxMaterials = 20;
+    int32_t MaxSupports = 50;
+    int32_t MaxDiscontinuities = 50;
+    int32_t MaxJointLoads = 100;
+    int32_t MaxElementLoads = 200;
+    int32_t MaxFabricationErrors = 50;
+    int32_t MaxTemperatures = 50;
+    int32_t DofPerNode = 3;
+
+    bool operator==(const Capacities&) const = default;
+};
+
+// Steps of the reset and the clearing that act on windows and board objects.
+// The windows that exist fill them in; unset hooks do nothing.
+struct StoreHooks {
+    std::function<void()> applyBoardTemplates;     // reset step 7
+    std::function<void()> refreshFontCaptions;     // reset step 8
+    std::function<void()> closeResultWindows;      // reset step 10
+    std::function<void(const std::string&)> setStatus1;  // reset step 11
+    std::function<void()> restoreBoardIfMinimised;       // reset step 11
+    std::function<void()> clearBoardObjects;       // clear steps 1..8 (objects only)
+};
+
+struct ModelStore {
+    // ---- records --------------------------------------------------------
+    Array1<NodeRecord> Nodes;
+    Array1<ElementRecord> Elements;
+    Array1<MaterialRecord> Materials;
+    Array1<SupportRecord> Supports;
+    Array1<SpringRecord> Springs;
+    Array1<SettlementRecord> Settlements;
+    Array1<DiscontinuityRecord> Discontinuities;
+    Array1<EndReleaseRecord> EndReleases;
+    Array1<JointLoadRecord> JointLoads;
+    Array1<ElementLoadRecord> ElementLoads;
+    Array1<FixedEndForceRecord> FixedEndForces;
+    Array1<FabricationErrorRecord> FabricationErrors;
+    Array1<TemperatureRecord> Temperatures;
+    InfluenceRecord Influence{};
+
+    // ---- companion arrays -----------------------------------------------
+    Array1<int32_t> SupportKind, SupportDir;
+    Array1<int32_t> SpringSideX, SpringSideY, SpringSideR;
+    Array1<int32_t> JointLoadSideX, JointLoadSideY;
+    Array1<int32_t> ElementLoadSide, ElementLoadSpare, RemovedElementLoads;
+    Array1<int32_t> ElementLoadElementShift, TemperatureElementShift, FabricationElementShift;
+    Array1<int32_t> LoadListIndex, LoadListKind;
+    Array1<double> ElemEA, ElemEI, ElemArea, ElemWeight;
+
+    // ---- solver results -------------------------------------------------
+    Array1<double> Displacements;
+    Array1<double> EigenValues;
+    Array2<double> EigenVectors;      // TotalDof x TotalDof
+    Array2<double> ElementEndForces;  // MaxElements x 2*DofPerNode
+    Array1<int32_t> ModeOrder;
+    Array1<double> DiagramStations;   // 21
+    Array2<double> DiagramValues;     // 2 x 21
+
+    std::array<int32_t, 3> ElementTypeNodes{2, 2, 2};
+    std::array<int32_t, 7> OpenWindowFlags{};
+    int32_t& OpenWindows(int k) { return OpenWindowFlags.at(static_cast<size_t>(k - 1)); }
+
+    // ---- counts ---------------------------------------------------------
+    int32_t NodeCount = 0, ElementCount = 0, MaterialCount = 1, SupportCount = 0;
+    int32_t SpringCount = 0, SettlementCount = 0, DiscontinuityCount = 0, EndReleaseCount = 0;
+    int32_t JointLoadCount = 0, ElementLoadCount = 0, FixedEndForceCount = 0;
+    int32_t FabricationErrorCount = 0, TemperatureCount = 0;
+    int32_t UniformTempCount = 0, NonuniformTempCount = 0;
+
+    // ---- capacities -----------------------------------------------------
+    Capacities Cfg;  // CfgMaxNodes ... CfgDofPerNode
+    int32_t MaxNodes = 0, MaxElements = 0, MaxSprings = 0, MaxMaterials = 0, MaxSupports = 0;
+    int32_t MaxDiscontinuities = 0, MaxJointLoads = 0, MaxElementLoads = 0;
+    int32_t MaxFabricationErrors = 0, MaxTemperatures = 0, DofPerNode = 3, TotalDof = 0;
+    int32_t CoordsPerNode = 2, NodeDofCount = 3;
+
+    // ---- analysis options -----------------------------------------------
+    int32_t AnalysisType = -1;
+    double NonlinearTolerance = 1E-07;
+    int32_t NonlinearMaxIterations = 20;
+    int32_t SelfWeightFlag = 0;
+    int32_t Divisions = 20;
+    int32_t StructureKind = 2;
+
+    // ---- solver scalars -------------------------------------------------
+    int32_t FreeDofCount = 0, NumberedDofCount = 0, SolverError = 0;
+    int32_t DiagramElement = 0, DiagramKind = 0, SelectedMode = 0;
+
+    // ---- names and files ------------------------------------------------
+    std::string ModelPath, FileTitle, DisplayTitle;
+    std::string OutputFileName;  // handed to the solver blank-padded to 255
+    std::string SettingsPath;
+    std::string CommandLinePath;
+    int16_t SaveForced = VbFalse;
+    int16_t OpenCommandLinePending = VbFalse;
+
+    // ---- structure-dialog defaults --------------------------------------
+    double DefaultEA = 1, DefaultEI = 1, DefaultArea = 1, DefaultWeight = 0.1;
+
+    // ---- window and state flags -----------------------------------------
+    int32_t AnalysisDone = 0;
+    int16_t ModelDirty = VbFalse;
+    int32_t MainWindowState = 0;
+    int32_t MainFrameHeight = 0;
+    std::string ActiveWindowName;
+
+    // ---- display settings -----------------------------------------------
+    DisplaySettings Current;   // NodeColor ...
+    DisplaySettings Defaults;  // DefaultNodeColor ...
+    std::string NodeNumberFontName = "굴림";
+    std::string ElementNumberFontName = "굴림";
+
+    // ---- board state the store resets -----------------------------------
+    double BoardZoom = 1;
+    int32_t EditMode = 0;
+    int32_t MaterialElement = 1;
+    int32_t MouseButton = 1;
+    int32_t ElementPickPhase = 1;
+
+    // ---- print region ---------------------------------------------------
+    double PrintRegionLeft = 0, PrintRegionTop = 0, PrintRegionWidth = 0, PrintRegionHeight = 0;
+    double PrintRegionAspect = 0;
+
+    // ---- current items and shared counters ------------------------------
+    int32_t LoopI = 0, LoopJ = 0, LoopK = 0;
+    int32_t CurrentNode = 0, CurrentElement = 0, CurrentSupport = 0, CurrentSpring = 0;
+    int32_t CurrentJointLoad = 0, CurrentSettlement = 0, CurrentDiscontinuity = 0;
+
+    // ---- shared message box ---------------------------------------------
+    std::string MsgTitle, MsgPrompt;
+    int32_t MsgButtons = 0, MsgAnswer = 0;
+
+    StoreHooks Hooks;
+};
+
+// The program's store.
+extern ModelStore Store;
+
+// Copies the configured capacities into the active ones and sizes every
+// array once; every element starts at zero.
+void SizeModelStore(ModelStore& s);
+void ResetModelDefaults(ModelStore& s = Store);
+void ClearModel(ModelStore& s = Store);

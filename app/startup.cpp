@@ -1,0 +1,74 @@
+#include "app/startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cmath>
+#include <ctime>
+
+#include "app/ModelStore.h"
+#include "app/frmIntroduction.h"
+#include "app/frmMain.h"
+#include "app/settings_file.h"
+#include "platform/msgbox.h"
+#include "platform/qt_platform.h"
+
+namespace {
+
+const char* const SettingsName = "VklConfig.txt";
+
+std::string user_settings_path() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return S(QDir(dir).filePath(SettingsName));
+}
+
+}  // namespace
+
+std::string ProgramFolder() { return S(QCoreApplication::applicationDirPath()); }
+
+std::string SettingsReadPath() {
+    const std::string user = user_settings_path();
+    if (QFileInfo::exists(Q(user))) return user;
+    return S(QDir(Q(ProgramFolder())).filePath(SettingsName));
+}
+
+std::string SettingsWritePath() { return S(QDir(Q(ProgramFolder())).filePath(SettingsName)); }
+
+bool SaveSettingsAsDefaults() {
+    Store.Defaults = Store.Current;
+    Store.Defaults.UnitLoadLength = std::nearbyint(Store.Current.UnitLoadLength);
+    Store.Cfg = Capacities{Store.MaxNodes, Store.MaxElements, Store.MaxSprings, Store.MaxMaterials,
+                           Store.MaxSupports, Store.MaxDiscontinuities, Store.MaxJointLoads,
+                           Store.MaxElementLoads, Store.MaxFabricationErrors, Store.MaxTemperatures,
+                           Store.DofPerNode};
+    const std::time_t now = std::time(nullptr);
+    const std::string user = user_settings_path();
+    // Once the user has a copy of his own, that copy is the one read first.
+    if (!QFileInfo::exists(Q(user))) {
+        Store.SettingsPath = SettingsWritePath();
+        if (WriteSettingsFile(Store.SettingsPath, Store, now)) return true;
+    }
+    QDir().mkpath(QFileInfo(Q(user)).absolutePath());
+    Store.SettingsPath = user;
+    if (WriteSettingsFile(user, Store, now)) return true;
+    MsgBox("설정 파일 " + SettingsWritePath() + " 에 쓸 수 없습니다.", 48, "Varkel");
+    return false;
+}
+
+void Main(const std::string& commandLine) {
+    Store.SettingsPath = SettingsReadPath();
+    SettingsReadResult read = ReadSettingsFile(Store.SettingsPath, Store);
+    if (!read.message.empty()) MsgBox(read.message, 48, "Varkel");
+
+    Store.BoardZoom = 1;
+    Store.Current.BoardWidth = Store.Defaults.BoardWidth;
+    Store.Current.BoardHeight = Store.Defaults.BoardHeight;
+
+    forms::load<frmIntroduction>()->show();
+    frmMain* main = forms::load<frmMain>();
+    main->show();
+
+    Store.OpenCommandLinePending = VbTrue;
+    Store.CommandLinePath = commandLine;
+}

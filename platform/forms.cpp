@@ -1,0 +1,44 @@
+#include "platform/forms.h"
+
+#include <QDialog>
+#include <vector>
+
+namespace forms {
+
+std::unordered_map<std::type_index, QPointer<QWidget>>& registry() {
+    static std::unordered_map<std::type_index, QPointer<QWidget>> forms;
+    return forms;
+}
+
+void forget(QWidget* form) {
+    auto& r = registry();
+    for (auto it = r.begin(); it != r.end();) {
+        if (it->second.isNull() || it->second.data() == form) it = r.erase(it);
+        else ++it;
+    }
+}
+
+bool unload_form(QWidget* widget, FormHandlers* handlers, int mode) {
+    int cancel = 0;
+    handlers->Form_QueryUnload(cancel, mode);
+    if (cancel) return false;
+    handlers->Form_Unload(cancel);
+    if (cancel) return false;
+    forget(widget);
+    // A modal dialog's exec() returns when it is hidden; the object goes once
+    // control is back in the event loop, after the handler that unloaded it.
+    if (auto* dialog = qobject_cast<QDialog*>(widget)) dialog->reject();
+    widget->hide();
+    widget->deleteLater();
+    return true;
+}
+
+void destroy_all() {
+    std::vector<QPointer<QWidget>> all;
+    for (auto& [type, form] : registry()) all.push_back(form);
+    registry().clear();
+    for (auto& form : all)
+        if (form) delete form.data();
+}
+
+}  // namespace forms

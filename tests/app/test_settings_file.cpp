@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+
+#include "app/ModelStore.h"
+#include "app/settings_file.h"
+#include "support/store_fixture.h"
+
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void spit(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string shipped() { return slurp(std::string(VARKEL_SOURCE_DIR) + "/config/VklConfig.txt"); }
+
+std::time_t fixed_time() {
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 21;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    t.tm_sec = 7;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
+}  // namespace
+
+TEST(SettingsFile, ShippedFileEqualsTheBuiltInValues) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("VklConfig.txt").toStdString();
+    spit(path, shipped());
+    ModelStore s;
+    SettingsReadResult r = ReadSettingsFile(path, s);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(s.Defaults, DisplaySettings{});
+    EXPECT_EQ(s.Cfg, Capacities{});
+    EXPECT_EQ(s.Defaults.GridUnitName, "Meter  ");
+}
+
+TEST(SettingsFile, WriteThenReadReproducesEveryValueButRoundsLine8) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("VklConfig.txt").toStdString();
+    ModelStore s;
+    SizeSmallStore(s);
+    s.Current.GridUnitName = "kN, cm";
+    s.Current.NodeSymbolSize = 8;
+    s.Current.UnitLoadLength = 1.5;
+    s.Current.NodeNumberFontBold = VbTrue;
+    s.Current.ElementNumberFontBold = VbFalse;
+    s.Current.BoardWidth = 2500.5;
+    s.Current.GridSpacing = 0.25;
+    s.Current.SnapPitch = 10;
+    s.Current.DiagramColor = 0x00FF00;
+    s.Current.DeformedStructureLineWidth = 3;
+    ASSERT_TRUE(WriteSettingsFile(path, s, fixed_time()));
+
+    const std::string text = slurp(path);
+    EXPECT_NE(text.find("\r\n .25 \r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nTrue\r\n"), std::string::npos) << "line 17 from -1";
+
+    ModelStore back;
+    SettingsReadResult r = ReadSettingsFile(path, back);
+    ASSERT_TRUE(r.ok) << r.message;
+    DisplaySettings expected = s.Current;
+    expected.GridUnitName = "kN";  // a text value ends at a comma
+    expected.UnitLoadLength = 2;   // read as a whole number, half to even
+    EXPECT_EQ(back.Defaults, expected);
+    EXPECT_EQ(back.Cfg.MaxNodes, 10);
+    EXPECT_EQ(back.Cfg.MaxElements, 12);
+    EXPECT_EQ(back.Cfg.MaxTemperatures, 6);
+    EXPECT_EQ(back.Cfg.DofPerNode, 3);
+}
+
+TEST(SettingsFile, StampLineHasTheTimeAtColumn21) {
+    const std::string line = SettingsStampLine(fixed_time());
+    EXPECT_EQ(line, "******** 2026-12-21 09:05:07*************************");
+    EXPECT_EQ(line.find("09:05:07"), 20u);
+}
+
+TEST(SettingsFile, DamagedFilesGiveTheDefaultsAndOneMessage) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("VklConfig.txt").toStdString();
+    std::string text = shipped();
+    std::vector<std::string> lines;
+    for (size_t pos = 0; pos < text.size();) {
+        size_t end = text.find("\r\n", pos);
+        lines.push_back(text.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    auto join = [](const std::vector<std::string>& ls, size_t n) {
+        std::string out;
+        for (size_t i = 0; i < n && i < ls.size(); ++i) out += ls[i] + "\r\n";
+        return out;
+    };
+    std::vector<std::string> word = lines;
+    word[4] = "wide";
+
+    struct Case {
+        const char* name;
+        bool write;
+        std::string content;
+        int badLine;
+    };
+    const Case cases[] = {
+        {"missing", false, "", 0},
+        {"short", true, join(lines, 30), 31},
+        {"word in line 5", true, join(word, 43), 5},
+    };
+    for (const Case& c : cases) {
+        std::remove(path.c_str());
+        if (c.write) spit(path, c.content);
+        ModelStore s;
+        s.Defaults.NodeSymbolSize = 99;
+        SettingsReadResult r = ReadSettingsFile(path, s);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_EQ(r.firstBadLine, c.badLine) << c.name;
+        EXPECT_NE(r.message.find(path), std::string::npos) << c.name;
+        EXPECT_EQ(s.Defaults, DisplaySettings{}) << c.name;
+        EXPECT_EQ(s.Cfg, Capacities{}) << c.name;
+    }
+}
+
+TEST(SettingsFile, UnusableCapacitiesAreReplacedByTheBuiltInOnes) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("VklConfig.txt").toStdString();
+    std::string text = shipped();
+    // line 32 (nodes) 0, line 42 (dof per node) 6
+    size_t pos = 0;
+    for (int line = 1; line < 32; ++line) pos = text.find("\r\n", pos) + 2;
+    text.replace(pos, text.find("\r\n", pos) - pos, " 0 ");
+    for (int line = 32; line < 42; ++line) pos = text.find("\r\n", pos) + 2;
+    text.replace(pos, text.find("\r\n", pos) - pos, " 6 ");
+    spit(path, text);
+
+    ModelStore s;
+    SettingsReadResult r = ReadSettingsFile(path, s);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.firstBadLine, 32);
+    EXPECT_NE(r.message.find("32"), std::string::npos);
+    EXPECT_EQ(s.Cfg.MaxNodes, 200);
+    EXPECT_EQ(s.Cfg.DofPerNode, 3);
+}

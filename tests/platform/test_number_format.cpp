@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "platform/number_format.h"
+
+TEST(NumberFormat, WritesGeneralFormWithItsBlanks) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.5, " .5 "},
+        {-0.25, "-.25 "},
+        {1E-07, " 1E-07 "},
+        {1.0 / 3.0, " .333333333333333 "},   // 15 significant digits
+        {2.0 / 3.0, " .666666666666667 "},
+        {1E15, " 1E+15 "},
+        {123456789012345.0, " 123456789012345 "},
+        {0.0, " 0 "},
+        {-0.0, " 0 "},
+        {20, " 20 "},
+        {-3, "-3 "},
+        {1.5E-05, " 1.5E-05 "},
+        {0.0001, " .0001 "},
+        {2.5E+20, " 2.5E+20 "},
+        {1234.5678, " 1234.5678 "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FileNumber(c.value), c.text) << c.value;
+}
+
+TEST(NumberFormat, WholeNumbersAndScientific) {
+    EXPECT_EQ(FileNumber(int32_t{7}), " 7 ");
+    EXPECT_EQ(FileNumber(int32_t{-1}), "-1 ");
+    EXPECT_EQ(ScientificNumber(1E-07), "1.00E-07");
+    EXPECT_EQ(ScientificNumber(-12345.0), "-1.23E+04");
+    EXPECT_EQ(ScientificNumber(0.0), "0.00E+00");
+}
+
+TEST(NumberFormat, ReadsWhatItWritesAndRejectsWords) {
+    for (double v : {0.5, -0.25, 1E-07, 1.0 / 3.0, 1E15, -7.125, 0.0})
+        EXPECT_DOUBLE_EQ(*ParseNumber(FileNumber(v)), v == 1.0 / 3.0 ? 0.333333333333333 : v);
+    EXPECT_EQ(*ParseNumber("-.25"), -0.25);
+    EXPECT_EQ(*ParseNumber(" 1E-07 "), 1E-07);
+    EXPECT_EQ(*ParseNumber("+3"), 3);
+    for (const char* bad : {"", " ", "abc", "1.2.3", "12x", "-", "--1", "1,5", "+-2", "+"})
+        EXPECT_FALSE(ParseNumber(bad).has_value()) << bad;
+}
+
+TEST(ValueReader, SplitsAtBlanksCommasAndLineEnds) {
+    auto v = SplitValues(" 1 ,2.5\t-3  4,,5\r\n");
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_EQ(v[0], "1");
+    EXPECT_EQ(v[1], "2.5");
+    EXPECT_EQ(v[2], "-3");
+    EXPECT_EQ(v[3], "4");
+    EXPECT_EQ(v[4], "5");
+    EXPECT_TRUE(SplitValues("   \r\n").empty());
+}
+
+TEST(ValueReader, TextValueRunsToCommaAndKeepsTrailingBlanks) {
+    EXPECT_EQ(TextValue("  Meter  \r\n"), "Meter  ");
+    EXPECT_EQ(TextValue("kN, m"), "kN");
+    EXPECT_EQ(TextValue(""), "");
+}
+
+TEST(Rounding, HalfToEven) {
+    EXPECT_EQ(RoundHalfEven(1.5), 2);
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(-1.5), -2);
+    EXPECT_EQ(RoundHalfEven(2.4999), 2);
+    EXPECT_EQ(RoundHalfEven(1e12), INT32_MAX);
+}
