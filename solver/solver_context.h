@@ -152,6 +152,9 @@ struct Model {
     int SavedElementLoadCount = 0;
     int SavedEndReleaseCount = 0;
     std::vector<int> ConvertedBeams;  // [0] = count, [1..] = beams turned into frames
+    // The load and end-release records as passed, put back by PREOUTPUT.
+    std::vector<ElementLoadRecord> SavedElementLoads;
+    std::vector<EndReleaseRecord> SavedEndReleases;
 
     // Member end forces in member axes, by element (STORE_END_FORCES).
     Array1<Vec6> ElementEndForces;
@@ -195,17 +198,22 @@ struct CallerModel {
     TemperatureRecord* Temperatures = nullptr;
     SettlementRecord* Settlements = nullptr;
     const int32_t* ElementTypeNodes = nullptr;  // 3 entries, or null for all 2
+    const double* Displacements = nullptr;      // TotalDof entries, or null
 };
 
 // Checks the caller's counts and cross references and copies the records
 // 1..count of every list into `model`, with room for what the preparation
 // and the influence-line split append (one node, one element, one joint load
-// and one end-release record per member end at a node). Returns false after
+// and one end-release record per member end at a node), and Displacements
+// when the caller passes them. Returns false after
 // writing a line on standard output when the input cannot be analysed.
 bool load_model(const CallerModel& caller, Model& model);
 
-// Upper bound of the released-end records that NODE_DISPLACEMENTS and the
-// mode shapes write after NodeCount in the caller's Nodes array.
+// Writes `text` as one line on the library's standard output.
+void report(const char* text);
+
+// Records the caller's Nodes array holds after NodeCount (MaxNodes +
+// 2 x MaxDiscontinuities - NodeCount): the room for released-end records.
 int released_end_room(const CallerModel& caller);
 
 }  // namespace varkel::solver

@@ -1,0 +1,333 @@
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "analysis.h"
+#include "assembly.h"
+#include "displacements.h"
+#include "eigen.h"
+#include "influence.h"
+#include "loads.h"
+#include "preparation.h"
+#include "recovery.h"
+
+#pragma GCC visibility push(default)
+#include "varkel/solver_api.h"
+#pragma GCC visibility pop
+
+namespace varkel::solver {
+
+bool solve_static(Model& m, DenseMatrix& K)
+{
+    K.resize(m.NumberedDofCount);
+    ASSEMBLE_MATRICES(m, K, nullptr, nullptr);
+    std::vector<int> pivots;
+    CHECK_SINGULAR(m, K, pivots);
+    if (m.SolverError == 1) return false;
+    // The check leaves the LU factors of the free block; the columns of the
+    // restrained equations, which the settlements and reactions read, are
+    // still the assembled ones.
+    Array1<double> F;
+    F.resize(m.FreeDofCount);
+    LOAD_VECTOR(m, K, F);
+    solve_factored(m, K, pivots, F);
+    for (int i = 1; i <= m.FreeDofCount; ++i)
+        if (!std::isfinite(F[i])) {
+            report(" ERROR!!! THE SOLUTION IS NOT FINITE ");
+            m.SolverError = 1;
+            return false;
+        }
+    AXIAL_FORCES(m, F);
+    return true;
+}
+
+void NONLINEAR_ERROR(const Model& m, double& error, int& passes, std::vector<double>& previous)
+{
+    double D = 0.0, S = 0.0;
+    for (int i = 1; i <= m.ElementCount; ++i) {
+        const double N = m.Elements[i].AxialForce, P = previous[static_cast<std::size_t>(i)];
+        D += (N - P) * (N - P);
+        S += N * N;
+    }
+    error = S <= 1e-10 ? 0.0 : std::sqrt(D / S);
+    ++passes;
+    for (int i = 1; i <= m.ElementCount; ++i) previous[static_cast<std::size_t>(i)] = m.Elements[i].AxialForce;
+}
+
+namespace {
+
+struct Options {
+    double NonlinearTolerance = 1e-7;
+    int NonlinearMaxIterations = 20;
+};
+
+// What a finished analysis leaves for the write-back.
+struct Outcome {
+    bool located = false;
+    bool solved = false;    // Displacements, AxialForce
+    bool recovered = false; // node displacements, reactions, end forces
+    bool eigen = false;
+    EigenSolution modes;
+};
+
+bool numbering_fits(Model& m, bool releasedEnds, int room)
+{
+    if (m.NumberedDofCount > m.TotalDof) {
+        report(" ERROR!!! MORE EQUATIONS THAN THE RESULT ARRAYS HOLD ");
+        m.SolverError = 1;
+        return false;
+    }
+    if (releasedEnds && count_released_ends(m) > room) {
+        report(" ERROR!!! NO ROOM FOR THE RELEASED MEMBER ENDS IN THE NODE ARRAY ");
+        m.SolverError = 1;
+        return false;
+    }
+    return m.SolverError == 0;
+}
+
+void run_linear(Model& m, int room, Outcome& out)
+{
+    LOCATE(m);
+    out.located = true;
+    if (!numbering_fits(m, true, room)) return;
+    DenseMatrix K;
+    if (!solve_static(m, K)) return;
+    out.solved = true;
+    REACTIONS(m, K);
+    STORE_END_FORCES(m);
+    NODE_DISPLACEMENTS(m);
+    out.recovered = true;
+}
+
+void run_nonlinear(Model& m, const Options& opt, int room, Outcome& out)
+{
+    LOCATE(m);
+    out.located = true;
+    if (!numbering_fits(m, true, room)) return;
+    double error = 1e37;
+    int passes = 0;
+    std::vector<double> previous(static_cast<std::size_t>(m.ElementCount) + 1, 0.0);
+    DenseMatrix K;
+    // At least one pass, so the recovery below always reads a solution.
+    do {
+        if (!solve_static(m, K)) return;
+        NONLINEAR_ERROR(m, error, passes, previous);
+    } while (opt.NonlinearTolerance < error && passes < opt.NonlinearMaxIterations);
+    out.solved = true;
+    REACTIONS(m, K);
+    STORE_END_FORCES(m);
+    NODE_DISPLACEMENTS(m);
+    out.recovered = true;
+}
+
+bool eigen_solution(Model& m, const DenseMatrix& A, const DenseMatrix& B, Outcome& out)
+{
+    if (!solve_eigenproblem(A, B, m.FreeDofCount, default_eigen_method(), out.modes)) {
+        report(" ERROR!!! THE EIGENSOLVER FAILED ");
+        m.SolverError = 1;
+        return false;
+    }
+    out.eigen = true;
+    return true;
+}
+
+void run_buckling(Model& m, Outcome& out)
+{
+    LOCATE(m);
+    out.located = true;
+    if (!numbering_fits(m, false, 0)) return;
+    DenseMatrix K;
+    if (!solve_static(m, K)) return;
+    out.solved = true;
+    K.clear();
+    DenseMatrix B(m.NumberedDofCount);
+    ASSEMBLE_MATRICES(m, K, &B, nullptr);
+    eigen_solution(m, K, B, out);
+}
+
+void run_vibration(Model& m, Outcome& out)
+{
+    LOCATE(m);
+    out.located = true;
+    if (!numbering_fits(m, false, 0)) return;
+    DenseMatrix K(m.NumberedDofCount), M(m.NumberedDofCount);
+    ASSEMBLE_MATRICES(m, K, nullptr, &M);
+    DenseMatrix check = K;
+    std::vector<int> pivots;
+    CHECK_SINGULAR(m, check, pivots);
+    if (m.SolverError == 1) return;
+    eigen_solution(m, K, M, out);
+}
+
+void run_influence(Model& m, Outcome& out)
+{
+    run_influence_analysis(m);
+    out.located = true;
+    if (m.SolverError == 0 && m.NumberedDofCount > m.TotalDof) {
+        report(" ERROR!!! MORE EQUATIONS THAN THE RESULT ARRAYS HOLD ");
+        m.SolverError = 1;
+    }
+    out.solved = m.SolverError == 0;
+}
+
+struct ResultArrays {
+    double* Displacements;
+    double* EigenValues;
+    double* EigenVectors;
+    int32_t* ModeOrder;
+    double* ElementEndForces;
+};
+
+void write_back(const Model& m, const CallerModel& c, const Outcome& out, const ResultArrays& r)
+{
+    for (int k = 0; k < c.JointLoadCount; ++k) c.JointLoads[k].Origin = 1;
+    for (int k = 0; k < c.EndReleaseCount; ++k) c.EndReleases[k].Origin = 1;
+    for (int k = 0; k < c.ElementLoadCount; ++k) c.ElementLoads[k].Origin = 1;
+    for (int e = 1; e <= c.ElementCount; ++e) c.Elements[e - 1].Length = m.Elements[e].Length;
+    if (c.Influence) {
+        c.Influence->Coord[1] = m.Influence.Coord[1];
+        c.Influence->Element = m.Influence.Element;
+        c.Influence->Node = m.Influence.Node;
+        c.Influence->Support = m.Influence.Support;
+    }
+    if (out.located) {
+        for (int n = 1; n <= c.NodeCount; ++n)
+            std::memcpy(c.Nodes[n - 1].EquationNo, m.Nodes[n].EquationNo, sizeof m.Nodes[n].EquationNo);
+        for (int e = 1; e <= c.ElementCount; ++e) {
+            std::memcpy(c.Elements[e - 1].EquationNo, m.Elements[e].EquationNo, 6 * sizeof(int32_t));
+            c.Elements[e - 1].EndCode = m.Elements[e].EndCode;
+        }
+    }
+    if (m.SolverError != 0) return;
+
+    if (out.solved) {
+        for (int q = 1; q <= c.TotalDof; ++q)
+            r.Displacements[q - 1] = q <= m.NumberedDofCount ? m.Displacements[q] : 0.0;
+        for (int e = 1; e <= c.ElementCount; ++e) {
+            c.Elements[e - 1].AxialForce = m.Elements[e].AxialForce;
+            c.Elements[e - 1].InitialElongation = m.Elements[e].InitialElongation;
+        }
+    }
+    if (out.recovered) {
+        for (int n = 1; n <= c.NodeCount; ++n)
+            std::memcpy(c.Nodes[n - 1].Displacement, m.Nodes[n].Displacement, sizeof m.Nodes[n].Displacement);
+        for (int k = 1; k <= m.ReleasedEndCount; ++k)
+            for (int j = 0; j < 3; ++j)
+                c.Nodes[c.NodeCount + k - 1].Displacement[j] = m.Nodes[m.NodeCount + k].Displacement[j];
+        for (int s = 1; s <= c.SupportCount; ++s)
+            for (int j = 0; j < 3; ++j) c.Supports[s - 1].Reaction[j] = m.Supports[s].Reaction[j];
+        const std::size_t ld = static_cast<std::size_t>(c.MaxElements);
+        for (int e = 1; e <= c.ElementCount; ++e)
+            for (int j = 1; j <= 2 * c.DofPerNode; ++j)
+                r.ElementEndForces[static_cast<std::size_t>(j - 1) * ld + static_cast<std::size_t>(e - 1)] =
+                    j <= 6 ? m.ElementEndForces[e](j) : 0.0;
+    }
+    if (out.eigen)
+        ORDER_MODES(c.TotalDof, m.FreeDofCount, r.EigenValues, r.EigenVectors, out.modes, r.ModeOrder);
+}
+
+}  // namespace
+
+}  // namespace varkel::solver
+
+using namespace varkel;
+
+extern "C" void ANALYSIS(int32_t* AnalysisType, double* NonlinearTolerance, int32_t* FreeDofCount,
+                         int32_t* NumberedDofCount, int32_t* NonlinearMaxIterations, int32_t* SolverError,
+                         int32_t* SelfWeightFlag, int32_t* CoordsPerNode, int32_t* NodeDofCount,
+                         int32_t* DofPerNode, int32_t* TotalDof, int32_t* MaxNodes, int32_t* MaxElements,
+                         int32_t* MaxMaterials, int32_t* MaxElementLoads, int32_t* MaxDiscontinuities,
+                         int32_t* MaxJointLoads, int32_t* MaxSprings, int32_t* MaxSupports,
+                         int32_t* MaxFabricationErrors, int32_t* MaxTemperatures, int32_t* NodeCount,
+                         int32_t* ElementCount, int32_t* SpringCount, int32_t* SupportCount,
+                         int32_t* DiscontinuityCount, int32_t* EndReleaseCount, int32_t* JointLoadCount,
+                         int32_t* ElementLoadCount, int32_t* FixedEndForceCount,
+                         int32_t* FabricationErrorCount, int32_t* TemperatureCount, int32_t* SettlementCount,
+                         NodeRecord* Nodes, ElementRecord* Elements, SpringRecord* Springs,
+                         MaterialRecord* Materials, SupportRecord* Supports,
+                         DiscontinuityRecord* Discontinuities, EndReleaseRecord* EndReleases,
+                         JointLoadRecord* JointLoads, ElementLoadRecord* ElementLoads,
+                         FixedEndForceRecord* FixedEndForces, InfluenceRecord* Influence,
+                         FabricationErrorRecord* FabricationErrors, TemperatureRecord* Temperatures,
+                         SettlementRecord* Settlements, int32_t* ElementTypeNodes, double* Displacements,
+                         double* EigenValues, double* EigenVectors, int32_t* ModeOrder,
+                         double* ElementEndForces)
+{
+    using namespace varkel::solver;
+    *SolverError = 0;
+    const int type = *AnalysisType;
+    if (type < kLinear || type > kVibration) return;
+
+    CallerModel c;
+    c.AnalysisType = type;
+    c.SelfWeightFlag = *SelfWeightFlag;
+    c.CoordsPerNode = *CoordsPerNode;
+    c.NodeDofCount = *NodeDofCount;
+    c.DofPerNode = *DofPerNode;
+    c.TotalDof = *TotalDof;
+    c.MaxNodes = *MaxNodes;
+    c.MaxElements = *MaxElements;
+    c.MaxMaterials = *MaxMaterials;
+    c.MaxElementLoads = *MaxElementLoads;
+    c.MaxDiscontinuities = *MaxDiscontinuities;
+    c.MaxJointLoads = *MaxJointLoads;
+    c.MaxSprings = *MaxSprings;
+    c.MaxSupports = *MaxSupports;
+    c.MaxFabricationErrors = *MaxFabricationErrors;
+    c.MaxTemperatures = *MaxTemperatures;
+    c.NodeCount = *NodeCount;
+    c.ElementCount = *ElementCount;
+    c.SpringCount = *SpringCount;
+    c.SupportCount = *SupportCount;
+    c.DiscontinuityCount = *DiscontinuityCount;
+    c.EndReleaseCount = *EndReleaseCount;
+    c.JointLoadCount = *JointLoadCount;
+    c.ElementLoadCount = *ElementLoadCount;
+    c.FixedEndForceCount = *FixedEndForceCount;
+    c.FabricationErrorCount = *FabricationErrorCount;
+    c.TemperatureCount = *TemperatureCount;
+    c.SettlementCount = *SettlementCount;
+    c.Nodes = Nodes;
+    c.Elements = Elements;
+    c.Springs = Springs;
+    c.Materials = Materials;
+    c.Supports = Supports;
+    c.Discontinuities = Discontinuities;
+    c.EndReleases = EndReleases;
+    c.JointLoads = JointLoads;
+    c.ElementLoads = ElementLoads;
+    c.FixedEndForces = FixedEndForces;
+    c.Influence = Influence;
+    c.FabricationErrors = FabricationErrors;
+    c.Temperatures = Temperatures;
+    c.Settlements = Settlements;
+    c.ElementTypeNodes = ElementTypeNodes;
+
+    Model m;
+    if (!load_model(c, m)) {
+        *SolverError = 1;
+        return;
+    }
+    Options opt;
+    opt.NonlinearTolerance = *NonlinearTolerance;
+    opt.NonlinearMaxIterations = *NonlinearMaxIterations;
+    const int room = released_end_room(c);
+
+    MARK_USER_LOADS(m);
+    POSTINPUT(m);
+    Outcome out;
+    switch (type) {
+    case kLinear: run_linear(m, room, out); break;
+    case kNonlinear: run_nonlinear(m, opt, room, out); break;
+    case kBuckling: run_buckling(m, out); break;
+    case kInfluence: run_influence(m, out); break;
+    case kVibration: run_vibration(m, out); break;
+    default: break;
+    }
+    PREOUTPUT(m);
+
+    write_back(m, c, out, ResultArrays{Displacements, EigenValues, EigenVectors, ModeOrder, ElementEndForces});
+    *FreeDofCount = m.FreeDofCount;
+    *NumberedDofCount = m.NumberedDofCount;
+    *SolverError = m.SolverError;
+}

@@ -1,0 +1,110 @@
+#include <cmath>
+
+#include "assembly.h"
+#include "element_matrices.h"
+#include "lapack.h"
+
+namespace varkel::solver {
+
+namespace {
+
+int element_order(const Model& m, int i)
+{
+    const int type = m.Elements[i].ElementType;
+    const int nodes = (type >= 1 && type <= 3) ? m.ElementTypeNodes[type] : 2;
+    const int n = nodes * m.NodeDofCount;
+    return n < 0 ? 0 : (n > 6 ? 6 : n);
+}
+
+void scale(Mat6& E, double f)
+{
+    for (double& x : E.a) x *= f;
+}
+
+}  // namespace
+
+void SCATTER_ADD(const Model& m, DenseMatrix& G, const Mat6& E, int n, int i)
+{
+    const int32_t* eq = m.Elements[i].EquationNo;
+    for (int b = 1; b <= n; ++b) {
+        const int eb = eq[b - 1];
+        if (eb <= 0) continue;
+        for (int a = 1; a <= n; ++a) {
+            const int ea = eq[a - 1];
+            if (ea > 0) G(ea, eb) += E(a, b);
+        }
+    }
+}
+
+void ASSEMBLE_MATRICES(const Model& m, DenseMatrix& K, DenseMatrix* KG, DenseMatrix* M)
+{
+    Mat6 Ke, KGe, Me, R;
+    for (int i = 1; i <= m.ElementCount; ++i) {
+        ELEMENT_MATRICES(m, i, Ke, KGe, Me);
+        ROTATION_MATRIX(m, i, R);
+        const int n = element_order(m, i);
+        rotate_to_global(R, Ke, n);
+        SCATTER_ADD(m, K, Ke, n, i);
+        const double N = m.Elements[i].AxialForce;
+        switch (m.AnalysisType) {
+        case kNonlinear:
+            rotate_to_global(R, KGe, n);
+            scale(KGe, N);
+            SCATTER_ADD(m, K, KGe, n, i);
+            break;
+        case kBuckling:
+            if (KG) {
+                rotate_to_global(R, KGe, n);
+                scale(KGe, -N);
+                SCATTER_ADD(m, *KG, KGe, n, i);
+            }
+            break;
+        case kVibration:
+            if (M) {
+                rotate_to_global(R, Me, n);
+                SCATTER_ADD(m, *M, Me, n, i);
+            }
+            break;
+        default: break;
+        }
+    }
+    for (int s = 1; s <= m.SpringCount; ++s) {
+        const SpringRecord& sp = m.Springs[s];
+        for (int j = 0; j < m.NodeDofCount; ++j) {
+            const int e = m.Nodes[sp.Node].EquationNo[j];
+            if (e > 0) K(e, e) += sp.Stiffness[j];
+        }
+    }
+}
+
+void CHECK_SINGULAR(Model& m, DenseMatrix& K, std::vector<int>& pivots)
+{
+    const int N = m.FreeDofCount;
+    pivots.assign(static_cast<std::size_t>(N > 0 ? N : 1), 0);
+    if (N <= 0) return;
+    const int ld = K.ld();
+    std::vector<double> work(static_cast<std::size_t>(4 * N));
+    std::vector<int> iwork(static_cast<std::size_t>(N));
+    const double anorm = dlange_("1", &N, &N, K.data(), &ld, work.data(), 1);
+    int info = 0;
+    dgetrf_(&N, &N, K.data(), &ld, pivots.data(), &info);
+    if (info != 0) {
+        // An exact zero pivot: the free stiffness block is singular.
+        m.SolverError = 1;
+        return;
+    }
+    double rcond = 0.0;
+    dgecon_("1", &N, K.data(), &ld, &anorm, &rcond, work.data(), iwork.data(), &info, 1);
+    if (info != 0 || std::isnan(rcond) || rcond < 1e-16) m.SolverError = 1;
+}
+
+void solve_factored(const Model& m, const DenseMatrix& LU, const std::vector<int>& pivots, Array1<double>& x)
+{
+    const int N = m.FreeDofCount;
+    if (N <= 0) return;
+    const int ld = LU.ld(), one = 1;
+    int info = 0;
+    dgetrs_("N", &N, &one, LU.data(), &ld, pivots.data(), x.data(), &N, &info, 1);
+}
+
+}  // namespace varkel::solver

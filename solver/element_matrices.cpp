@@ -1,0 +1,263 @@
+#include <cmath>
+
+#include "element_matrices.h"
+#include "preparation.h"
+
+namespace varkel::solver {
+
+namespace {
+
+void mirror_upper(Mat6& A)
+{
+    for (int j = 1; j <= 6; ++j)
+        for (int i = j + 1; i <= 6; ++i) A(i, j) = A(j, i);
+}
+
+bool keeps_axial(int digit) { return digit == 1 || digit == 5 || digit == 6 || digit == 7; }
+
+// Bending DOFs an end digit keeps.
+enum class Bend { None, V, Theta, Both };
+
+Bend bending_of(int digit)
+{
+    switch (digit) {
+    case 2: case 6: return Bend::V;
+    case 3: case 5: return Bend::Theta;
+    case 4: case 7: return Bend::Both;
+    default: return Bend::None;
+    }
+}
+
+struct Section {
+    double L, EA, EI, mL;  // mL = mbar * L
+};
+
+void axial_part(int left, int right, const Section& s, Mat6& K, Mat6& M)
+{
+    const bool a1 = keeps_axial(left), a2 = keeps_axial(right);
+    if (a1 && a2) {
+        K(1, 1) = K(4, 4) = s.EA / s.L;
+        K(1, 4) = -s.EA / s.L;
+        M(1, 1) = M(4, 4) = s.mL / 3.0;
+        M(1, 4) = s.mL / 6.0;
+    } else if (a1) {
+        M(1, 1) = s.mL / 4.0;
+    } else if (a2) {
+        M(4, 4) = s.mL / 4.0;
+    }
+}
+
+void full_bending(const Section& s, Mat6& K, Mat6& KG, Mat6& M)
+{
+    const double L = s.L, L2 = L * L, L3 = L2 * L, EI = s.EI, mL = s.mL;
+    K(2, 2) = K(5, 5) = 12.0 * EI / L3;
+    K(2, 5) = -12.0 * EI / L3;
+    K(2, 3) = K(2, 6) = 6.0 * EI / L2;
+    K(3, 5) = K(5, 6) = -6.0 * EI / L2;
+    K(3, 3) = K(6, 6) = 4.0 * EI / L;
+    K(3, 6) = 2.0 * EI / L;
+
+    KG(2, 2) = KG(5, 5) = 6.0 / 5.0 / L;
+    KG(2, 5) = -6.0 / 5.0 / L;
+    KG(2, 3) = KG(2, 6) = 1.0 / 10.0;
+    KG(3, 5) = KG(5, 6) = -1.0 / 10.0;
+    KG(3, 3) = KG(6, 6) = 2.0 / 15.0 * L;
+    KG(3, 6) = -1.0 / 30.0 * L;
+
+    M(2, 2) = M(5, 5) = 13.0 / 35.0 * mL;
+    M(2, 5) = 9.0 / 70.0 * mL;
+    M(2, 3) = 11.0 / 210.0 * mL * L;
+    M(5, 6) = -11.0 / 210.0 * mL * L;
+    M(3, 5) = 13.0 / 420.0 * mL * L;
+    M(2, 6) = -13.0 / 420.0 * mL * L;
+    M(3, 3) = M(6, 6) = 1.0 / 105.0 * mL * L2;
+    M(3, 6) = -1.0 / 140.0 * mL * L2;
+}
+
+// Static condensation of the full bending block over the released DOFs, in
+// closed form (upper triangles).
+void bending_part(int code, Bend left, Bend right, const Section& s, Mat6& K, Mat6& KG, Mat6& M)
+{
+    const double L = s.L, L2 = L * L, L3 = L2 * L, EI = s.EI, mL = s.mL;
+    if (left == Bend::Both && right == Bend::Both) {
+        full_bending(s, K, KG, M);
+    } else if (left == Bend::V && right == Bend::Both) {
+        K(2, 2) = K(5, 5) = 3.0 * EI / L3;
+        K(2, 5) = -3.0 * EI / L3;
+        K(2, 6) = 3.0 * EI / L2;
+        K(5, 6) = -3.0 * EI / L2;
+        K(6, 6) = 3.0 * EI / L;
+        KG(2, 2) = KG(5, 5) = 9.0 / 8.0 / L;
+        KG(2, 5) = -9.0 / 8.0 / L;
+        KG(2, 6) = 1.0 / 8.0;
+        KG(5, 6) = -1.0 / 8.0;
+        KG(6, 6) = L / 8.0;
+        M(2, 2) = mL / 12.0;
+        M(2, 5) = -mL / 24.0;
+        M(2, 6) = mL * L / 120.0;
+        M(5, 5) = 13.0 / 48.0 * mL;
+        M(5, 6) = -7.0 / 240.0 * mL * L;
+        M(6, 6) = mL * L2 / 240.0;
+    } else if (left == Bend::Both && right == Bend::V) {
+        K(2, 2) = K(5, 5) = 3.0 * EI / L3;
+        K(2, 5) = -3.0 * EI / L3;
+        K(2, 3) = 3.0 * EI / L2;
+        K(3, 5) = -3.0 * EI / L2;
+        K(3, 3) = 3.0 * EI / L;
+        KG(2, 2) = KG(5, 5) = 9.0 / 8.0 / L;
+        KG(2, 5) = -9.0 / 8.0 / L;
+        KG(2, 3) = 1.0 / 8.0;
+        KG(3, 5) = -1.0 / 8.0;
+        KG(3, 3) = L / 8.0;
+        M(2, 2) = 13.0 / 48.0 * mL;
+        M(2, 3) = 7.0 / 240.0 * mL * L;
+        M(2, 5) = -mL / 24.0;
+        M(3, 3) = mL * L2 / 240.0;
+        M(3, 5) = -mL * L / 120.0;
+        M(5, 5) = mL / 12.0;
+    } else if (left == Bend::V && right == Bend::V) {
+        KG(2, 2) = KG(5, 5) = 1.0 / L;
+        KG(2, 5) = -1.0 / L;
+        if (code == 66) {
+            // A truss bar moves across like along: linear interpolation.
+            M(2, 2) = M(5, 5) = mL / 3.0;
+            M(2, 5) = mL / 6.0;
+        } else {
+            M(2, 2) = M(5, 5) = mL / 15.0;
+            M(2, 5) = mL / 60.0;
+        }
+    } else if (left == Bend::Theta && right == Bend::Both) {
+        K(3, 3) = K(6, 6) = EI / L;
+        K(3, 6) = -EI / L;
+        KG(3, 3) = KG(6, 6) = L / 8.0;
+        KG(3, 6) = -L / 24.0;
+        M(3, 3) = mL * L2 / 468.0;
+        M(3, 5) = mL * L / 78.0;
+        M(3, 6) = -mL * L2 / 360.0;
+        M(5, 5) = 17.0 / 52.0 * mL;
+        M(5, 6) = -mL * L / 24.0;
+        M(6, 6) = mL * L2 / 144.0;
+    } else if (left == Bend::Both && right == Bend::Theta) {
+        K(3, 3) = K(6, 6) = EI / L;
+        K(3, 6) = -EI / L;
+        KG(3, 3) = KG(6, 6) = L / 8.0;
+        KG(3, 6) = -L / 24.0;
+        M(2, 2) = 17.0 / 52.0 * mL;
+        M(2, 3) = mL * L / 24.0;
+        M(2, 6) = -mL * L / 78.0;
+        M(3, 3) = mL * L2 / 144.0;
+        M(3, 6) = -mL * L2 / 360.0;
+        M(6, 6) = mL * L2 / 468.0;
+    } else if (left == Bend::Theta && right == Bend::V) {
+        KG(3, 3) = L / 9.0;
+        M(3, 3) = mL * L2 / 975.0;
+        M(3, 5) = -mL * L / 260.0;
+        M(5, 5) = mL / 13.0;
+    } else if (left == Bend::V && right == Bend::Theta) {
+        KG(6, 6) = L / 9.0;
+        M(2, 2) = mL / 13.0;
+        M(2, 6) = mL * L / 260.0;
+        M(6, 6) = mL * L2 / 975.0;
+    } else if (left == Bend::None && right == Bend::Both) {
+        KG(6, 6) = L / 9.0;
+        M(5, 5) = mL / 4.0;
+        M(5, 6) = -mL * L / 40.0;
+        M(6, 6) = mL * L2 / 300.0;
+    } else if (left == Bend::Both && right == Bend::None) {
+        KG(3, 3) = L / 9.0;
+        M(2, 2) = mL / 4.0;
+        M(2, 3) = mL * L / 40.0;
+        M(3, 3) = mL * L2 / 300.0;
+    }
+}
+
+}  // namespace
+
+void full_element_matrices(double L, double EA, double EI, double mbar, Mat6& K, Mat6& KG, Mat6& M)
+{
+    K.clear();
+    KG.clear();
+    M.clear();
+    if (!(L > 0.0)) return;
+    const Section s{L, EA, EI, mbar * L};
+    axial_part(7, 7, s, K, M);
+    full_bending(s, K, KG, M);
+    mirror_upper(K);
+    mirror_upper(KG);
+    mirror_upper(M);
+}
+
+void ELEMENT_MATRICES(const Model& m, int i, Mat6& K, Mat6& KG, Mat6& M)
+{
+    K.clear();
+    KG.clear();
+    M.clear();
+    const ElementRecord& el = m.Elements[i];
+    const int code = el.EndCode;
+    if (!end_code_handled(code) || !(el.Length > 0.0)) return;
+    const MaterialRecord& mat = m.Materials[el.Material];
+    const Section s{el.Length, mat.EA, mat.EI, mat.WeightPerArea * el.Length};
+    const int left = code / 10, right = code % 10;
+    axial_part(left, right, s, K, M);
+    bending_part(code, bending_of(left), bending_of(right), s, K, KG, M);
+    mirror_upper(K);
+    mirror_upper(KG);
+    mirror_upper(M);
+}
+
+void ROTATION_MATRIX(const Model& m, int i, Mat6& R)
+{
+    R.clear();
+    const ElementRecord& el = m.Elements[i];
+    const NodeRecord& a = m.Nodes[el.Node[0]];
+    const NodeRecord& b = m.Nodes[el.Node[1]];
+    const double dx = b.Coord[0] - a.Coord[0], dy = b.Coord[1] - a.Coord[1];
+    const double L = std::sqrt(dx * dx + dy * dy);
+    // A zero-length member is refused by the preparation; keep R finite.
+    const double c = L > 0.0 ? dx / L : 1.0, s = L > 0.0 ? dy / L : 0.0;
+    R(1, 1) = R(2, 2) = R(4, 4) = R(5, 5) = c;
+    R(1, 2) = R(4, 5) = s;
+    R(2, 1) = R(5, 4) = -s;
+    R(3, 3) = R(6, 6) = 1.0;
+}
+
+Vec6 to_member(const Mat6& R, const Vec6& g, int n)
+{
+    Vec6 l;
+    for (int i = 1; i <= n; ++i) {
+        double sum = 0.0;
+        for (int j = 1; j <= n; ++j) sum += R(i, j) * g(j);
+        l(i) = sum;
+    }
+    return l;
+}
+
+Vec6 to_global(const Mat6& R, const Vec6& l, int n)
+{
+    Vec6 g;
+    for (int i = 1; i <= n; ++i) {
+        double sum = 0.0;
+        for (int j = 1; j <= n; ++j) sum += R(j, i) * l(j);
+        g(i) = sum;
+    }
+    return g;
+}
+
+void rotate_to_global(const Mat6& R, Mat6& E, int n)
+{
+    Mat6 ER;  // E R
+    for (int j = 1; j <= n; ++j)
+        for (int i = 1; i <= n; ++i) {
+            double sum = 0.0;
+            for (int k = 1; k <= n; ++k) sum += E(i, k) * R(k, j);
+            ER(i, j) = sum;
+        }
+    for (int j = 1; j <= n; ++j)
+        for (int i = 1; i <= n; ++i) {
+            double sum = 0.0;
+            for (int k = 1; k <= n; ++k) sum += R(k, i) * ER(k, j);
+            E(i, j) = sum;
+        }
+}
+
+}  // namespace varkel::solver
