@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#pragma GCC visibility push(default)
 #include "varkel/solver_api.h"
+#pragma GCC visibility pop
 
 namespace {
 
@@ -244,7 +246,7 @@ bool arrays_present(const OutputArgs& a)
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void OUTPUT(
+extern "C" void OUTPUT(
     char* FileName, int32_t* AnalysisType, int32_t* FreeDofCount, int32_t* NumberedDofCount,
     int32_t* DofPerNode, int32_t* TotalDof, int32_t* MaxNodes, int32_t* MaxElements,
     int32_t* MaxSupports, int32_t* NodeCount, int32_t* ElementCount, int32_t* SupportCount,
