@@ -95,6 +95,12 @@ struct StoreHooks {
     std::function<void(const std::string&)> setStatus1;  // reset step 11
     std::function<void()> restoreBoardIfMinimised;       // reset step 11
     std::function<void()> clearBoardObjects;       // clear steps 1..8 (objects only)
+    // Used by the board's close: the main window's Save and Save As, and the
+    // closing of result window k (OpenWindows index 3..7) with the plain
+    // caption its main-menu item gets back (empty: leave the caption).
+    std::function<void()> saveModel;
+    std::function<void()> saveModelAs;
+    std::function<void(int, const std::string&)> closeResultWindow;
 };
 
 struct ModelStore {
@@ -192,6 +198,21 @@ struct ModelStore {
     int32_t MaterialElement = 1;
     int32_t MouseButton = 1;
     int32_t ElementPickPhase = 1;
+
+    // ---- input board: view, drawing and hit-testing ---------------------
+    double PrevBoardWidth = -100, PrevBoardHeight = -100;
+    double BoardOriginX = 0, BoardOriginY = 0;
+    int32_t ResizingBoard = 0;
+    int32_t SelectedNodeColor = 0xFF00FF, SelectedElementColor = 0x00FF00;
+    int32_t RedrawingAll = 0;
+    int32_t LabelKind = 0;
+    double ElementScreenX1 = 0, ElementScreenY1 = 0, ElementScreenX2 = 0, ElementScreenY2 = 0;
+    int32_t NewElementNode1 = 0, NewElementNode2 = 0;
+    double ClickX = 0, ClickY = 0;
+    int32_t ClickKind = 0;
+    int32_t ElementPickResult = 0;
+    double ElementDX = 0, ElementDY = 0, PickDX = 0, PickDY = 0;
+    int32_t SupportState = 0, SpringState = 0;
 
     // ---- print region ---------------------------------------------------
     double PrintRegionLeft = 0, PrintRegionTop = 0, PrintRegionWidth = 0, PrintRegionHeight = 0;
