@@ -214,6 +214,21 @@ struct ModelStore {
     double ElementDX = 0, ElementDY = 0, PickDX = 0, PickDY = 0;
     int32_t SupportState = 0, SpringState = 0;
 
+    // ---- result views ---------------------------------------------------
+    // Each force window's transform: x = Ox + S * X, y = Oy - S * Y (pixels).
+    double AxialViewScale = 0, AxialViewOriginX = 0, AxialViewOriginY = 0;
+    double ShearViewScale = 0, ShearViewOriginX = 0, ShearViewOriginY = 0;
+    double MomentViewScale = 0, MomentViewOriginX = 0, MomentViewOriginY = 0;
+    // Fit scratch shared by every result-view fit.
+    double BoxX1 = 0, BoxY1 = 0, BoxX2 = 0, BoxY2 = 0;
+    double PictureCentreX = 0, PictureCentreY = 0, BoxCentreX = 0, BoxCentreY = 0;
+    // Member drawing scratch (pixels); ElementDX, ElementDY are above.
+    double ElementX1 = 0, ElementY1 = 0, ElementX2 = 0, ElementY2 = 0, ElementLength = 0;
+    // Diagram pass: largest magnitude, oriented extremes, ordinate scales.
+    double DiagramMax = 0, StructureMaxValue = 0, StructureMinValue = 0;
+    double AxialDiagramScale = 0, ShearDiagramScale = 0, MomentDiagramScale = 0;
+    double AxialElementDiagramScale = 0, ShearElementDiagramScale = 0, MomentElementDiagramScale = 0;
+
     // ---- print region ---------------------------------------------------
     double PrintRegionLeft = 0, PrintRegionTop = 0, PrintRegionWidth = 0, PrintRegionHeight = 0;
     double PrintRegionAspect = 0;
