@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "assembly.h"
 #include "element_matrices.h"
@@ -25,7 +26,8 @@ void scale(Mat6& E, double f)
 
 void SCATTER_ADD(const Model& m, DenseMatrix& G, const Mat6& E, int n, int i)
 {
-    const int32_t* eq = m.Elements[i].EquationNo;
+    int32_t eq[6];
+    std::memcpy(eq, m.Elements[i].EquationNo, sizeof eq);
     for (int b = 1; b <= n; ++b) {
         const int eb = eq[b - 1];
         if (eb <= 0) continue;

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <utility>
 
 #include "displacements.h"
@@ -56,7 +57,9 @@ bool RECOVER_RELEASED_DOFS(const Model& m, int e, const Vec6& fef, const Vec6& F
 {
     const ElementRecord& el = m.Elements[e];
     int p[7] = {};
-    const int r = position_list(el.EquationNo, p);
+    int32_t E[6];
+    std::memcpy(E, el.EquationNo, sizeof E);
+    const int r = position_list(E, p);
     if (ELEMENT_DIRECTION(m, e) == 2) {
         std::swap(p[1], p[2]);
         std::swap(p[4], p[5]);
@@ -91,7 +94,7 @@ void NODE_DISPLACEMENTS(Model& m)
 {
     for (int n = 1; n <= m.NodeCount; ++n) {
         NodeRecord& node = m.Nodes[n];
-        for (double& x : node.Displacement) x = 0.0;
+        for (int j = 0; j < 6; ++j) node.Displacement[j] = 0.0;
         for (int j = 0; j < m.NodeDofCount; ++j) {
             const int q = node.EquationNo[j];
             if (q > 0 && q <= m.Displacements.bound()) node.Displacement[j] = m.Displacements[q];

@@ -26,7 +26,7 @@ void MODE_NODE_DISPLACEMENTS(Model& m, const ModeVector& w)
 {
     for (int n = 1; n <= m.NodeCount; ++n) {
         NodeRecord& node = m.Nodes[n];
-        for (double& x : node.Displacement) x = 0.0;
+        for (int j = 0; j < 6; ++j) node.Displacement[j] = 0.0;
         for (int j = 0; j < m.NodeDofCount; ++j) {
             const int q = node.EquationNo[j];
             if (q != -1) node.Displacement[j] = w.at(q);
@@ -88,9 +88,8 @@ extern "C" void EIG_DEFLC(int32_t* DiagramElement, int32_t* TotalDof, int32_t* D
     Model m;
     if (!load_model(c, m)) return;
     for (int i = 1; i <= m.ElementCount; ++i) {
-        const int32_t* eq = m.Elements[i].EquationNo;
         for (int j = 0; j < 6; ++j)
-            if (eq[j] > nt) {
+            if (m.Elements[i].EquationNo[j] > nt) {
                 report(" ERROR!!! EIG_DEFLC CALLED OUT OF RANGE ");
                 return;
             }
