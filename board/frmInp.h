@@ -1,0 +1,226 @@
+// The input board: the window on which the model is drawn and edited. The
+// picture picInput is a view over a scene in picture pixels (identity
+// transform, as large as the picture); scrolling moves the picture inside the
+// window. Every item of the model owns objects in the arrays below; object j
+// of item k with N objects per item is N * (k - 1) + j.
+#pragma once
+
+#include <QGraphicsView>
+#include <QMainWindow>
+#include <QPoint>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/drawing_objects.h"
+#include "platform/forms.h"
+
+class QAction;
+class QMenu;
+class QScrollBar;
+class QToolBar;
+class frmInp;
+
+// The board's picture. Items take no mouse input: every press, release,
+// double click and key comes to the board's handlers in picture pixels.
+class BoardPicture : public QGraphicsView {
+public:
+    BoardPicture(frmInp* board, QGraphicsScene* scene, QWidget* parent);
+
+    // The grid dots are the picture's persistent painting, not objects.
+    void clearDots() { dots_.clear(); viewport()->update(); }
+    void addDot(QPoint p) { dots_.push_back(p); }
+    const std::vector<QPoint>& dots() const { return dots_; }
+    int32_t DotColor = 0x800000;  // RGB(0, 0, 128)
+
+    // The window's current drawing position: the last snapped press.
+    double CurrentX = 0, CurrentY = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    frmInp* board_;
+    std::vector<QPoint> dots_;
+};
+
+class frmInp : public forms::Form<QMainWindow> {
+public:
+    frmInp();
+    ~frmInp() override;
+
+    // ---- window events --------------------------------------------------
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Form_Resize();
+    void Form_Click();
+
+    // ---- scroll bars ----------------------------------------------------
+    void hsbGRid_Change();
+    void hsbGRid_Scroll();
+    void vsbGrid_Change();
+    void vsbGrid_Scroll();
+
+    // ---- view menu ------------------------------------------------------
+    void mnuViewOrigin_Click();
+    void mnuViewZoomHalf_Click();
+    void mnuViewZoom11_Click();
+    void mnuViewZoom12_Click();
+    void mnuViewToolBox_Click();
+    void mnuNodeNumber_Click();
+    void mnuElemNumber_Click();
+
+    // ---- picture events (Button 1 left, 2 right, 4 middle; Shift 1 shift,
+    // 2 ctrl, 4 alt; X, Y picture pixels) ---------------------------------
+    void picInput_MouseDown(int Button, int Shift, float X, float Y);
+    void picInput_MouseMove(int Button, int Shift, float X, float Y);
+    void picInput_MouseUp(int Button, int Shift, float X, float Y);
+    void picInput_Click();
+    void picInput_DblClick();
+    void picInput_KeyPress(int KeyAscii);
+    void Toolbox_ButtonClick(const QString& Key);
+
+    // ---- controls -------------------------------------------------------
+    QWidget* ClientArea = nullptr;     // the window's inner area
+    QToolBar* Toolbox = nullptr;       // docked at the left edge
+    QGraphicsScene* Scene = nullptr;   // picture pixels
+    BoardPicture* picInput = nullptr;
+    QScrollBar* vsbGrid = nullptr;
+    QScrollBar* hsbGRid = nullptr;
+    QWidget* picTemp = nullptr;        // corner square between the scroll bars
+
+    // The tool box's state; the menu caption follows it.
+    bool ToolBoxShown = true;
+
+    // Tool-bar buttons by key and by position (1-based, separators count).
+    QAction* ToolboxButton(const QString& key) const;
+    QAction* ToolboxButtonAt(int position) const;
+
+    // Menus of the board (only the items the board itself drives are named
+    // here; the rest are reachable through the menu bar).
+    QMenu* mnuEdit = nullptr;
+    QAction *mnuEditUndo = nullptr, *mnuEditSelect = nullptr, *mnuEditCopy = nullptr,
+            *mnuEditCut = nullptr, *mnuEditDelete = nullptr, *mnuEditPaste = nullptr,
+            *mnuEditMove = nullptr;
+    QMenu *mnuEditMirror = nullptr, *mnuEditRotate = nullptr;
+    QAction *mnuEditMirrorH = nullptr, *mnuEditMirrorV = nullptr, *mnuEditRotate90 = nullptr,
+            *mnuEditRotate180 = nullptr, *mnuEditRotate270 = nullptr;
+    QMenu *mnuView = nullptr, *mnuViewZoom = nullptr;
+    QAction *mnuViewOrigin = nullptr, *mnuViewZoomHalf = nullptr, *mnuViewZoom11 = nullptr,
+            *mnuViewZoom12 = nullptr, *mnuStructInfo = nullptr, *mnuNodeNumber = nullptr,
+            *mnuElemNumber = nullptr, *mnuViewToolBox = nullptr;
+    QMenu *mnuInputNode = nullptr, *mnuInputNodeDisc = nullptr, *mnuInputNodePartDisc = nullptr;
+    QAction *mnuInputNodeAdd = nullptr, *mnuInputNodeRemove = nullptr, *mnuInputNodeModify = nullptr,
+            *mnuInputNodeDiscAdd = nullptr, *mnuInputNodeDiscRemove = nullptr,
+            *mnuInputNodePartDiscAdd = nullptr, *mnuInputNodePartDiscRemove = nullptr;
+    QMenu* mnuInputElement = nullptr;
+    QAction *mnuInputElementAdd = nullptr, *mnuInputElementRemove = nullptr,
+            *mnuInputMaterialIndivisual = nullptr;
+    QMenu* mnuInputSupport = nullptr;
+    QAction *mnuInputSupportAdd = nullptr, *mnuInputSupportRemove = nullptr;
+    QMenu *mnuInputLoad = nullptr, *mnuInputLoadNode = nullptr, *mnuInputLoadElement = nullptr,
+          *mnuInputNodalLoadSettle = nullptr, *mnuInputLoadWeight = nullptr;
+    QAction *mnuInputLoadNodeAdd = nullptr, *mnuInputLoadNodeRemove = nullptr,
+            *mnuInputLoadElementAdd = nullptr, *mnuInputLoadElementRemove = nullptr,
+            *mnuInputNodalLoadSettleAdd = nullptr, *mnuInputNodalLoadSettleRemove = nullptr,
+            *mnuInputLoadWeightAdd = nullptr, *mnuInputLoadWeightRemove = nullptr;
+    QAction* mnuRun = nullptr;
+    QMenu* mnuPrint = nullptr;
+    QAction *mnuPrintPreView = nullptr, *mnuPrintStart = nullptr;
+
+    // ---- drawing objects of the view ------------------------------------
+    ObjectArray<LineObject> linHorgrd;  // horizontal grid lines
+    ObjectArray<LineObject> linVergrd;  // vertical grid lines
+    LineObject* linHmg = nullptr;       // centre marks (in the scene)
+    LineObject* linVmg = nullptr;
+    // 0: phantom line of a pending member; 1..4: rubber band of a selection.
+    std::array<LineObject*, 5> linElPhan{};
+
+    // ---- drawing objects of the model (index 0: hidden template) --------
+    ObjectArray<ShapeObject> shpNode;     // 1 per node
+    ObjectArray<LabelObject> lblNode;     // 1 per node
+    ObjectArray<LineObject> linElem;      // 1 per member
+    ObjectArray<LabelObject> lblElem;     // 1 per member
+    ObjectArray<LineObject> linSupp;      // 8 per support
+    ObjectArray<ShapeObject> shpRoll;     // 2 per support
+    ObjectArray<LineObject> linSpr;       // 27 per spring: 1-11 X, 12-22 Y, 23-27 rotation
+    ObjectArray<ShapeObject> shpSpr;      // 3 per spring
+    ObjectArray<LineObject> linLoad;      // 8 per joint load
+    ObjectArray<ShapeObject> shpMnt;      // 1 per joint load
+    ObjectArray<LineObject> linElemLd;    // 17 per member load
+    ObjectArray<ShapeObject> shpElMnt;    // 1 per member load
+    ObjectArray<LineObject> linDisc;      // 2 per discontinuity
+    ObjectArray<ShapeObject> shpDisc;     // 2 per discontinuity
+    ObjectArray<LabelObject> lblFDisc;    // 1 per discontinuity
+
+    // Every template takes the current colours and sizes of the store.
+    void ApplyTemplates();
+    // Destroys the objects of every item in use (the board's part of
+    // ClearModel).
+    void ClearItemObjects();
+    // True when, for every item kind, exactly the objects 1..count x N are
+    // loaded; `fault` names the first kind that is not.
+    bool ObjectsMatchModel(QString* fault = nullptr) const;
+
+    // Picture size in pixels (BoardZoom x BoardWidth by BoardZoom x BoardHeight).
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+private:
+    void build_menus();
+    void build_toolbox();
+    void build_view_objects();
+    void lay_out_scroll_bars(bool toolBoxShown);
+    void apply_zoom(double zoom, const QString& status);
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+    std::vector<QAction*> toolboxButtons_;
+};
+
+// The board, created and loaded on first use.
+frmInp* InputBoard();
+
+// ---- view (the procedures other windows call) ---------------------------
+void RebuildView();
+void PlaceGridLines();
+void DrawGridDots();
+void PlaceOriginAxes();
+
+// Model point to picture pixel and back (model coordinates held to 1/100 of
+// a grid step, ties to even).
+double ModelToBoardX(double x);
+double ModelToBoardY(double y);
+double BoardToModelX(float x);
+double BoardToModelY(float y);
+// Snaps one pressed pixel coordinate to the board's snap step.
+double SnapToGrid(double pixel);
+
+// ---- placing and drawing nodes, members and labels ----------------------
+void RedrawModel();
+void PlaceNodes();
+void PlaceElements();
+void PlaceNewNode();
+void PlaceNewElement();
+void ShowPendingElement();
+void PlaceNumberLabel();
+void ColourElements();
+void ColourSettledSupports();
+// The member limit: true (after the warning) when no member can be added.
+bool ElementLimitReached();
+
+// ---- hit-testing --------------------------------------------------------
+// Node n is hit by the click point (ClickX, ClickY).
+bool NodeHit(int n);
+// A node lies exactly at the click point.
+bool NodeAtClickPoint();
+void FindElementAt(int& member);
+void PickElement(int& member);
