@@ -1,0 +1,310 @@
+// Influence lines: ANALYSIS with type 2, then DIAGRAM kind 4 per member.
+// Ordinates are the global Y displacements of the points; by the
+// Mueller-Breslau principle they equal the force at the point under a unit
+// downward load at that place (moment sagging-positive, shear positive when
+// the part left of the point is pushed down).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "diagram_fixture.h"
+
+namespace {
+
+using varkel::test::DiagramModel;
+
+constexpr double kTol = 1e-9;
+enum ForceType { kAxial = 1, kShear = 2, kMoment = 3 };
+
+// Span L of one beam member, pin at node 1, roller at node 2.
+DiagramModel simple_beam(double L)
+{
+    DiagramModel m;
+    m.material(1, 1000, 2);
+    m.node(0, 0);
+    m.node(L, 0);
+    m.member(1, 2, 1);
+    m.support(1, 1, 1, 0);
+    m.support(2, 0, 1, 0);
+    return m;
+}
+
+// The member that holds the point is drawn as two halves: with d
+// divisions and the cut at LE, Y = int(LE (d - 1) / L); points 1..Y+1
+// spread over [0, LE], points Y+2..d+1 over [LE, L], both ends included.
+double split_position(int p, double LE, double L, int d)
+{
+    const int Y = static_cast<int>(LE * (d - 1) / L);
+    if (p <= Y + 1) return Y > 0 ? (p - 1) * LE / Y : 0.0;
+    const int parts = d - Y - 1;
+    return LE + (parts > 0 ? (p - Y - 2) * (L - LE) / parts : 0.0);
+}
+
+// Simple beam, point at c inside the member. Moment: y = x(L - c)/L left of
+// c, c(L - x)/L right of it, peak c(L - c)/L (L/4 at midspan). Shear:
+// y = -x/L left, 1 - x/L right, a jump of 1 at the point. The beam's own
+// uniform load takes no part.
+TEST(Influence, SimpleBeamMomentAndShearAtAPointInsideTheMember)
+{
+    const double L = 4;
+    const int d = 20;
+    struct Case {
+        int type;
+        double c;
+        double (*line)(double x, double c, double L, bool right);
+    };
+    const Case cases[] = {
+        {kMoment, 2.0, [](double x, double c, double L, bool right) { return right ? c * (L - x) / L : x * (L - c) / L; }},
+        {kMoment, 1.0, [](double x, double c, double L, bool right) { return right ? c * (L - x) / L : x * (L - c) / L; }},
+        {kShear, 2.0, [](double x, double, double L, bool right) { return right ? 1 - x / L : -x / L; }},
+        {kShear, 3.0, [](double x, double, double L, bool right) { return right ? 1 - x / L : -x / L; }},
+    };
+    for (const Case& k : cases) {
+        DiagramModel m = simple_beam(L);
+        m.member_load(1, 2, 5, 5, 0, 0);
+        m.influence(k.c, 0, k.type);
+        ASSERT_EQ(m.analyse(2), 0);
+        EXPECT_EQ(m.Influence.Element, 1);
+        EXPECT_EQ(m.Influence.Node, 0);
+        m.diagram(1, 4, d);
+        const int Y = static_cast<int>(k.c * (d - 1) / L);
+        for (int p = 1; p <= d + 1; ++p) {
+            const double x = split_position(p, k.c, L, d);
+            const bool right = p > Y + 1;
+            EXPECT_NEAR(m.y_of(p), k.line(x, k.c, L, right), kTol)
+                << "type " << k.type << " c " << k.c << " point " << p << " x " << x;
+            // the first component moves each point from its nominal place
+            // (p - 1) L / d to its place on its half
+            EXPECT_NEAR(m.x_of(p), x - (p - 1) * L / d, kTol);
+        }
+    }
+}
+
+// Propped cantilever (fixed at 0, roller at L), moment at L/2, 9 divisions:
+// R_B(a) = a^2 (3L - a)/(2L^3), M(L/2) = R_B L/2 - (a - L/2 if a > L/2):
+// 0, 11L/256, 5L/32, 5L/32, 17L/256, 0 at points 1, 3, 5, 6, 8, 10.
+TEST(Influence, ProppedCantileverMomentAtMidspan)
+{
+    const double L = 8;
+    DiagramModel m;
+    m.material(1, 1000, 3);
+    m.node(0, 0);
+    m.node(L, 0);
+    m.member(1, 2, 1);
+    m.support(1, 1, 1, 1);
+    m.support(2, 0, 1, 0);
+    m.influence(L / 2, 0, kMoment);
+    ASSERT_EQ(m.analyse(2), 0);
+    m.diagram(1, 4, 9);
+    const struct {
+        int point;
+        double y;
+    } expected[] = {{1, 0}, {3, 11 * L / 256}, {5, 5 * L / 32}, {6, 5 * L / 32}, {8, 17 * L / 256}, {10, 0}};
+    for (const auto& e : expected) EXPECT_NEAR(m.y_of(e.point), e.y, kTol) << "point " << e.point;
+}
+
+// Cantilever fixed at node 1, moment at the fixed end (a node with a
+// support): the member turns about the support, y = -x from 0 to -L.
+TEST(Influence, CantileverMomentAtTheFixedEnd)
+{
+    const double L = 5;
+    const int d = 5;
+    DiagramModel m;
+    m.node(0, 0);
+    m.node(L, 0);
+    m.member(1, 2, 3);
+    m.support(1, 1, 1, 1);
+    m.influence(0, 0, kMoment);
+    ASSERT_EQ(m.analyse(2), 0);
+    EXPECT_EQ(m.Influence.Element, 0);
+    EXPECT_EQ(m.Influence.Node, 1);
+    EXPECT_EQ(m.Influence.Support, 0);
+    m.diagram(1, 4, d);
+    for (int p = 1; p <= d + 1; ++p) {
+        const double x = (p - 1) * L / d;
+        EXPECT_NEAR(m.y_of(p), -x, kTol);
+        EXPECT_NEAR(m.x_of(p), 0, kTol);
+    }
+}
+
+// Shear at a support node fixed in Y: the support's reaction. Simple beam
+// of two members, point at the left support: y = 1 - x/L.
+TEST(Influence, ShearAtASupportIsTheReactionLine)
+{
+    const double L = 6;
+    const int d = 3;
+    DiagramModel m;
+    m.node(0, 0);
+    m.node(L / 2, 0);
+    m.node(L, 0);
+    m.member(1, 2, 1);
+    m.member(2, 3, 1);
+    m.support(1, 1, 1, 0);
+    m.support(3, 0, 1, 0);
+    m.influence(0, 0, kShear);
+    ASSERT_EQ(m.analyse(2), 0);
+    EXPECT_EQ(m.Influence.Node, 1);
+    EXPECT_EQ(m.Influence.Support, 1);
+    EXPECT_EQ(m.Supports[0].Fix[1], 1) << "the support is fixed again after the run";
+    for (int e = 1; e <= 2; ++e) {
+        m.diagram(e, 4, d);
+        for (int p = 1; p <= d + 1; ++p) {
+            const double x = (e - 1) * L / 2 + (p - 1) * (L / 2) / d;
+            EXPECT_NEAR(m.y_of(p), 1 - x / L, kTol) << "member " << e << " x " << x;
+        }
+    }
+}
+
+// Two equal spans L, moment at the middle support B (a node without a
+// support in the moment's direction): M_B(a) = -a(L^2 - a^2)/(4L^2) in the
+// first span, mirrored in the second; -3L/32 at the middle of a span.
+TEST(Influence, ContinuousBeamMomentAtTheInteriorSupport)
+{
+    const double L = 4;
+    const int d = 4;
+    DiagramModel m;
+    m.node(0, 0);
+    m.node(L, 0);
+    m.node(2 * L, 0);
+    m.member(1, 2, 1);
+    m.member(2, 3, 1);
+    m.support(1, 1, 1, 0);
+    m.support(2, 0, 1, 0);
+    m.support(3, 0, 1, 0);
+    m.influence(L, 0, kMoment);
+    ASSERT_EQ(m.analyse(2), 0);
+    EXPECT_EQ(m.Influence.Node, 2);
+    auto line = [&](double a) { return -a * (L * L - a * a) / (4 * L * L); };
+    m.diagram(1, 4, d);
+    for (int p = 1; p <= d + 1; ++p) EXPECT_NEAR(m.y_of(p), line((p - 1) * L / d), kTol) << "span 1 point " << p;
+    EXPECT_NEAR(m.y_of(3), -3 * L / 32, kTol);
+    m.diagram(2, 4, d);
+    for (int p = 1; p <= d + 1; ++p) EXPECT_NEAR(m.y_of(p), line(L - (p - 1) * L / d), kTol) << "span 2 point " << p;
+}
+
+// A member drawn from right to left gives the same influence line of the
+// moment: the signs of the unit actions follow the member's reading
+// direction.
+TEST(Influence, MomentLineDoesNotDependOnTheDrawingDirection)
+{
+    const double L = 4;
+    const int d = 4;
+    DiagramModel m;
+    m.material(1, 1000, 2);
+    m.node(L, 0);
+    m.node(0, 0);
+    m.member(1, 2, 1);
+    m.support(2, 1, 1, 0);
+    m.support(1, 0, 1, 0);
+    m.influence(1.0, 0, kMoment);  // 1 from the left support
+    ASSERT_EQ(m.analyse(2), 0);
+    m.diagram(1, 4, d);
+    // along the member from node 1 (x = L): the cut at LE = 3 from node 1
+    for (int p = 1; p <= d + 1; ++p) {
+        const double s = split_position(p, 3.0, L, d);
+        const double x = L - s;
+        const double y = x <= 1.0 ? x * (L - 1.0) / L : 1.0 * (L - x) / L;
+        EXPECT_NEAR(m.y_of(p), y, kTol) << "point " << p;
+    }
+}
+
+// The influence run changes nothing of the model: counts and records come
+// back as passed, the point's member is reported, and every DIAGRAM call
+// leaves them as well.
+TEST(Influence, ModelIsRestoredAfterTheRunAndAfterEveryDiagram)
+{
+    DiagramModel m = simple_beam(4);
+    m.member_load(1, 1, 2, 1);
+    m.influence(2, 0, kMoment);
+    const DiagramModel before = m;
+    ASSERT_EQ(m.analyse(2), 0);
+    m.diagram(1, 4, 10);
+    m.diagram(1, 3, 10);
+
+    EXPECT_EQ(m.NodeCount, before.NodeCount);
+    EXPECT_EQ(m.ElementCount, before.ElementCount);
+    EXPECT_EQ(m.SupportCount, before.SupportCount);
+    EXPECT_EQ(m.JointLoadCount, before.JointLoadCount);
+    EXPECT_EQ(m.EndReleaseCount, before.EndReleaseCount);
+    EXPECT_EQ(m.ElementLoadCount, before.ElementLoadCount);
+    EXPECT_EQ(m.Elements[0].Node[0], 1);
+    EXPECT_EQ(m.Elements[0].Node[1], 2);
+    EXPECT_NEAR(m.Elements[0].Length, 4, kTol);
+    EXPECT_EQ(m.Supports[0].Fix[1], 1);
+    // the load is marked as given by the user, and otherwise kept
+    varkel::ElementLoadRecord load = before.ElementLoads[0];
+    load.Origin = 1;
+    EXPECT_EQ(std::memcmp(&m.ElementLoads[0], &load, sizeof load), 0);
+    EXPECT_EQ(m.Influence.Element, 1);
+    EXPECT_EQ(m.Influence.Node, 0);
+    EXPECT_EQ(m.Influence.ForceType, kMoment);
+    // nothing is written into the records the split used beyond the counts
+    for (std::size_t k = 1; k < m.JointLoads.size(); ++k)
+        EXPECT_EQ(std::memcmp(&m.JointLoads[k], &before.JointLoads[k], sizeof m.JointLoads[k]), 0);
+    EXPECT_EQ(std::memcmp(&m.Nodes[2], &before.Nodes[2], sizeof m.Nodes[2]), 0);
+    EXPECT_EQ(std::memcmp(&m.Elements[1], &before.Elements[1], sizeof m.Elements[1]), 0);
+}
+
+// A point on no member and at no node: the run fails with the message
+// instead of reporting the model's own load case as an influence line.
+// (Frame members: a point beside an all-beam model is moved onto it.)
+TEST(Influence, PointOffTheStructureFails)
+{
+    DiagramModel m;
+    m.node(0, 0);
+    m.node(4, 0);
+    m.member(1, 2, 3);
+    m.support(1, 1, 1, 0);
+    m.support(2, 0, 1, 0);
+    m.member_load(1, 2, 1, 1, 0, 0);
+    m.influence(2, 1, kMoment);
+    ::testing::internal::CaptureStdout();
+    const int error = m.analyse(2);
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(error, 1);
+    EXPECT_NE(said.find(" THE POINT THAT YOU ENTER IS NOT ON ELEMENTS OR NODS"), std::string::npos);
+    EXPECT_EQ(m.Influence.Element, 0);
+    EXPECT_EQ(m.Influence.Node, 0);
+}
+
+// A point 1e-5 L from a member's end node lies neither inside the member
+// (closer than 1e-4 L to an end) nor at the node (farther than 1e-8).
+TEST(Influence, PointJustBesideANodeIsFoundNowhere)
+{
+    DiagramModel m = simple_beam(4);
+    m.influence(4e-5, 0, kShear);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(m.analyse(2), 1);
+    ::testing::internal::GetCapturedStdout();
+}
+
+// Axial force at the middle of a truss bar held in X at both ends: the unit
+// pair pushes the two sides of the cut together, so the left half
+// stretches and the right half shortens by the same amount, u = x/L left
+// of the cut and x/L - 1 right of it; nothing moves across the bar.
+TEST(Influence, AxialForceInsideATrussBar)
+{
+    const double L = 4;
+    const int d = 4;
+    DiagramModel m;
+    m.material(1, 5, 1);
+    m.node(0, 0);
+    m.node(L, 0);
+    m.member(1, 2, 2);
+    m.support(1, 1, 1, 0);
+    m.support(2, 1, 1, 0);
+    m.influence(L / 2, 0, kAxial);
+    ASSERT_EQ(m.analyse(2), 0);
+    m.diagram(1, 4, d);
+    for (int p = 1; p <= d + 1; ++p) {
+        const double x = split_position(p, L / 2, L, d);
+        const bool right = p > static_cast<int>(L / 2 * (d - 1) / L) + 1;
+        const double u = right ? x / L - 1 : x / L;
+        EXPECT_NEAR(m.x_of(p) - (x - (p - 1) * L / d), u, kTol) << "point " << p;
+        EXPECT_NEAR(m.y_of(p), 0, kTol);
+    }
+}
+
+}  // namespace
