@@ -45,7 +45,7 @@ TEST(Diagram, SimpleBeamUnderUniformLoad)
     const double L = 4, q = 3, EI = 2;
     const int n = 4;
     DiagramModel m = simple_beam(L, EI);
-    m.member_load(1, 2, q, q, 0, 0);
+    m.member_load(1, 2, 1, q, q, 0, 0);
     ASSERT_EQ(m.analyse(-1), 0);
 
     // stations: the load's 0 and L, then 0, L/2, L; sorted
@@ -79,7 +79,7 @@ TEST(Diagram, PointLoadGivesTheStationOnBothSidesOfTheJump)
 {
     const double L = 6, P = 4, EI = 3;
     DiagramModel m = simple_beam(L, EI);
-    m.member_load(1, 1, P, L / 2);
+    m.member_load(1, 1, 1, P, L / 2);
     ASSERT_EQ(m.analyse(-1), 0);
 
     m.diagram(1, 2, 20);
@@ -116,7 +116,7 @@ TEST(Diagram, PointsBeyondTheDivisionsKeepTheEarlierCall)
 {
     const double L = 6, P = 4;
     DiagramModel m = simple_beam(L, 3);
-    m.member_load(1, 1, P, L / 2);
+    m.member_load(1, 1, 1, P, L / 2);
     ASSERT_EQ(m.analyse(-1), 0);
     m.diagram(1, 3, 20);
     double before_values[42], before_stations[21];
@@ -180,7 +180,7 @@ TEST(Diagram, AxialForceAndAxialDisplacementAlongTheMember)
         m.node(L, 0);
         m.member(1, 2, 3);
         m.support(1, 1, 1, 1);
-        m.member_load(1, 4, q, q, 0, 0);
+        m.member_load(1, 4, 1, q, q, 0, 0);
         ASSERT_EQ(m.analyse(-1), 0);
         m.diagram(1, 1, n);
         for (int p = 1; p <= n + 1; ++p) expect_near_rel(m.value(p), q * (L - m.station(p)), "N");
@@ -198,7 +198,7 @@ TEST(Diagram, AxialForceAndAxialDisplacementAlongTheMember)
         m.node(L, 0);
         m.member(1, 2, 3);
         m.support(1, 1, 1, 1);
-        m.member_load(1, 3, P, 1.0);
+        m.member_load(1, 3, 1, P, 1.0);
         ASSERT_EQ(m.analyse(-1), 0);
         m.diagram(1, 1, n);
         // stations 0, 1, 1, 2, 4 (the load's two, then 0, L/2, L)
@@ -218,7 +218,7 @@ TEST(Diagram, ConcentratedMomentLowersTheMomentBeyondItsPoint)
 {
     const double L = 4, M0 = 8, a = 1;
     DiagramModel m = simple_beam(L, 2);
-    m.member_load(1, 5, M0, a);
+    m.member_load(1, 5, 1, M0, a);
     ASSERT_EQ(m.analyse(-1), 0);
     m.diagram(1, 3, 4);
     // stations: the moment's a, a, then 0, L/2, L
@@ -241,7 +241,7 @@ TEST(Diagram, MemberDrawnRightToLeftMirrorsAndNegatesTheForces)
     const double L = 8, P = 3;
     const int n = 8;
     DiagramModel fwd = simple_beam(L, 2);
-    fwd.member_load(1, 1, P, L / 4);
+    fwd.member_load(1, 1, 1, P, L / 4);
     ASSERT_EQ(fwd.analyse(-1), 0);
 
     DiagramModel rev;
@@ -252,7 +252,7 @@ TEST(Diagram, MemberDrawnRightToLeftMirrorsAndNegatesTheForces)
     rev.support(2, 1, 1, 0);
     rev.support(1, 0, 1, 0);
     // member axes: a from the member's left end, as the editor stores it
-    rev.member_load(1, 1, P, L / 4);
+    rev.member_load(1, 1, 1, P, L / 4);
     ASSERT_EQ(rev.analyse(-1), 0);
 
     for (int kind = 1; kind <= 3; ++kind) {
@@ -340,7 +340,7 @@ TEST(Diagram, ThermalGradientCurvesTheMemberItself)
         m.member(1, 2, 1);
         m.support(1, 1, 1, c.fixed ? 1 : 0);
         m.support(2, 0, 1, c.fixed ? 1 : 0);
-        m.temperature(1, 2, alpha, 0, h, upper, lower);
+        m.temperature_gradient(1, alpha, h, upper, lower);
         ASSERT_EQ(m.analyse(-1), 0);
         m.diagram(1, 4, n);
         for (int p = 1; p <= n + 1; ++p) {
@@ -358,7 +358,7 @@ TEST(Diagram, MoreLoadStationsThanDivisionsDoNotOverflow)
 {
     const double L = 8, P = 1;
     DiagramModel m = simple_beam(L, 2);
-    for (double a : {2.0, 4.0, 6.0}) m.member_load(1, 1, P, a);
+    for (double a : {2.0, 4.0, 6.0}) m.member_load(1, 1, 1, P, a);
     ASSERT_EQ(m.analyse(-1), 0);
     for (double& s : m.DiagramStations) s = -7;
     ::testing::internal::CaptureStdout();
@@ -386,8 +386,8 @@ TEST(Diagram, DistributedLoadWithoutLoadedLengthIsSkipped)
 {
     const double L = 4, q = 2;
     DiagramModel m = simple_beam(L, 2);
-    m.member_load(1, 2, q, q, 0, 0);
-    m.member_load(1, 2, 5, 5, 1, 3);
+    m.member_load(1, 2, 1, q, q, 0, 0);
+    m.member_load(1, 2, 1, 5, 5, 1, 3);
     ASSERT_EQ(m.analyse(-1), 0);
     ::testing::internal::CaptureStdout();
     m.diagram(1, 3, 4);
@@ -405,8 +405,8 @@ TEST(Diagram, DistributedLoadWithoutLoadedLengthIsSkipped)
 TEST(Diagram, RequestsOutsideTheRangesWriteNothingAndTheModelStays)
 {
     DiagramModel m = simple_beam(4, 2);
-    m.member_load(1, 2, 1, 1, 0, 0, 0);  // global: resolved and restored around every call
-    m.member_load(1, 1, 2, 1);
+    m.member_load(1, 2, 0, 1, 1, 0, 0);  // global: resolved and restored around every call
+    m.member_load(1, 1, 1, 2, 1);
     ASSERT_EQ(m.analyse(-1), 0);
     const DiagramModel before = m;
 
@@ -431,17 +431,15 @@ TEST(Diagram, RequestsOutsideTheRangesWriteNothingAndTheModelStays)
     m.diagram(1, 3, 4);
     for (int p = 1; p <= 21; ++p) EXPECT_EQ(m.y_of(p), 9.0);
 
-    auto same_bytes = [](const auto& a, const auto& b) {
-        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0;
-    };
-    EXPECT_TRUE(same_bytes(m.ElementLoads, before.ElementLoads));
-    EXPECT_TRUE(same_bytes(m.Nodes, before.Nodes));
-    EXPECT_TRUE(same_bytes(m.EndReleases, before.EndReleases));
+    using varkel::test::bytes_of;
+    EXPECT_EQ(bytes_of(m.ElementLoads), bytes_of(before.ElementLoads));
+    EXPECT_EQ(bytes_of(m.Nodes), bytes_of(before.Nodes));
+    EXPECT_EQ(bytes_of(m.EndReleases), bytes_of(before.EndReleases));
     EXPECT_EQ(m.ElementLoadCount, before.ElementLoadCount);
     EXPECT_EQ(m.EndReleaseCount, before.EndReleaseCount);
     EXPECT_EQ(m.ElementCount, before.ElementCount);
     m.Elements[0].Orientation = before.Elements[0].Orientation;
-    EXPECT_TRUE(same_bytes(m.Elements, before.Elements));
+    EXPECT_EQ(bytes_of(m.Elements), bytes_of(before.Elements));
 
     m.AnalysisType = 1;
     m.diagram(1, 4, 4);
@@ -472,7 +470,7 @@ TEST(Diagram, SecondOrderMomentAfterANonlinearRun)
         for (int i = 0; i <= parts; ++i) m.node(i * L / parts, 0);
         for (int i = 1; i <= parts; ++i) {
             m.member(i, i + 1, 3);
-            m.member_load(i, 2, q, q, 0, 0);
+            m.member_load(i, 2, 1, q, q, 0, 0);
         }
         m.support(1, 1, 1, 0);
         m.support(parts + 1, 0, 1, 0);

@@ -63,7 +63,7 @@ TEST(Influence, SimpleBeamMomentAndShearAtAPointInsideTheMember)
     };
     for (const Case& k : cases) {
         DiagramModel m = simple_beam(L);
-        m.member_load(1, 2, 5, 5, 0, 0);
+        m.member_load(1, 2, 1, 5, 5, 0, 0);
         m.influence(k.c, 0, k.type);
         ASSERT_EQ(m.analyse(2), 0);
         EXPECT_EQ(m.Influence.Element, 1);
@@ -80,6 +80,22 @@ TEST(Influence, SimpleBeamMomentAndShearAtAPointInsideTheMember)
             EXPECT_NEAR(m.x_of(p), x - (p - 1) * L / d, kTol);
         }
     }
+}
+
+// One division: each half of the split member gets a single point, placed
+// at the start of its half: the left support (0) and the cut seen from the
+// right half (the peak L/4 of the moment line).
+TEST(Influence, OneDivisionPutsOnePointOnEachHalf)
+{
+    const double L = 4;
+    DiagramModel m = simple_beam(L);
+    m.influence(L / 2, 0, kMoment);
+    ASSERT_EQ(m.analyse(2), 0);
+    m.diagram(1, 4, 1);
+    EXPECT_NEAR(m.y_of(1), 0, kTol);
+    EXPECT_NEAR(m.y_of(2), L / 4, kTol);
+    EXPECT_TRUE(std::isfinite(m.x_of(1)) && std::isfinite(m.x_of(2)));
+    EXPECT_NEAR(m.x_of(2), L / 2 - L, kTol);  // at L/2, nominally at L
 }
 
 // Propped cantilever (fixed at 0, roller at L), moment at L/2, 9 divisions:
@@ -216,7 +232,7 @@ TEST(Influence, MomentLineDoesNotDependOnTheDrawingDirection)
 TEST(Influence, ModelIsRestoredAfterTheRunAndAfterEveryDiagram)
 {
     DiagramModel m = simple_beam(4);
-    m.member_load(1, 1, 2, 1);
+    m.member_load(1, 1, 1, 2, 1);
     m.influence(2, 0, kMoment);
     const DiagramModel before = m;
     ASSERT_EQ(m.analyse(2), 0);
@@ -258,7 +274,7 @@ TEST(Influence, PointOffTheStructureFails)
     m.member(1, 2, 3);
     m.support(1, 1, 1, 0);
     m.support(2, 0, 1, 0);
-    m.member_load(1, 2, 1, 1, 0, 0);
+    m.member_load(1, 2, 1, 1, 1, 0, 0);
     m.influence(2, 1, kMoment);
     ::testing::internal::CaptureStdout();
     const int error = m.analyse(2);
