@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -18,19 +19,33 @@ std::vector<double> leading_block(const DenseMatrix& A, int N)
     return out;
 }
 
-// Each vector scaled so that its entry of largest magnitude is +1: the
-// printed vectors then do not depend on the LAPACK build.
+// Each vector scaled to a largest magnitude of 1, with the first entry of
+// that magnitude (to a relative 1e-8, so that symmetric modes do not turn
+// on rounding) positive: the printed vectors do not depend on the LAPACK
+// build or the method.
 void normalise_columns(std::vector<double>& v, int N)
 {
-    const int one = 1;
     for (int j = 0; j < N; ++j) {
         double* col = v.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(N);
-        const int k = idamax_(&N, col, &one);
-        const double big = col[k - 1];
+        double big = 0.0;
+        for (int i = 0; i < N; ++i) big = std::max(big, std::fabs(col[i]));
         if (big == 0.0 || !std::isfinite(big)) continue;
-        const double f = 1.0 / big;
-        dscal_(&N, &f, col, &one);
+        int first = 0;
+        while (std::fabs(col[first]) < (1.0 - 1e-8) * big) ++first;
+        const double f = (col[first] > 0.0 ? 1.0 : -1.0) / big;
+        for (int i = 0; i < N; ++i) col[i] *= f;
     }
+}
+
+// Denominators at rounding level against the largest one belong to
+// infinite eigenvalues (directions the second matrix does not reach).
+void clear_rounding_denominators(std::vector<double>& beta)
+{
+    double big = 0.0;
+    for (double b : beta) big = std::max(big, std::fabs(b));
+    const double tol = static_cast<double>(beta.size()) * 2.220446049250313e-16 * big;
+    for (double& b : beta)
+        if (std::fabs(b) <= tol) b = 0.0;
 }
 
 // B z = mu A z with A positive definite; lambda = 1 / mu as alpha = 1, beta = mu.
@@ -109,7 +124,10 @@ bool solve_eigenproblem(const DenseMatrix& A, const DenseMatrix& B, int N, Eigen
     } else {
         ok = solve_general(A, B, N, out);
     }
-    if (ok) normalise_columns(out.vectors, N);
+    if (ok) {
+        clear_rounding_denominators(out.beta);
+        normalise_columns(out.vectors, N);
+    }
     return ok;
 }
 

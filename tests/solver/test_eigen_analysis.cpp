@@ -1,0 +1,262 @@
+// Buckling and vibration: the generalised eigenproblem, the order of the
+// modes and the mode shapes of EIG_DEFLC.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "eigen.h"
+#include "solver_model.h"
+
+namespace varkel::test {
+namespace {
+
+constexpr int kBuckling = 1, kVibration = 3;
+constexpr int kBeam = 1, kFrame = 3;
+
+// Pinned column of height L in n frame members, top load P down.
+SolverModel pinned_column(int n, double L, double EI, double P)
+{
+    SolverModel m;
+    m.material(1, 1e6, EI);
+    for (int k = 0; k <= n; ++k) m.node(0, L * k / n);
+    for (int k = 1; k <= n; ++k) m.member(k, k + 1, kFrame);
+    m.support(1, 1, 1, 0);
+    m.support(n + 1, 1, 0, 0);
+    m.joint_load(n + 1, 0, -P, 0);
+    return m;
+}
+
+TEST(BucklingAnalysis, PinnedColumnConvergesToTheEulerLoad)
+{
+    // Consistent geometric stiffness: lambda = 12 (one member), 9.94385
+    // (two), 9.87466 (four) for EI = L = P = 1, tending to pi^2; the second
+    // mode of two members is 48.
+    struct Case { int members; double first; } cases[] = {{1, 12.0}, {2, 9.94385}, {4, 9.87466}};
+    for (const Case& tc : cases) {
+        SolverModel m = pinned_column(tc.members, 1.0, 1.0, 1.0);
+        m.run(kBuckling);
+        ASSERT_EQ(m.SolverError, 0) << tc.members;
+        EXPECT_NEAR(m.eigenvalue_of_mode(1), tc.first, 1e-5 * tc.first) << tc.members;
+        if (tc.members == 2) EXPECT_NEAR(m.eigenvalue_of_mode(2), 48.0, 48.0 * 1e-5);
+    }
+    // Scaling: lambda P = pi^2 EI / L^2 within the discretisation of 8 members.
+    const double L = 3.0, EI = 5.0, P = 2.0;
+    SolverModel fine = pinned_column(8, L, EI, P);
+    fine.run(kBuckling);
+    ASSERT_EQ(fine.SolverError, 0);
+    EXPECT_NEAR(fine.eigenvalue_of_mode(1) * P, M_PI * M_PI * EI / (L * L), 1e-4 * M_PI * M_PI * EI / (L * L));
+    // The linear pass of the applied load is kept.
+    EXPECT_NEAR(fine.axial(1), -P, 1e-9);
+}
+
+TEST(BucklingAnalysis, BeamMembersBuckleLikeFrameMembers)
+{
+    // The same column as a horizontal beam pushed along its axis.
+    for (int members : {1, 2, 4}) {
+        SolverModel frame = pinned_column(members, 1.0, 1.0, 1.0);
+        frame.run(kBuckling);
+        SolverModel beam;
+        for (int k = 0; k <= members; ++k) beam.node(1.0 * k / members, 0);
+        for (int k = 1; k <= members; ++k) beam.member(k, k + 1, kBeam);
+        beam.material(1, 1e6, 1.0);
+        beam.support(1, 1, 1, 0);
+        beam.support(members + 1, 0, 1, 0);
+        beam.joint_load(members + 1, -1.0, 0, 0);
+        beam.run(kBuckling);
+        ASSERT_EQ(beam.SolverError, 0);
+        EXPECT_NEAR(beam.eigenvalue_of_mode(1), frame.eigenvalue_of_mode(1), 1e-8) << members;
+        EXPECT_EQ(beam.Elements[0].ElementType, kBeam);
+    }
+}
+
+TEST(BucklingAnalysis, CantileverColumnBucklesAtAQuarterOfTheEulerLoad)
+{
+    // lambda P = pi^2 EI / 4 L^2
+    const double L = 2.0, EI = 3.0, P = 1.0;
+    SolverModel m;
+    m.material(1, 1e6, EI);
+    for (int k = 0; k <= 4; ++k) m.node(0, L * k / 4);
+    for (int k = 1; k <= 4; ++k) m.member(k, k + 1, kFrame);
+    m.support(1, 1, 1, 1);
+    m.joint_load(5, 0, -P, 0);
+    m.run(kBuckling);
+    ASSERT_EQ(m.SolverError, 0);
+    const double exact = M_PI * M_PI * EI / (4 * L * L);
+    EXPECT_NEAR(m.eigenvalue_of_mode(1) * P, exact, exact * 1e-4);  // four cubic members
+}
+
+TEST(BucklingAnalysis, StructureWithoutCompressionHasNoMode)
+{
+    SolverModel m = pinned_column(3, 2.0, 1.0, -1.0);  // pulled, not pushed
+    m.run(kBuckling);
+    ASSERT_EQ(m.SolverError, 0);
+    ASSERT_GT(m.FreeDofCount, 0);
+    for (int k = 1; k <= m.FreeDofCount; ++k) EXPECT_EQ(m.ModeOrder[SolverModel::idx(k)], -1) << k;
+}
+
+TEST(ModeOrder, EqualEigenvaluesShareARankAndTheLaterColumnWins)
+{
+    // lambda = (1, -1, 2, inf, 2): beta = 0 counts as no eigenvalue.
+    solver::EigenSolution sol;
+    sol.N = 5;
+    sol.alpha = {1, -1, 4, 1, 2};
+    sol.beta = {1, 1, 2, 0, 1};
+    sol.vectors.assign(25, 0.5);
+    const int total = 7;
+    std::vector<double> values(total, 9.0), vectors(total * total, 9.0);
+    std::vector<int32_t> order(total, 9);
+    solver::ORDER_MODES(total, 5, values.data(), vectors.data(), sol, order.data());
+    const int32_t expected[7] = {1, 5, -1, -1, -1, 9, 9};
+    for (int k = 0; k < total; ++k) EXPECT_EQ(order[static_cast<std::size_t>(k)], expected[k]) << k;
+    EXPECT_EQ(values[3], 0.0);
+    EXPECT_EQ(values[2], 2.0);
+    EXPECT_EQ(values[5], 9.0);
+    EXPECT_EQ(vectors[4], 0.5);
+    EXPECT_EQ(vectors[5], 0.0);  // rows beyond N cleared
+    EXPECT_EQ(vectors[total * total - 1], 0.0);
+}
+
+// Simply supported beam of span L in n beam members, mass per length mbar.
+SolverModel supported_beam(int n, double L, double EI, double mbar, int type = kBeam)
+{
+    SolverModel m(Capacities{.Nodes = n + 1 > 20 ? n + 1 : 20, .Elements = n > 20 ? n : 20});
+    m.material(1, 1e4, EI, 1.0, mbar);
+    for (int k = 0; k <= n; ++k) m.node(L * k / n, 0);
+    for (int k = 1; k <= n; ++k) m.member(k, k + 1, type);
+    m.support(1, 1, 1, 0);
+    m.support(n + 1, 0, 1, 0);
+    return m;
+}
+
+TEST(VibrationAnalysis, SimplySupportedBeamFrequenciesFromTheConsistentMass)
+{
+    // omega_1 sqrt(mbar L^4 / EI) = sqrt(120) (one member), 9.90856 (two),
+    // 9.87217 (four), tending to pi^2.
+    const double L = 2.0, EI = 3.0, mbar = 0.5;
+    const double scale = std::sqrt(mbar * L * L * L * L / EI);
+    struct Case { int members; double first; } cases[] = {{1, std::sqrt(120.0)}, {2, 9.90856}, {4, 9.87217}};
+    for (const Case& tc : cases) {
+        SolverModel m = supported_beam(tc.members, L, EI, mbar);
+        m.joint_load(1, 0, -1, 0);
+        m.Displacements.assign(m.Displacements.size(), 3.0);
+        for (int j = 0; j < 3; ++j) m.Supports[0].Reaction[j] = 4.0;
+        m.run(kVibration);
+        ASSERT_EQ(m.SolverError, 0) << tc.members;
+        EXPECT_NEAR(std::sqrt(m.eigenvalue_of_mode(1)) * scale, tc.first, 1e-5 * tc.first) << tc.members;
+        for (double x : m.Displacements) EXPECT_EQ(x, 3.0);
+        EXPECT_EQ(m.Supports[0].Reaction[1], 4.0);
+    }
+}
+
+TEST(VibrationAnalysis, ProblemsOfMoreThanThreeHundredEquationsAreSolved)
+{
+    // 120 frame members: 360 equations; omega_1 = pi^2 sqrt(EI / mbar L^4).
+    const double L = 10.0, EI = 2.0, mbar = 0.3;
+    SolverModel m = supported_beam(120, L, EI, mbar, kFrame);
+    m.material(1, 1e6, EI, 1.0, mbar);
+    m.run(kVibration);
+    ASSERT_EQ(m.SolverError, 0);
+    EXPECT_GT(m.FreeDofCount, 300);
+    const double exact = M_PI * M_PI * std::sqrt(EI / (mbar * L * L * L * L));
+    EXPECT_NEAR(std::sqrt(m.eigenvalue_of_mode(1)), exact, exact * 1e-6);
+}
+
+TEST(VibrationAnalysis, GeneralEigensolverAgreesWithTheSymmetricOne)
+{
+    SolverModel sym = supported_beam(6, 3.0, 2.0, 1.0, kFrame);
+    sym.run(kVibration);
+    SolverModel gen = supported_beam(6, 3.0, 2.0, 1.0, kFrame);
+    setenv("VARKEL_EIGEN", "general", 1);
+    gen.run(kVibration);
+    unsetenv("VARKEL_EIGEN");
+    ASSERT_EQ(sym.SolverError, 0);
+    ASSERT_EQ(gen.SolverError, 0);
+    for (int k = 1; k <= 4; ++k) {
+        const double ls = sym.eigenvalue_of_mode(k), lg = gen.eigenvalue_of_mode(k);
+        EXPECT_NEAR(ls, lg, 1e-8 * ls) << k;
+        // both scaled to a largest magnitude of 1, its first entry positive
+        const int cs = sym.ModeOrder[SolverModel::idx(k)], cg = gen.ModeOrder[SolverModel::idx(k)];
+        for (int q = 1; q <= sym.FreeDofCount; ++q)
+            EXPECT_NEAR(sym.EigenVectors[SolverModel::idx(q) + SolverModel::idx(cs) * sym.TotalDof],
+                        gen.EigenVectors[SolverModel::idx(q) + SolverModel::idx(cg) * gen.TotalDof], 1e-7)
+                << "mode " << k << " row " << q;
+    }
+}
+
+void mode_shape(SolverModel& m, int element, int divisions, int mode, double* values)
+{
+    EIG_DEFLC(&element, &m.TotalDof, &m.DofPerNode, &m.MaxNodes, &m.MaxElements, &m.MaxMaterials,
+              &m.MaxDiscontinuities, &m.NodeDofCount, &divisions, &m.NodeCount, &m.ElementCount,
+              &m.DiscontinuityCount, &mode, &m.NumberedDofCount, m.Nodes.data(), m.Elements.data(),
+              m.Materials.data(), m.Discontinuities.data(), m.EigenVectors.data(), values);
+}
+
+TEST(ModeShapes, MemberPointsFollowTheModeBetweenItsEndNodes)
+{
+    SolverModel m = supported_beam(1, 2.0, 1.0, 1.0);
+    m.run(kVibration);
+    ASSERT_EQ(m.SolverError, 0);
+    const int mode = m.ModeOrder[0];
+    double values[42];
+    for (double& v : values) v = 99.0;
+    mode_shape(m, 1, 10, mode, values);
+    // End points are the node values; the symmetric mode (theta1 = -theta2)
+    // has its Hermite mid-span value theta1 L / 4.
+    const double theta1 = m.disp(1, 3), L = 2.0;
+    EXPECT_NE(theta1, 0.0);
+    EXPECT_NEAR(m.disp(2, 3), -theta1, 1e-12);
+    EXPECT_NEAR(values[1], m.disp(1, 2), 1e-15);
+    EXPECT_NEAR(values[2 * 10 + 1], m.disp(2, 2), 1e-15);
+    EXPECT_NEAR(values[2 * 5 + 1], theta1 * L / 4, 1e-12);
+    for (int p = 11; p < 21; ++p) EXPECT_EQ(values[2 * p], 99.0) << p;
+}
+
+TEST(ModeShapes, HingeRecordsCarryEachMemberEndsOwnRotation)
+{
+    // Two-span beam on three supports with a hinge over the middle one: in
+    // a mode each span end at the hinge turns by itself.
+    SolverModel m;
+    m.node(0, 0);
+    m.node(2, 0);
+    m.node(4, 0);
+    m.member(1, 2, kBeam);
+    m.member(2, 3, kBeam);
+    m.material(1, 1.0, 1.0, 1.0, 1.0);
+    m.support(1, 1, 1, 0);
+    m.support(2, 0, 1, 0);
+    m.support(3, 0, 1, 0);
+    m.discontinuity(2, 0, 0, 1);
+    m.run(kVibration);
+    ASSERT_EQ(m.SolverError, 0);
+    double values[42] = {};
+    mode_shape(m, 1, 4, m.ModeOrder[0], values);
+    // A released end is recovered from the member's own stiffness with no
+    // load on it: pinned at the hinge and turned by theta at its far end, it
+    // turns by -theta / 2 there (4 theta_h + 2 theta = 0).
+    EXPECT_NEAR(m.released(1, 3), -m.disp(1, 3) / 2, 1e-9);
+    EXPECT_NEAR(m.released(2, 3), -m.disp(3, 3) / 2, 1e-9);
+    EXPECT_TRUE(m.disp(1, 3) != 0.0 || m.disp(3, 3) != 0.0);
+    EXPECT_EQ(m.released(1, 2), 0.0);
+}
+
+TEST(ModeShapes, OutOfRangeRequestsWriteNothing)
+{
+    SolverModel m = supported_beam(2, 2.0, 1.0, 1.0);
+    m.run(kVibration);
+    ASSERT_EQ(m.SolverError, 0);
+    for (NodeRecord& n : m.Nodes)
+        for (int j = 0; j < 6; ++j) n.Displacement[j] = 5.0;
+    double values[42];
+    for (double& v : values) v = 99.0;
+    struct Case { int element, divisions, mode; } cases[] = {
+        {0, 4, 1}, {3, 4, 1}, {1, 0, 1}, {1, 21, 1}, {1, 4, 0}, {1, 4, m.TotalDof + 1}};
+    for (const Case& tc : cases) {
+        mode_shape(m, tc.element, tc.divisions, tc.mode, values);
+        for (double v : values) EXPECT_EQ(v, 99.0);
+        for (const NodeRecord& n : m.Nodes) EXPECT_EQ(n.Displacement[0], 5.0);
+    }
+}
+
+}  // namespace
+}  // namespace varkel::test
