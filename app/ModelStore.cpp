@@ -56,6 +56,7 @@ void SizeModelStore(ModelStore& s) {
 
     s.SupportKind.resize(s.MaxSupports);
     s.SupportDir.resize(s.MaxSupports);
+    s.SupportWarned.resize(s.MaxSupports);
     s.SpringSideX.resize(s.MaxSprings);
     s.SpringSideY.resize(s.MaxSprings);
     s.SpringSideR.resize(s.MaxSprings);
@@ -219,6 +220,7 @@ void ClearModel(ModelStore& s) {
         std::memset(r.Value, 0, sizeof r.Value);
         r.Style = 0;
     }
+    for (int k = 1; k <= s.MaxSupports; ++k) s.SupportWarned[k] = 0;
     for (int k = 1; k <= s.DiscontinuityCount; ++k) {
         DiscontinuityRecord& r = s.Discontinuities[k];
         r.Node = 0;

@@ -214,6 +214,17 @@ struct ModelStore {
     double ElementDX = 0, ElementDY = 0, PickDX = 0, PickDY = 0;
     int32_t SupportState = 0, SpringState = 0;
 
+    // ---- symbols on the board -------------------------------------------
+    // Joint-load request of the node dialogs (0 none, 1 draw the current
+    // load, 10 changed, 11 removed); member loads redrawn in place after a
+    // node move; the member-information action (0 add, 1 reload all,
+    // 2 modify); the node-information dialog's changed discontinuity.
+    int32_t JointLoadState = 0, LoadRedrawInPlace = 0, ElementInfoAction = 0;
+    int32_t DiscontinuityState = 0, NodeHasDiscontinuity = 0, DeletingNode = 0;
+    // Supports already warned about for having no restraint, so that later
+    // redraws of the same model do not warn again; cleared with the model.
+    Array1<int16_t> SupportWarned;
+
     // ---- result views ---------------------------------------------------
     // Each force window's transform: x = Ox + S * X, y = Oy - S * Y (pixels).
     double AxialViewScale = 0, AxialViewOriginX = 0, AxialViewOriginY = 0;
