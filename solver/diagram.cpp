@@ -4,9 +4,7 @@
 #include "diagram.h"
 #include "influence.h"
 #include "preparation.h"
-#pragma GCC visibility push(default)
 #include "varkel/solver_api.h"
-#pragma GCC visibility pop
 
 namespace varkel::solver {
 namespace {

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#pragma GCC visibility push(default)
 #include "varkel/solver_api.h"
-#pragma GCC visibility pop
 
 namespace {
 

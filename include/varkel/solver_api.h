@@ -7,6 +7,8 @@
 
 #include "varkel/records.h"
 
+// The library is built with hidden symbols; these four are its exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 void ANALYSIS(int32_t* AnalysisType, double* NonlinearTolerance, int32_t* FreeDofCount,
@@ -70,6 +72,7 @@ void EIG_DEFLC(int32_t* DiagramElement, int32_t* TotalDof, int32_t* DofPerNode,
                double* EigenVectors, double* DiagramValues);
 
 }  // extern "C"
+#pragma GCC visibility pop
 
 // Function-pointer types for binding the library by name at run time.
 using AnalysisFn = decltype(&ANALYSIS);
