@@ -9,14 +9,6 @@ namespace varkel::solver {
 
 namespace {
 
-int element_order(const Model& m, int i)
-{
-    const int type = m.Elements[i].ElementType;
-    const int nodes = (type >= 1 && type <= 3) ? m.ElementTypeNodes[type] : 2;
-    const int n = nodes * m.NodeDofCount;
-    return n < 0 ? 0 : (n > 6 ? 6 : n);
-}
-
 void scale(Mat6& E, double f)
 {
     for (double& x : E.a) x *= f;

@@ -100,18 +100,25 @@ void NODE_DISPLACEMENTS(Model& m)
             if (q > 0 && q <= m.Displacements.bound()) node.Displacement[j] = m.Displacements[q];
         }
     }
+    write_released_ends(m, [&m](int e) {
+        Vec6 F, d, fef;
+        ELEMENT_END_FORCES(m, e, F, d, fef);
+        RECOVER_RELEASED_DOFS(m, e, fef, F, d);
+        return d;
+    });
+}
+
+void write_released_ends(Model& m, const std::function<Vec6(int e)>& end_displacements)
+{
     int k = 0;
-    Vec6 F, d, fef;
     Mat6 R;
     for (int dc = 1; dc <= m.DiscontinuityCount; ++dc) {
         const int node = m.Discontinuities[dc].Node;
         for (int e = 1; e <= m.ElementCount; ++e) {
-            const ElementRecord& el = m.Elements[e];
-            const bool left = el.Node[0] == node;
-            if (!left && el.Node[1] != node) continue;
+            const bool left = m.Elements[e].Node[0] == node;
+            if (!left && m.Elements[e].Node[1] != node) continue;
             if (m.NodeCount + k + 1 > m.Nodes.bound()) break;
-            ELEMENT_END_FORCES(m, e, F, d, fef);
-            RECOVER_RELEASED_DOFS(m, e, fef, F, d);
+            const Vec6 d = end_displacements(e);
             ROTATION_MATRIX(m, e, R);
             const Vec6 g = to_global(R, d);
             ++k;

@@ -205,6 +205,14 @@ void ELEMENT_MATRICES(const Model& m, int i, Mat6& K, Mat6& KG, Mat6& M)
     mirror_upper(M);
 }
 
+int element_order(const Model& m, int i)
+{
+    const int type = m.Elements[i].ElementType;
+    const int nodes = (type >= 1 && type <= 3) ? m.ElementTypeNodes[type] : 2;
+    const int n = nodes * m.NodeDofCount;
+    return n < 0 ? 0 : (n > 6 ? 6 : n);
+}
+
 void ROTATION_MATRIX(const Model& m, int i, Mat6& R)
 {
     R.clear();

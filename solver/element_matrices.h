@@ -16,6 +16,9 @@ void full_element_matrices(double L, double EA, double EI, double mbar, Mat6& K,
 // R with member-axis vector = R x global vector.
 void ROTATION_MATRIX(const Model& m, int i, Mat6& R);
 
+// Order of the element's matrices: nodes of its type x NodeDofCount (at most 6).
+int element_order(const Model& m, int i);
+
 // l = R g over positions 1..n.
 Vec6 to_member(const Mat6& R, const Vec6& g, int n = 6);
 // g = R^T l over positions 1..n.

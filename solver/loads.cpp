@@ -58,14 +58,6 @@ void distributed_axial(const ElementLoadRecord& r, double L, Vec6& raw)
     raw(4) = -integrate(alpha, beta, right, a, c);
 }
 
-int element_order(const Model& m, int i)
-{
-    const int type = m.Elements[i].ElementType;
-    const int nodes = (type >= 1 && type <= 3) ? m.ElementTypeNodes[type] : 2;
-    const int n = nodes * m.NodeDofCount;
-    return n < 0 ? 0 : (n > 6 ? 6 : n);
-}
-
 // W(e(j)) += sign * (R^T out)(j) at the free equations of element i.
 void scatter_free(const Model& m, int i, const Vec6& out, double sign, Array1<double>& W)
 {

@@ -32,23 +32,7 @@ void MODE_NODE_DISPLACEMENTS(Model& m, const ModeVector& w)
             if (q != -1) node.Displacement[j] = w.at(q);
         }
     }
-    int k = 0;
-    Mat6 R;
-    for (int dc = 1; dc <= m.DiscontinuityCount; ++dc) {
-        const int node = m.Discontinuities[dc].Node;
-        for (int e = 1; e <= m.ElementCount; ++e) {
-            const bool left = m.Elements[e].Node[0] == node;
-            if (!left && m.Elements[e].Node[1] != node) continue;
-            if (m.NodeCount + k + 1 > m.Nodes.bound()) break;
-            const Vec6 d = MODE_END_DISPLACEMENTS(m, e, w);
-            ROTATION_MATRIX(m, e, R);
-            const Vec6 g = to_global(R, d);
-            ++k;
-            for (int j = 1; j <= m.NodeDofCount; ++j)
-                m.Nodes[m.NodeCount + k].Displacement[j - 1] = g(left ? j : 3 + j);
-        }
-    }
-    m.ReleasedEndCount = k;
+    write_released_ends(m, [&m, &w](int e) { return MODE_END_DISPLACEMENTS(m, e, w); });
 }
 
 }  // namespace varkel::solver

@@ -6,14 +6,6 @@ namespace varkel::solver {
 
 namespace {
 
-int element_order(const Model& m, int i)
-{
-    const int type = m.Elements[i].ElementType;
-    const int nodes = (type >= 1 && type <= 3) ? m.ElementTypeNodes[type] : 2;
-    const int n = nodes * m.NodeDofCount;
-    return n < 0 ? 0 : (n > 6 ? 6 : n);
-}
-
 // w(e(j)) += sign * (R^T out)(j) at every numbered equation of element i.
 void scatter_numbered(const Model& m, int i, const Vec6& out, double sign, std::vector<double>& w)
 {
