@@ -1,6 +1,7 @@
 #include "platform/drawing_objects.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -29,6 +30,13 @@ QPen pen_of(int32_t color, int width, int style) {
     return pen;
 }
 
+// Raster operations need a raster target; other engines draw in copy mode.
+void apply_draw_mode(QPainter* painter, int mode) {
+    const bool raster = painter->paintEngine() && painter->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    painter->setCompositionMode(mode == vbMaskPen && raster ? QPainter::RasterOp_SourceAndDestination
+                                                            : QPainter::CompositionMode_SourceOver);
+}
+
 }  // namespace
 
 // ---- lines -----------------------------------------------------------------
@@ -38,7 +46,7 @@ LineObject::LineObject() { setAcceptedMouseButtons(Qt::NoButton); }
 void LineObject::copyFrom(const LineObject& o) {
     prepareGeometryChange();
     x1_ = o.x1_; y1_ = o.y1_; x2_ = o.x2_; y2_ = o.y2_;
-    color_ = o.color_; width_ = o.width_; style_ = o.style_;
+    color_ = o.color_; width_ = o.width_; style_ = o.style_; drawMode_ = o.drawMode_;
     setZValue(o.zValue());
     update();
 }
@@ -54,6 +62,7 @@ void LineObject::setLine(double x1, double y1, double x2, double y2) {
 void LineObject::setBorderColor(int32_t rgb) { color_ = rgb; update(); }
 void LineObject::setBorderWidth(int w) { prepareGeometryChange(); width_ = w; }
 void LineObject::setBorderStyle(int s) { style_ = s; update(); }
+void LineObject::setDrawMode(int m) { drawMode_ = m; update(); }
 
 QRectF LineObject::boundingRect() const {
     const double m = width_ / 2.0 + 1;
@@ -61,6 +70,7 @@ QRectF LineObject::boundingRect() const {
 }
 
 void LineObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    apply_draw_mode(painter, drawMode_);
     painter->setPen(pen_of(color_, width_, style_));
     painter->drawLine(QPointF(x1_, y1_), QPointF(x2_, y2_));
 }
@@ -74,6 +84,7 @@ void ShapeObject::copyFrom(const ShapeObject& o) {
     left_ = o.left_; top_ = o.top_; width_ = o.width_; height_ = o.height_;
     shape_ = o.shape_; fillStyle_ = o.fillStyle_; fillColor_ = o.fillColor_;
     borderColor_ = o.borderColor_; borderWidth_ = o.borderWidth_; borderStyle_ = o.borderStyle_;
+    drawMode_ = o.drawMode_;
     setZValue(o.zValue());
     update();
 }
@@ -92,6 +103,7 @@ void ShapeObject::setFillColor(int32_t rgb) { fillColor_ = rgb; update(); }
 void ShapeObject::setBorderColor(int32_t rgb) { borderColor_ = rgb; update(); }
 void ShapeObject::setBorderWidth(int w) { prepareGeometryChange(); borderWidth_ = w; }
 void ShapeObject::setBorderStyle(int s) { borderStyle_ = s; update(); }
+void ShapeObject::setDrawMode(int m) { drawMode_ = m; update(); }
 
 QRectF ShapeObject::outline() const {
     QRectF box(left_, top_, width_, height_);
@@ -108,6 +120,7 @@ QRectF ShapeObject::boundingRect() const {
 }
 
 void ShapeObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    apply_draw_mode(painter, drawMode_);
     painter->setPen(pen_of(borderColor_, borderWidth_, borderStyle_));
     painter->setBrush(fillStyle_ == 0 ? QBrush(ColorFromRgb(fillColor_)) : QBrush(Qt::NoBrush));
     const QRectF box = outline();

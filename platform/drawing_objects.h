@@ -18,6 +18,11 @@
 // 5 dash-dot-dot, 6 inside solid.
 Qt::PenStyle PenStyleOf(int borderStyle);
 
+// Draw modes of lines and shapes: copy the pen, or mask (the pen colour
+// combined by AND with the colour beneath).
+constexpr int vbMaskPen = 9;
+constexpr int vbCopyPen = 13;
+
 class LineObject : public QGraphicsItem {
 public:
     LineObject();
@@ -41,6 +46,8 @@ public:
     void setBorderWidth(int w);
     int BorderStyle() const { return style_; }
     void setBorderStyle(int s);
+    int DrawMode() const { return drawMode_; }
+    void setDrawMode(int m);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -50,6 +57,7 @@ private:
     int32_t color_ = 0;
     int width_ = 1;
     int style_ = 1;
+    int drawMode_ = vbCopyPen;
 };
 
 class ShapeObject : public QGraphicsItem {
@@ -83,6 +91,8 @@ public:
     void setBorderWidth(int w);
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int s);
+    int DrawMode() const { return drawMode_; }
+    void setDrawMode(int m);
 
     // The drawn outline (square and circle shapes fit into the box).
     QRectF outline() const;
@@ -97,6 +107,7 @@ private:
     int32_t borderColor_ = 0;
     int borderWidth_ = 1;
     int borderStyle_ = 1;
+    int drawMode_ = vbCopyPen;
 };
 
 class LabelObject : public QGraphicsItem {

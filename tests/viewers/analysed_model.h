@@ -1,0 +1,110 @@
+// Small models built in the program's store and analysed by the real solver
+// library from the program folder, the way the program calls it.
+#pragma once
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+#include "app/ModelStore.h"
+#include "platform/forms.h"
+#include "platform/solver_library.h"
+#include "support/store_fixture.h"
+
+namespace viewers_test {
+
+constexpr int kBeam = 1, kTruss = 2, kFrame = 3;
+
+class AnalysedModel {
+public:
+    AnalysedModel() {
+        SolverLibrary::instance().setPath(std::string(VARKEL_PROGRAM_DIR) + "/libvarkel.so");
+        SizeSmallStore(Store);
+        ResetModelDefaults(Store);
+        Store.Materials[1] = MaterialRecord{1e6, 1e3, 1, 0};
+    }
+
+    int node(double x, double y) {
+        NodeRecord& n = Store.Nodes[++Store.NodeCount];
+        n.Coord[0] = x;
+        n.Coord[1] = y;
+        return Store.NodeCount;
+    }
+    int member(int a, int b, int type) {
+        ElementRecord& e = Store.Elements[++Store.ElementCount];
+        e.Node[0] = a;
+        e.Node[1] = b;
+        e.ElementType = type;
+        e.Material = 1;
+        return Store.ElementCount;
+    }
+    void support(int n, int fx, int fy, int fr) {
+        SupportRecord& s = Store.Supports[++Store.SupportCount];
+        s.Node = n;
+        s.Fix[0] = fx;
+        s.Fix[1] = fy;
+        s.Fix[2] = fr;
+    }
+    void joint_load(int n, double fx, double fy, double m) {
+        JointLoadRecord& j = Store.JointLoads[++Store.JointLoadCount];
+        j.Node = n;
+        j.Load[0] = fx;
+        j.Load[1] = fy;
+        j.Load[2] = m;
+    }
+    // Uniform load q over the whole member in member axes (positive toward
+    // the member's -y side: down on a member drawn left to right).
+    void uniform_load(int e, double q) {
+        ElementLoadRecord& l = Store.ElementLoads[++Store.ElementLoadCount];
+        l.Element = e;
+        l.Style = 2;
+        l.CoordSystem = 1;
+        l.Value[0] = l.Value[1] = q;
+        l.Value[2] = l.Value[3] = 0;
+    }
+
+    // Runs the linear analysis; true when the solver reported no error.
+    bool analyse() {
+        ModelStore& s = Store;
+        s.StructureKind = s.Elements[1].ElementType;
+        s.AnalysisType = -1;
+        AnalysisFn analysis = SolverLibrary::instance().analysis();
+        if (!analysis) return false;
+        analysis(&s.AnalysisType, &s.NonlinearTolerance, &s.FreeDofCount, &s.NumberedDofCount,
+                 &s.NonlinearMaxIterations, &s.SolverError, &s.SelfWeightFlag, &s.CoordsPerNode, &s.NodeDofCount,
+                 &s.DofPerNode, &s.TotalDof, &s.MaxNodes, &s.MaxElements, &s.MaxMaterials, &s.MaxElementLoads,
+                 &s.MaxDiscontinuities, &s.MaxJointLoads, &s.MaxSprings, &s.MaxSupports, &s.MaxFabricationErrors,
+                 &s.MaxTemperatures, &s.NodeCount, &s.ElementCount, &s.SpringCount, &s.SupportCount,
+                 &s.DiscontinuityCount, &s.EndReleaseCount, &s.JointLoadCount, &s.ElementLoadCount,
+                 &s.FixedEndForceCount, &s.FabricationErrorCount, &s.TemperatureCount, &s.SettlementCount,
+                 s.Nodes.data(), s.Elements.data(), s.Springs.data(), s.Materials.data(), s.Supports.data(),
+                 s.Discontinuities.data(), s.EndReleases.data(), s.JointLoads.data(), s.ElementLoads.data(),
+                 s.FixedEndForces.data(), &s.Influence, s.FabricationErrors.data(), s.Temperatures.data(),
+                 s.Settlements.data(), s.ElementTypeNodes.data(), s.Displacements.data(), s.EigenValues.data(),
+                 s.EigenVectors.data(), s.ModeOrder.data(), s.ElementEndForces.data());
+        s.AnalysisDone = s.SolverError == 0 ? 1 : 0;
+        return s.SolverError == 0;
+    }
+};
+
+// Unloads the window and lets Qt destroy it.
+template <typename F>
+void close_window() {
+    forms::unload<F>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Saves a grab of the window beside the test binary: <name>.png.
+inline QString grab_to_png(QWidget* window, const QString& name) {
+    const QString path = QCoreApplication::applicationDirPath() + "/screenshots/" + name + ".png";
+    QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
+    window->grab().save(path);
+    return path;
+}
+
+}  // namespace viewers_test

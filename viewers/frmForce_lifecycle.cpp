@@ -1,0 +1,99 @@
+// Opening, fit, structure lines and closing of the force windows.
+#include <cmath>
+
+#include "viewers/frmForce.h"
+#include "viewers/view_fit.h"
+
+namespace {
+
+float pixel(double v) { return static_cast<float>(v); }
+
+bool finite_line(float x1, float y1, float x2, float y2) {
+    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
+}
+
+}  // namespace
+
+void ForceWindow::Form_Load() { InitForceWindow(); }
+
+void ForceWindow::InitForceWindow() {
+    if (Store.AnalysisDone != 1) return;
+    Store.OpenWindows(spec_.slot) = 1;
+    if (spec_.barsWhileOpening) {
+        vsbPic->setValue(0);
+        hsbPic->setValue(0);
+        UpdatePicScrollBars();
+    }
+    apply_templates();
+    FitForceView();
+    if (spec_.structureFirst) {
+        DrawStructureLines();
+        ComputeForceDiagram();
+    } else {
+        ComputeForceDiagram();
+        DrawStructureLines();
+    }
+    if (spec_.kind == 1 && Store.StructureKind == 2) DrawTrussForces();
+    else DrawForceDiagram();
+    PickedElement = 0;
+}
+
+void ForceWindow::apply_templates() {
+    const DisplaySettings& d = Store.Current;
+    for (LineObject* t : {&linOriginal.tmpl(), &linIndiOri->tmpl()}) {
+        t->setBorderColor(d.DiagramStructureColor);
+        t->setBorderWidth(d.DiagramStructureLineWidth);
+    }
+    linDefl.tmpl().setBorderColor(d.DiagramColor);
+    linDefl.tmpl().setBorderWidth(d.DiagramLineWidth);
+    for (int i = 0; i <= 22; ++i) {
+        (*linIndiDef)[i].setBorderColor(d.DiagramColor);
+        (*linIndiDef)[i].setBorderWidth(d.DiagramLineWidth);
+    }
+}
+
+void ForceWindow::FitForceView() {
+    FitRule rule;
+    rule.proportional = spec_.proportionalFit;
+    rule.spanX = 350;
+    rule.spanY = 250;
+    rule.centreX = 204.5;
+    rule.centreY = 179;
+    const ViewTransform t = FitStructureView(Store, picMove->width(), picMove->height(), rule);
+    Store.*spec_.viewScale = t.Scale;
+    Store.*spec_.viewOriginX = t.OriginX;
+    Store.*spec_.viewOriginY = t.OriginY;
+}
+
+void ForceWindow::DrawStructureLines() {
+    const double S = Store.*spec_.viewScale, Ox = Store.*spec_.viewOriginX, Oy = Store.*spec_.viewOriginY;
+    for (int i = 1; i <= Store.ElementCount; ++i) {
+        LineObject& line = linOriginal.Load(i);
+        const int a = Store.Elements[i].Node[0], b = Store.Elements[i].Node[1];
+        // A member whose nodes are not in the model has nowhere to be drawn.
+        if (a < 1 || a > Store.NodeCount || b < 1 || b > Store.NodeCount) continue;
+        const float x1 = pixel(Ox + S * Store.Nodes[a].Coord[0]), y1 = pixel(Oy - S * Store.Nodes[a].Coord[1]);
+        const float x2 = pixel(Ox + S * Store.Nodes[b].Coord[0]), y2 = pixel(Oy - S * Store.Nodes[b].Coord[1]);
+        if (!finite_line(x1, y1, x2, y2)) continue;
+        line.setLine(x1, y1, x2, y2);
+        line.setVisible(true);
+    }
+}
+
+// Members picked show their diagram in the member pane; picking is not
+// part of these windows yet, so the pane keeps its empty controls.
+void ForceWindow::ShowMemberDiagram() {}
+
+// The truss display colours members by the sign of their force and marks
+// them; until it is there a truss shows its structure lines and extremes.
+void ForceWindow::DrawTrussForces() {}
+
+void ForceWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    (void)UnloadMode;
+    Cancel = 0;
+    if (Store.AnalysisDone == 1) {
+        Store.OpenWindows(spec_.slot) = 0;
+        SetMainMenuCaption(spec_.menuItem, QString::fromUtf8(spec_.plainMenuCaption));
+    }
+    Store.ActiveWindowName.clear();
+}

@@ -1,0 +1,80 @@
+// The frame every result window shares: a picture that is moved behind the
+// client area by two scroll bars, an optional fixed panel at the right edge,
+// the View and Print menus, the layout on resize and the hand-off of the
+// whole picture to printing.
+#pragma once
+
+#include <QAction>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QMainWindow>
+#include <QMenu>
+#include <QScrollBar>
+#include <QString>
+#include <QWidget>
+
+#include "platform/forms.h"
+
+// Sizes of one window of the family, in twips as the window was laid out.
+struct ResultFrameLayout {
+    int windowWidth = 0, windowHeight = 0;
+    int pictureWidth = 0, pictureHeight = 0;
+    int verticalBar = 255, horizontalBar = 255;
+    int fixedPanelWidth = 0;  // 0: no panel at the right edge
+};
+
+class ResultFrame : public forms::Form<QMainWindow> {
+public:
+    explicit ResultFrame(const ResultFrameLayout& layout);
+
+    // The window's value of ActiveWindowName and the status text of Print.
+    virtual QString WindowName() const = 0;
+    virtual QString PrintStatusText() const = 0;
+
+    void Form_Activate() override;
+    void Form_Resize();
+    void UpdatePicScrollBars();
+
+    void vsbPic_Change();
+    void vsbPic_Scroll();
+    void hsbPic_Change();
+    void hsbPic_Scroll();
+
+    virtual void mnuPrintStart_Click();
+    virtual void mnuPrintPreView_Click();
+    virtual void mnuZoom_Click() {}
+
+    // The client area, whose size is the window's inner width and height.
+    QWidget* client = nullptr;
+    QGraphicsView* picMove = nullptr;
+    QGraphicsScene* scene = nullptr;
+    QScrollBar* vsbPic = nullptr;
+    QScrollBar* hsbPic = nullptr;
+    QWidget* pictemp = nullptr;
+    QWidget* picFix = nullptr;  // force windows only
+
+    QMenu* mnuView = nullptr;
+    QAction* mnuZoom = nullptr;
+    QMenu* mnuPrint = nullptr;
+    QAction* mnuPrintPreView = nullptr;
+    QAction* mnuPrintStart = nullptr;
+
+    // Width and height of the part of the client the picture shows through.
+    int ViewportWidth() const;
+    int ViewportHeight() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Print and preview steps 1 and 2: the name and the whole picture.
+    void HandOverPicture();
+
+private:
+    void place_picture();
+};
+
+// The main window's Output item `item` gets `caption` (nothing when the main
+// window is not loaded or has no such item).
+void SetMainMenuCaption(const char* item, const QString& caption);
+// Status-bar panel 1..4 of the main window, when it is loaded.
+void SetMainStatusPanel(int panel, const QString& text);
