@@ -11,9 +11,7 @@
 #include "preparation.h"
 #include "recovery.h"
 
-#pragma GCC visibility push(default)
 #include "varkel/solver_api.h"
-#pragma GCC visibility pop
 
 namespace varkel::solver {
 

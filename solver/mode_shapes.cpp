@@ -4,9 +4,7 @@
 #include "element_matrices.h"
 #include "mode_shapes.h"
 
-#pragma GCC visibility push(default)
 #include "varkel/solver_api.h"
-#pragma GCC visibility pop
 
 namespace varkel::solver {
 
