@@ -221,6 +221,18 @@ struct ModelStore {
     // 2 modify); the node-information dialog's changed discontinuity.
     int32_t JointLoadState = 0, LoadRedrawInPlace = 0, ElementInfoAction = 0;
     int32_t DiscontinuityState = 0, NodeHasDiscontinuity = 0, DeletingNode = 0;
+
+    // ---- node and member dialogs ----------------------------------------
+    // The member that receives a new member load and its length (model
+    // units); the node a new support's spring goes to; the node of a new
+    // discontinuity; 1 when the support dialog stored a support.
+    int32_t LoadElement = 0;
+    double LoadElementLength = 0;
+    int32_t SupportAddNode = 0, DiscontinuityNode = 0, ItemFound = 0;
+    // What the node-information dialog found at CurrentNode (1 or 0).
+    int32_t NodeHasSupport = 0, NodeHasSpring = 0, NodeHasJointLoad = 0, NodeHasSettlement = 0;
+    // 1 while the joint-load dialog has refused its input.
+    int32_t JointLoadRejected = 0;
     // Supports already warned about for having no restraint, so that later
     // redraws of the same model do not warn again; cleared with the model.
     Array1<int16_t> SupportWarned;
