@@ -20,8 +20,10 @@ double BeamColumn::c(double z) const
 bool use_second_order(const Model& m, int e, double L, double EI)
 {
     if (m.AnalysisType != kNonlinear || !(EI > 0) || !(L > 0)) return false;
+    // Only axial forces of at least 1e10 switch the diagrams to the
+    // beam-column forms; smaller ones draw the first-order shapes.
     const double P0 = -m.Elements[e].AxialForce;
-    return std::fabs(P0) * L * L / EI >= 1e-6;
+    return std::fabs(P0) >= 1e10;
 }
 
 double point_load_moment(const BeamColumn& w, double P, double z) { return -P * w.s(z); }

@@ -451,39 +451,65 @@ TEST(Diagram, RequestsOutsideTheRangesWriteNothingAndTheModelStays)
 // k^2 = |P|/EI: compression P: (q/k^2)(sec(kL/2) - 1); tension:
 // (q/k^2)(1 - sech(kL/2)). The first-order value is qL^2/8. Tolerance
 // covers the consistent geometric stiffness of the analysis.
-TEST(Diagram, SecondOrderMomentAfterANonlinearRun)
+TEST(Diagram, SecondOrderMomentAfterANonlinearRunOnlyFromAxialForce1e10)
 {
-    const double L = 1, EI = 1, q = 1;
+    // Simply supported beam under a uniform load q with an end force P along
+    // it, in 8 members of length h. With k^2 = |P|/EI the moment at x is
+    //   compression  q/k^2 (cos(k(x - L/2)) / cos(kL/2) - 1),
+    //   tension      q/k^2 (1 - cosh(k(x - L/2)) / cosh(kL/2)).
+    // The node values are the nonlinear end forces either way; inside a
+    // member the beam-column forms are taken only for |P| >= 1e10, otherwise
+    // the first-order parabola (Mi + Mj)/2 + q h^2/8 joins the end values.
+    // Every case keeps k^2 = 5 by scaling EI, q and P together.
+    const double L = 1, h = L / 8;
+    const double k = std::sqrt(5.0);
     struct Case {
-        double axial;  // joint load at the roller along X: negative compresses
-        double exact;
+        double scale;   // EI = q = scale, P = 5 scale
+        double sign;    // -1 compression, +1 tension
+        bool second;
     };
-    const double kc = std::sqrt(5.0), kt = std::sqrt(5.0);
     const Case cases[] = {
-        {-5.0, q / (kc * kc) * (1 / std::cos(kc * L / 2) - 1)},
-        {+5.0, q / (kt * kt) * (1 - 1 / std::cosh(kt * L / 2))},
+        {1e10, -1, true},
+        {1e10, +1, true},
+        {3e9, -1, true},    // P = 1.5e10
+        {1e9, -1, false},   // P = 5e9
+        {1, +1, false},
     };
     for (const Case& c : cases) {
+        const double EI = c.scale, q = c.scale, P = 5 * c.scale;
         DiagramModel m;
-        m.material(1, 1e7, EI);
-        const int parts = 8;
-        for (int i = 0; i <= parts; ++i) m.node(i * L / parts, 0);
-        for (int i = 1; i <= parts; ++i) {
+        m.material(1, 1e7 * c.scale, EI);
+        for (int i = 0; i <= 8; ++i) m.node(i * h, 0);
+        for (int i = 1; i <= 8; ++i) {
             m.member(i, i + 1, 3);
             m.member_load(i, 2, 1, q, q, 0, 0);
         }
         m.support(1, 1, 1, 0);
-        m.support(parts + 1, 0, 1, 0);
-        m.joint_load(parts + 1, c.axial, 0, 0);
+        m.support(9, 0, 1, 0);
+        m.joint_load(9, c.sign * P, 0, 0);
         ASSERT_EQ(m.analyse(0), 0);
-        // midspan: right end of member 4
-        m.diagram(4, 3, 4);
-        EXPECT_NEAR(m.value(5), c.exact, 2e-4 * c.exact) << "axial " << c.axial;
-        EXPECT_GT(std::fabs(m.value(5) - q * L * L / 8), 0.02);
+
+        m.diagram(4, 3, 2);
+        auto at = [&](double x) {
+            for (int p = 1; p <= 3; ++p)
+                if (std::fabs(m.station(p) - x) < 1e-12) return m.value(p);
+            ADD_FAILURE() << "no station at " << x;
+            return 0.0;
+        };
+        const double first = (at(0) + at(h)) / 2 + q * h * h / 8;
+        const double x = 3.5 * h;
+        const double exact = c.sign < 0 ? q / (k * k) * (std::cos(k * (x - L / 2)) / std::cos(k * L / 2) - 1)
+                                        : q / (k * k) * (1 - std::cosh(k * (x - L / 2)) / std::cosh(k * L / 2));
+        if (c.second) {
+            EXPECT_NEAR(at(h / 2), exact, 2e-4 * exact) << "scale " << c.scale << " sign " << c.sign;
+            EXPECT_GT(std::fabs(at(h / 2) - first), 2e-3 * exact);
+        } else {
+            EXPECT_NEAR(at(h / 2), first, 1e-12 * c.scale) << "scale " << c.scale << " sign " << c.sign;
+        }
 
         // the shear stays first order: V = q(L/2 - x) at the member's left end
-        m.diagram(3, 2, 4);
-        EXPECT_NEAR(m.value(1), q * (L / 2 - 2 * L / parts), kTol);
+        m.diagram(4, 2, 2);
+        EXPECT_NEAR(m.value(1), q * (L / 2 - 3 * h), kTol * c.scale);
     }
 }
 
