@@ -14,6 +14,7 @@ namespace varkel::test {
 struct Capacities {
     int32_t Nodes = 20, Elements = 20, Materials = 4, ElementLoads = 20, Discontinuities = 6,
             JointLoads = 10, Springs = 6, Supports = 10, FabricationErrors = 6, Temperatures = 6;
+    int32_t DofPerNode = 3;  // DOFs reserved per node in the arrays
 };
 
 class SolverModel {
@@ -51,6 +52,7 @@ public:
           MaxDiscontinuities(c.Discontinuities), MaxJointLoads(c.JointLoads), MaxSprings(c.Springs),
           MaxSupports(c.Supports), MaxFabricationErrors(c.FabricationErrors), MaxTemperatures(c.Temperatures)
     {
+        DofPerNode = c.DofPerNode;
         TotalDof = DofPerNode * MaxNodes;
         Nodes.resize(static_cast<std::size_t>(MaxNodes + 2 * MaxDiscontinuities));
         Elements.resize(static_cast<std::size_t>(MaxElements));

@@ -357,6 +357,31 @@ TEST(AnalysisContract, ReleasedEndsBeyondTheNodeArrayAreRefused)
     EXPECT_EQ(m.SolverError, 0);
 }
 
+TEST(AnalysisContract, MoreDofsReservedPerNodeChangeOnlyTheArrayLayout)
+{
+    // Cantilever tip load with four DOFs reserved per node: v = -PL^3/3EI,
+    // the end-force table is MaxElements x 8 with columns 7 and 8 zero.
+    Capacities caps;
+    caps.DofPerNode = 4;
+    SolverModel m(caps);
+    const double L = 2.0, P = 3.0;
+    m.node(0, 0);
+    m.node(L, 0);
+    m.member(1, 2, kFrame);
+    m.support(1, 1, 1, 1);
+    m.joint_load(2, 0, -P, 0);
+    m.ElementEndForces.assign(m.ElementEndForces.size(), kUnwritten);
+    m.run(kLinear);
+    ASSERT_EQ(m.SolverError, 0);
+    EXPECT_EQ(m.TotalDof, 4 * m.MaxNodes);
+    EXPECT_NEAR(m.disp(2, 2), -P * L * L * L / 3, 1e-12);
+    EXPECT_NEAR(m.end_force(1, 3), P * L, 1e-12);
+    EXPECT_EQ(m.end_force(1, 7), 0.0);
+    EXPECT_EQ(m.end_force(1, 8), 0.0);
+    EXPECT_EQ(m.end_force(2, 1), kUnwritten);
+    EXPECT_EQ(m.Nodes[1].EquationNo[3], 0);
+}
+
 TEST(AnalysisContract, FullyRestrainedMemberReportsItsFixedEndForces)
 {
     // No free equation at all: the end forces are the fixed-end forces of
