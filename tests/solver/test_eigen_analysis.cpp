@@ -38,7 +38,9 @@ TEST(BucklingAnalysis, PinnedColumnConvergesToTheEulerLoad)
         m.run(kBuckling);
         ASSERT_EQ(m.SolverError, 0) << tc.members;
         EXPECT_NEAR(m.eigenvalue_of_mode(1), tc.first, 1e-5 * tc.first) << tc.members;
-        if (tc.members == 2) EXPECT_NEAR(m.eigenvalue_of_mode(2), 48.0, 48.0 * 1e-5);
+        if (tc.members == 2) {
+            EXPECT_NEAR(m.eigenvalue_of_mode(2), 48.0, 48.0 * 1e-5);
+        }
     }
     // Scaling: lambda P = pi^2 EI / L^2 within the discretisation of 8 members.
     const double L = 3.0, EI = 5.0, P = 2.0;
