@@ -71,4 +71,5 @@ void Main(const std::string& commandLine) {
 
     Store.OpenCommandLinePending = VbTrue;
     Store.CommandLinePath = commandLine;
+    if (!commandLine.empty()) main->mnuFileOpen_Click();
 }

@@ -1,0 +1,116 @@
+// The program's windows as the main window sees them: by class name, so that
+// the main window does not depend on how each window is built.
+#include <QAction>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+#include "app/ModelStore.h"
+#include "app/frmMain.h"
+#include "app/lifecycle.h"
+#include "platform/qt_platform.h"
+#include "viewers/stand_ins.h"
+
+namespace {
+
+std::function<void()>& end_handler() {
+    static std::function<void()> h;
+    return h;
+}
+
+const char* const FlaggedWindows[8] = {
+    nullptr, "frmInp", "frmAnaType", "frmAxial", "frmShear", "frmMoment", "frmDeflection", "frmInfluence",
+};
+
+bool named(QWidget* w, const std::string& name) {
+    return w->metaObject()->className() == name || S(w->objectName()) == name;
+}
+
+}  // namespace
+
+QWidget* FindNamedForm(const std::string& name) {
+    for (auto& [type, form] : forms::registry())
+        if (form && named(form.data(), name)) return form.data();
+    return nullptr;
+}
+
+bool UnloadNamedForm(const std::string& name) {
+    QWidget* w = FindNamedForm(name);
+    if (!w) return true;
+    auto* handlers = dynamic_cast<forms::FormHandlers*>(w);
+    if (!handlers) return true;
+    return forms::unload_form(w, handlers, forms::vbFormCode);
+}
+
+void UnloadProgramWindows() {
+    static const char* const order[] = {
+        "frmAnaType",     "frmAxial",          "frmBuckl",     "frmDBuckl",
+        "frmDeflection",  "frmDisc",           "frmDispl2",    "frmElemInfo",
+        "frmAnalysis2_Influence", "frmAnalysis3_Nonlinear", "frmInp", "frmPreference",
+        "frmVklAbout",    "frmSetupStructure", "frmInfluence", "frmInfoNode",
+        "frmSupp",        "frmLoad",           "frmMA",        "frmSetGrp",
+        "frmMoment",      "frmNonMech",        "frmSELoad",    "frmSettle",
+        "frmShear",       "frmTypeElLd",
+    };
+    static_assert(sizeof order / sizeof order[0] == 26);
+    for (const char* name : order) UnloadNamedForm(name);
+}
+
+void HideFlaggedWindow(int k) {
+    if (QWidget* w = FindNamedForm(FlaggedWindows[k])) w->hide();
+}
+
+void ShowFlaggedWindow(int k) {
+    if (QWidget* w = FindNamedForm(FlaggedWindows[k])) {
+        w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        w->show();
+    }
+}
+
+void CloseResultWindow(int k, const std::string& caption) {
+    frmMain* m = forms::find<frmMain>();
+    if (m && !caption.empty()) {
+        QAction* items[8] = {nullptr, nullptr, nullptr, m->mnuOutAxial, m->mnuOutShear,
+                             m->mnuOutMoment, m->mnuOutDeflection, nullptr};
+        if (k >= 3 && k <= 6) items[k]->setText(Q(caption));
+    }
+    if (k >= 3 && k <= 7) UnloadNamedForm(FlaggedWindows[k]);
+}
+
+void CloseResultWindows() {
+    for (const char* name : {"frmDBuckl", "frmAxial", "frmShear", "frmMoment", "frmDeflection", "frmInfluence"})
+        UnloadNamedForm(name);
+}
+
+void InstallMainWindowHooks() {
+    Store.Hooks.setStatus1 = [](const std::string& text) {
+        if (frmMain* m = forms::find<frmMain>()) m->SetStatusPanel(1, Q(text));
+    };
+    Store.Hooks.closeResultWindows = [] { CloseResultWindows(); };
+    Store.Hooks.closeResultWindow = [](int k, const std::string& caption) { CloseResultWindow(k, caption); };
+    Store.Hooks.saveModel = [] {
+        if (frmMain* m = forms::find<frmMain>()) m->mnuFileSave_Click();
+    };
+    Store.Hooks.saveModelAs = [] {
+        if (frmMain* m = forms::find<frmMain>()) m->mnuFileSaveAs_Click();
+    };
+}
+
+void SetEndProgramHandler(std::function<void()> handler) { end_handler() = std::move(handler); }
+
+void EndProgram() {
+    if (end_handler()) {
+        end_handler()();
+        return;
+    }
+    // The command that ends the program belongs to a window about to go:
+    // hide everything now, destroy and quit once that command has returned.
+    for (auto& [type, form] : forms::registry())
+        if (form) form->hide();
+    QTimer::singleShot(0, qApp, [] {
+        forms::destroy_all();
+        QCoreApplication::quit();
+    });
+}

@@ -1,0 +1,140 @@
+#include "platform/common_dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+#include "platform/qt_platform.h"
+
+namespace common_dialogs {
+
+namespace {
+
+Handler& handler() {
+    static Handler h;
+    return h;
+}
+
+QString suffix_of(const std::string& defaultExt) {
+    QString s = Q(defaultExt);
+    if (s.startsWith("*.")) s = s.mid(2);
+    else if (s.startsWith('.')) s = s.mid(1);
+    return s;
+}
+
+std::optional<std::string> file_dialog(QWidget* parent, Kind kind, const std::string& title,
+                                       const std::string& fileName, const std::string& filter,
+                                       const std::string& defaultExt) {
+    Request r;
+    r.kind = kind;
+    r.title = title;
+    r.fileName = fileName;
+    r.filter = filter;
+    r.defaultExt = defaultExt;
+    if (handler()) {
+        std::optional<Answer> a = handler()(r);
+        if (!a) return std::nullopt;
+        return a->path;
+    }
+    QFileDialog dialog(parent, Q(title), QString(), Q(QtFilter(filter)));
+    dialog.setAcceptMode(kind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(kind == Kind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program asks its own overwrite question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setDefaultSuffix(suffix_of(defaultExt));
+    if (!fileName.empty()) dialog.selectFile(Q(fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return S(dialog.selectedFiles().first());
+}
+
+}  // namespace
+
+Handler SetHandler(Handler h) {
+    Handler old = std::move(handler());
+    handler() = std::move(h);
+    return old;
+}
+
+std::string QtFilter(const std::string& filter) {
+    const QStringList parts = Q(filter).split('|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const QString pattern = QString(parts[i + 1]).replace(';', ' ');
+        // Qt reads the patterns from the last parentheses of the description.
+        if (description.endsWith("(" + pattern + ")")) out << description;
+        else out << description + " (" + pattern + ")";
+    }
+    return S(out.join(";;"));
+}
+
+std::optional<std::string> ShowOpen(QWidget* parent, const std::string& title, const std::string& fileName,
+                                    const std::string& filter, const std::string& defaultExt) {
+    return file_dialog(parent, Kind::Open, title, fileName, filter, defaultExt);
+}
+
+std::optional<std::string> ShowSave(QWidget* parent, const std::string& title, const std::string& fileName,
+                                    const std::string& filter, const std::string& defaultExt) {
+    return file_dialog(parent, Kind::Save, title, fileName, filter, defaultExt);
+}
+
+std::optional<int32_t> ShowColor(QWidget* parent, int32_t initial) {
+    Request r;
+    r.kind = Kind::Color;
+    r.color = initial;
+    if (handler()) {
+        std::optional<Answer> a = handler()(r);
+        if (!a) return std::nullopt;
+        return a->color;
+    }
+    const QColor c = QColorDialog::getColor(ColorFromRgb(initial), parent);
+    if (!c.isValid()) return std::nullopt;
+    return RgbFromColor(c);
+}
+
+std::optional<Answer> ShowFont(QWidget* parent, const std::string& name, int size, bool bold) {
+    Request r;
+    r.kind = Kind::Font;
+    r.fontName = name;
+    r.fontSize = size;
+    r.fontBold = bold;
+    if (handler()) return handler()(r);
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, ProgramFont(name, size, bold), parent);
+    if (!ok) return std::nullopt;
+    Answer a;
+    a.fontName = S(f.family());
+    a.fontSize = f.pointSize();
+    a.fontBold = f.bold();
+    return a;
+}
+
+bool ShowPrinter(QWidget* parent, int32_t flags) {
+    Request r;
+    r.kind = Kind::Printer;
+    r.flags = flags;
+    if (handler()) return handler()(r).has_value();
+    // The dialog edits the program's printer in place; Cancel leaves it as it was.
+    QPrinter copy(QPrinter::HighResolution);
+    copy.setPrinterName(ProgramPrinter().printerName());
+    copy.setPageLayout(ProgramPrinter().pageLayout());
+    QPrintDialog dialog(&copy, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    ProgramPrinter().setPrinterName(copy.printerName());
+    ProgramPrinter().setPageLayout(copy.pageLayout());
+    ProgramPrinter().setCopyCount(copy.copyCount());
+    return true;
+}
+
+QPrinter& ProgramPrinter() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+}  // namespace common_dialogs
