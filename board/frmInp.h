@@ -44,11 +44,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
     frmInp* board_;
     std::vector<QPoint> dots_;
+    bool afterDoubleClick_ = false;
 };
 
 class frmInp : public forms::Form<QMainWindow> {
@@ -97,8 +99,10 @@ public:
     QScrollBar* hsbGRid = nullptr;
     QWidget* picTemp = nullptr;        // corner square between the scroll bars
 
-    // The tool box's state; the menu caption follows it.
+    // Menu states; the captions follow them.
     bool ToolBoxShown = true;
+    bool NodeNumbersShown = false;
+    bool ElementNumbersShown = false;
 
     // Tool-bar buttons by key and by position (1-based, separators count).
     QAction* ToolboxButton(const QString& key) const;
@@ -203,6 +207,13 @@ double BoardToModelX(float x);
 double BoardToModelY(float y);
 // Snaps one pressed pixel coordinate to the board's snap step.
 double SnapToGrid(double pixel);
+// A press at picture pixel (X, Y): the snapped point becomes the current
+// drawing position and the model click point ClickX, ClickY.
+void SnapPress(float X, float Y);
+// Ends the area selection (modes 300 and 320).
+void EndSelectMode();
+// Writes status panel `panel` of the main window when it is loaded.
+void SetBoardStatus(int panel, const QString& text);
 
 // ---- placing and drawing nodes, members and labels ----------------------
 void RedrawModel();
