@@ -1,0 +1,164 @@
+#include "app/analysis_run.h"
+
+#include <QAction>
+#include <algorithm>
+#include <cstring>
+#include <sys/stat.h>
+#include <vector>
+
+#include "app/ModelStore.h"
+#include "app/frmMain.h"
+#include "platform/forms.h"
+#include "platform/solver_library.h"
+
+namespace {
+
+QAction* result_menu(const char* name) {
+    frmMain* main = forms::find<frmMain>();
+    return main ? main->findChild<QAction*>(name) : nullptr;
+}
+
+void enable(const char* name, bool on) {
+    if (QAction* item = result_menu(name)) item->setEnabled(on);
+}
+
+void caption(const char* name, const char* text) {
+    if (QAction* item = result_menu(name)) item->setText(QString::fromUtf8(text));
+}
+
+// What tells a file written by the call from the one that was there before:
+// the library replaces the file, so its identity or time changes.
+struct FileStamp {
+    bool exists = false;
+    ino_t inode = 0;
+    timespec modified{};
+    off_t size = 0;
+
+    static FileStamp of(const std::string& name) {
+        FileStamp f;
+        struct stat st {};
+        if (::stat(name.c_str(), &st) == 0) {
+            f.exists = true;
+            f.inode = st.st_ino;
+            f.modified = st.st_mtim;
+            f.size = st.st_size;
+        }
+        return f;
+    }
+    bool same_as(const FileStamp& o) const {
+        return exists == o.exists && inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && size == o.size;
+    }
+};
+
+}  // namespace
+
+void SetResultMenus(const ModelStore& s) {
+    const bool statics = s.AnalysisType == -1 || s.AnalysisType == 0;
+    const bool bending = statics && (s.StructureKind == 1 || s.StructureKind == 3);
+    enable("mnuOutAxial", statics);
+    enable("mnuOutDeflection", statics);
+    enable("mnuOutShear", bending);
+    enable("mnuOutMoment", bending);
+    enable("mnuOutAll", bending);
+    enable("mnuOutBuckl", s.AnalysisType == 1);
+    enable("mnuOutInflunce", s.AnalysisType == 2);
+    enable("mnuOutDynamic", s.AnalysisType == 3);
+}
+
+void UnloadFormNamed(const char* name) {
+    std::vector<QWidget*> matches;
+    for (auto& [type, form] : forms::registry())
+        if (form && form->objectName() == QLatin1String(name)) matches.push_back(form.data());
+    for (QWidget* form : matches)
+        if (auto* handlers = dynamic_cast<forms::FormHandlers*>(form))
+            forms::unload_form(form, handlers, forms::vbFormCode);
+}
+
+void CloseResultWindows(ModelStore& s) {
+    struct Window {
+        int slot;
+        const char* form;
+        const char* menu;
+        const char* plainCaption;
+    };
+    static const Window windows[] = {
+        {3, "frmAxial", "mnuOutAxial", "축력도 (&A)"},
+        {4, "frmShear", "mnuOutShear", "전단력도 (&S)"},
+        {5, "frmMoment", "mnuOutMoment", "모멘트도 (&M)"},
+        {6, "frmDeflection", "mnuOutDeflection", "처짐곡선 (&D)"},
+        {7, "frmInfluence", nullptr, nullptr},
+    };
+    for (const Window& w : windows) {
+        if (s.OpenWindows(w.slot) != 1) continue;
+        if (w.menu) caption(w.menu, w.plainCaption);
+        UnloadFormNamed(w.form);
+    }
+}
+
+SaveCommands MainWindowSaveCommands() {
+    // A failed or cancelled save does not end the run: it goes on with the
+    // model path as it then is.
+    SaveCommands c;
+    c.mnuFileSaveAs_Click = [] {
+        if (frmMain* main = forms::find<frmMain>()) main->mnuFileSaveAs_Click();
+    };
+    c.mnuFileSave_Click = [] {
+        if (frmMain* main = forms::find<frmMain>()) main->mnuFileSave_Click();
+    };
+    return c;
+}
+
+SaveCommands& RunSaveCommands() {
+    static SaveCommands commands = MainWindowSaveCommands();
+    return commands;
+}
+
+bool SolverRoutinesPresent() {
+    SolverLibrary& lib = SolverLibrary::instance();
+    return lib.analysis() && lib.output();
+}
+
+void CallAnalysis(ModelStore& s) {
+    AnalysisFn analysis = SolverLibrary::instance().analysis();
+    if (!analysis) return;
+    analysis(&s.AnalysisType, &s.NonlinearTolerance, &s.FreeDofCount, &s.NumberedDofCount,
+             &s.NonlinearMaxIterations, &s.SolverError, &s.SelfWeightFlag, &s.CoordsPerNode, &s.NodeDofCount,
+             &s.DofPerNode, &s.TotalDof, &s.MaxNodes, &s.MaxElements, &s.MaxMaterials, &s.MaxElementLoads,
+             &s.MaxDiscontinuities, &s.MaxJointLoads, &s.MaxSprings, &s.MaxSupports, &s.MaxFabricationErrors,
+             &s.MaxTemperatures, &s.NodeCount, &s.ElementCount, &s.SpringCount, &s.SupportCount,
+             &s.DiscontinuityCount, &s.EndReleaseCount, &s.JointLoadCount, &s.ElementLoadCount,
+             &s.FixedEndForceCount, &s.FabricationErrorCount, &s.TemperatureCount, &s.SettlementCount,
+             s.Nodes.data(), s.Elements.data(), s.Springs.data(), s.Materials.data(), s.Supports.data(),
+             s.Discontinuities.data(), s.EndReleases.data(), s.JointLoads.data(), s.ElementLoads.data(),
+             s.FixedEndForces.data(), &s.Influence, s.FabricationErrors.data(), s.Temperatures.data(),
+             s.Settlements.data(), s.ElementTypeNodes.data(), s.Displacements.data(), s.EigenValues.data(),
+             s.EigenVectors.data(), s.ModeOrder.data(), s.ElementEndForces.data());
+}
+
+OutputStatus CallOutput(ModelStore& s, bool expectFile) {
+    OutputFn output = SolverLibrary::instance().output();
+    if (!output) return OutputStatus::Missing;
+
+    // The solver takes exactly 255 bytes, blank-padded; the store's text is
+    // already in the system code page (UTF-8).
+    char name[ResultNameBytes];
+    std::memset(name, ' ', sizeof name);
+    std::memcpy(name, s.OutputFileName.data(), std::min(s.OutputFileName.size(), sizeof name));
+    std::string plain = s.OutputFileName;
+    plain.erase(plain.find_last_not_of(' ') + 1);
+    const FileStamp before = FileStamp::of(plain);
+
+    output(name, &s.AnalysisType, &s.FreeDofCount, &s.NumberedDofCount, &s.DofPerNode, &s.TotalDof,
+           &s.MaxNodes, &s.MaxElements, &s.MaxSupports, &s.NodeCount, &s.ElementCount, &s.SupportCount,
+           s.Nodes.data(), s.Elements.data(), s.Displacements.data(), s.Supports.data(), s.EigenValues.data(),
+           s.EigenVectors.data(), s.ElementEndForces.data(), s.ModeOrder.data());
+
+    std::string back(name, sizeof name);
+    back.erase(back.find_last_not_of(' ') + 1);
+    s.OutputFileName = back;
+
+    if (!expectFile) return OutputStatus::Written;
+    const FileStamp after = FileStamp::of(plain);
+    return after.exists && !after.same_as(before) ? OutputStatus::Written : OutputStatus::NotWritten;
+}

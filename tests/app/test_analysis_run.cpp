@@ -1,0 +1,268 @@
+// Runs through the dialog with the real solver library of the program
+// folder; expected numbers are those of structural mechanics.
+#include <QFile>
+#include <QTest>
+#include <cmath>
+#include <dlfcn.h>
+#include <limits>
+
+#include "test_analysis_models.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+std::vector<std::string> tokens(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string t; in >> t;) out.push_back(t);
+    return out;
+}
+
+// The numbers of the row of `item` in the first table after `heading`. A row
+// is (I8, 4X, 3E14.7): the fields may touch, so they are cut by column; a
+// "?" for a direction the node does not have reads as NaN.
+std::vector<double> table_row(const std::string& text, const std::string& heading, int item) {
+    size_t at = text.find(heading);
+    if (at == std::string::npos) return {};
+    std::istringstream in(text.substr(at));
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() < 8 || tokens(line.substr(0, 8)) != std::vector<std::string>{std::to_string(item)}) continue;
+        std::vector<double> values;
+        for (size_t start = 12; start + 14 <= line.size() + 1 && start < line.size(); start += 14) {
+            const std::string field = line.substr(start, 14);
+            values.push_back(field.find('?') != std::string::npos ? std::numeric_limits<double>::quiet_NaN()
+                                                                  : std::stod(field));
+        }
+        return values;
+    }
+    return {};
+}
+
+// The value on the line after the first `heading`.
+double value_after(const std::string& text, const std::string& heading) {
+    size_t at = text.find(heading);
+    if (at == std::string::npos) return std::numeric_limits<double>::quiet_NaN();
+    std::istringstream in(text.substr(at));
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, line);
+    return std::stod(line);
+}
+
+}  // namespace
+
+class AnalysisRun : public AnalysisTest {
+protected:
+    // Runs the chosen analysis from the dialog with the result file in the
+    // scratch folder and returns the messages shown.
+    std::vector<ShownMessage> run(QRadioButton* frmAnaType::*option, const std::string& outName = "result.out") {
+        frmAnaType* d = open_dialog();
+        (d->*option)->setChecked(true);
+        d->txtOutName->setText(QString::fromStdString(outName));
+        MessageScript script;
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        return script.shown();
+    }
+    std::string result_file() const { return read_file(folder() + "/result.out"); }
+
+    // A cantilever column of height L along Y, fixed at its foot, in n frame members.
+    void column(double L, int n, double EI) {
+        ModelBuilder m = model();
+        m.material(1, 1E6, EI);
+        m.line(0, 0, 0, L, n, Frame);
+        m.support(1, 1, 1, 1);
+    }
+};
+
+TEST_F(AnalysisRun, LinearCantileverDeflectsByPL3Over3EIAndTheFileSaysSo) {
+    cantilever();  // L = 2, P = 3, EI = 4
+    Store.AnalysisDone = 0;
+    EXPECT_EQ(run(&frmAnaType::optLin), one(written_message()));
+    EXPECT_EQ(Store.AnalysisDone, 1);
+    EXPECT_EQ(Store.ModelDirty, VbTrue);
+    EXPECT_FALSE(forms::isLoaded<frmAnaType>());
+
+    // v = -P L^3 / (3 EI) = -2, theta = -P L^2 / (2 EI) = -1.5
+    EXPECT_NEAR(Store.Nodes[2].Displacement[1], -2.0, 1E-9);
+    EXPECT_NEAR(Store.Nodes[2].Displacement[2], -1.5, 1E-9);
+    // The support holds the load: Ry = P = 3, M = P L = 6 counter-clockwise.
+    EXPECT_NEAR(Store.Supports[1].Reaction[1], 3.0, 1E-9);
+    EXPECT_NEAR(Store.Supports[1].Reaction[2], 6.0, 1E-9);
+
+    const std::string out = result_file();
+    std::vector<double> tip = table_row(out, " 1. DISPLACEMENT", 2);
+    ASSERT_EQ(tip.size(), 3u) << out;
+    EXPECT_NEAR(tip[1], -2.0, 1E-6);
+    EXPECT_NEAR(tip[2], -1.5, 1E-6);
+    std::vector<double> reaction = table_row(out, " 2. REACTION FORCE", 1);
+    ASSERT_EQ(reaction.size(), 3u);
+    EXPECT_NEAR(reaction[1], 3.0, 1E-6);
+    EXPECT_NEAR(reaction[2], 6.0, 1E-6);
+}
+
+TEST_F(AnalysisRun, NonlinearColumnFollowsTheBeamColumnFormula) {
+    const double L = 4, EI = 100, P = 5, H = 1;
+    column(L, 8, EI);
+    model().joint_load(9, H, -P, 0);
+    EXPECT_EQ(run(&frmAnaType::optNonLin), one(written_message()));
+    EXPECT_EQ(Store.AnalysisDone, 1);
+    EXPECT_FALSE(forms::isLoaded<frmAnalysis3_Nonlinear>());
+
+    // Cantilever under axial compression P and tip force H:
+    // delta = H / (P k) (tan kL - kL), k = sqrt(P / EI); first order H L^3 / (3 EI).
+    const double k = std::sqrt(P / EI);
+    const double expected = H / (P * k) * (std::tan(k * L) - k * L);
+    const double firstOrder = H * L * L * L / (3 * EI);
+    const double tip = Store.Nodes[9].Displacement[0];
+    EXPECT_NEAR(tip, expected, 1E-3 * expected);
+    EXPECT_GT(tip, firstOrder * 1.2);
+    EXPECT_NEAR(table_row(result_file(), " 1. DISPLACEMENT", 9).at(0), tip, 1E-6 * expected);
+}
+
+TEST_F(AnalysisRun, BucklingColumnGivesTheEulerLoadFactor) {
+    const double L = 4, EI = 100;
+    column(L, 8, EI);
+    model().joint_load(9, 0, -1, 0);
+    EXPECT_EQ(run(&frmAnaType::optBuckl), one(written_message()));
+
+    // Fixed-free column: P_cr = pi^2 EI / (4 L^2); with P = 1 it is the factor.
+    const double expected = Pi * Pi * EI / (4 * L * L);
+    ASSERT_GT(Store.ModeOrder[1], 0);
+    EXPECT_NEAR(Store.EigenValues[Store.ModeOrder[1]], expected, 1E-4 * expected);
+    EXPECT_NEAR(value_after(result_file(), " EIGEN VALUE"), expected, 1E-4 * expected);
+}
+
+TEST_F(AnalysisRun, VibratingBeamGivesTheFirstCircularFrequency) {
+    const double L = 4, EI = 100, mass = 2;
+    ModelBuilder m = model();
+    m.material(1, 1E6, EI, 1, mass);
+    m.line(0, 0, L, 0, 8, Beam);
+    m.support(1, 0, 1, 0);
+    m.support(9, 0, 1, 0);
+    EXPECT_EQ(run(&frmAnaType::optDynamic), one(written_message()));
+
+    // Simply supported beam: omega_1 = (pi / L)^2 sqrt(EI / m); the file holds omega.
+    const double omega = (Pi / L) * (Pi / L) * std::sqrt(EI / mass);
+    ASSERT_GT(Store.ModeOrder[1], 0);
+    EXPECT_NEAR(std::sqrt(Store.EigenValues[Store.ModeOrder[1]]), omega, 1E-4 * omega);
+    EXPECT_NEAR(value_after(result_file(), " NATURAL FREQUENCY"), omega, 1E-4 * omega);
+}
+
+TEST_F(AnalysisRun, InfluenceLineRunsAndAsksToLookAtTheOutputWindows) {
+    ModelBuilder m = model();
+    m.line(0, 0, 4, 0, 2, Beam);
+    m.support(1, 0, 1, 0);
+    m.support(3, 0, 1, 0);
+    Store.Influence = InfluenceRecord{{1, 0, 0}, 0, 3, 0, 0};
+    EXPECT_EQ(run(&frmAnaType::optInflu),
+              one({"해석이 완료되었습니다. 출력판을  보세요", 48, "출력 진행판 [Varkel]"}));
+    EXPECT_EQ(Store.AnalysisDone, 1);
+    EXPECT_EQ(Store.Influence.Element, 1);
+    EXPECT_EQ(Store.NodeCount, 3);
+    EXPECT_EQ(Store.ElementCount, 2);
+    EXPECT_FALSE(forms::isLoaded<frmAnalysis2_Influence>());
+}
+
+TEST_F(AnalysisRun, NonuniformTemperatureBendsTheCantileverAndKeepsItsKind) {
+    cantilever();
+    Store.JointLoadCount = 0;
+    // alpha 0.001, depth 0.5, lower face 20 warmer: curvature k = alpha dT / h = 0.04;
+    // the warmer lower face lengthens, so the free end rises by k L^2 / 2 = 0.08.
+    Store.TemperatureCount = 1;
+    Store.Temperatures[1] = TemperatureRecord{0.001, 0, 0.5, 0, 20, 1, 2};
+    EXPECT_EQ(run(&frmAnaType::optLin), one(written_message()));
+    EXPECT_NEAR(Store.Nodes[2].Displacement[1], 0.08, 1E-9);
+    EXPECT_EQ(Store.Temperatures[1].Kind, 2);
+    EXPECT_EQ(Store.UniformTempCount, 0);
+    EXPECT_EQ(Store.NonuniformTempCount, 1);
+}
+
+TEST_F(AnalysisRun, MechanismReportsTheSolverErrorAndKeepsTheDialog) {
+    ModelBuilder m = model();
+    m.material(1, 1000, 4);
+    m.line(0, 0, 2, 0, 1, Frame);
+    m.joint_load(2, 0, -3, 0);
+    Store.AnalysisDone = 1;
+    EXPECT_EQ(run(&frmAnaType::optLin),
+              one({"해석중 에러가 생겼습니다.  구조물 종류를  확인하세요!", 48, "입력 에러 [Varkel]"}));
+    EXPECT_EQ(Store.SolverError, 1);
+    EXPECT_EQ(Store.AnalysisDone, 0);
+    EXPECT_TRUE(forms::isLoaded<frmAnaType>());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(folder() + "/result.out")));
+}
+
+TEST_F(AnalysisRun, MissingLibraryOrRoutineIsNamedAndNothingRuns) {
+    Dl_info libc{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&std::printf), &libc), 0);
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {folder() + "/absent/libvarkel.so", "해석 라이브러리를 열 수 없습니다.\r" + folder() + "/absent/libvarkel.so"},
+        {libc.dli_fname, std::string("해석 라이브러리에 ANALYSIS 루틴이 없습니다.\r") + libc.dli_fname},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ResetModelDefaults(Store);
+        cantilever();
+        SolverLibrary::instance().setPath(c.path);
+        Store.AnalysisDone = 1;
+        EXPECT_EQ(run(&frmAnaType::optLin), one({c.message, 16, "Varkel"}));
+        EXPECT_EQ(Store.AnalysisDone, 0);
+        EXPECT_EQ(Store.Nodes[2].Displacement[1], 0);
+        EXPECT_TRUE(forms::isLoaded<frmAnaType>());
+        forms::unload<frmAnaType>();
+    }
+}
+
+TEST_F(AnalysisRun, ResultNameIsCountedInBytesAndNeverCut) {
+    // 255 bytes with the folder, most of them in 3-byte characters.
+    std::string longest = folder() + "/";
+    while (longest.size() + 3 + 4 <= 255) longest += "가";
+    while (longest.size() + 4 < 255) longest += "a";
+    longest += ".out";
+    ASSERT_EQ(longest.size(), 255u);
+    cantilever();
+    EXPECT_EQ(run(&frmAnaType::optLin, longest), one(written_message()));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(longest)));
+
+    const std::string tooLong = folder() + "/가" + longest.substr(folder().size() + 1);  // 258 bytes
+    ResetModelDefaults(Store);
+    cantilever();
+    Store.ModelDirty = VbFalse;
+    Store.SolverError = 7;
+    EXPECT_EQ(run(&frmAnaType::optLin, tooLong),
+              one(input_error("출력 화일 이름이 너무 깁니다. 255 바이트 이하로 입력하세요.")));
+    EXPECT_EQ(Store.SolverError, 7);
+    EXPECT_TRUE(forms::isLoaded<frmAnaType>());
+}
+
+TEST_F(AnalysisRun, ResultFileThatCannotBeWrittenIsReportedNotAnnounced) {
+    cantilever();
+    const std::string name = folder() + "/no such folder/result.out";
+    EXPECT_EQ(run(&frmAnaType::optLin, name),
+              one({"해석이 완료되었으나 출력파일을 쓸 수 없습니다. \r" + name, 48, "출력 진행판 [Varkel]"}));
+    EXPECT_EQ(Store.AnalysisDone, 1);
+    EXPECT_NEAR(Store.Nodes[2].Displacement[1], -2.0, 1E-9);
+    EXPECT_TRUE(forms::isLoaded<frmAnaType>());
+}
+
+TEST_F(AnalysisRun, InfluencePointTheSolverDoesNotFindIsNotReportedAsDone) {
+    // Inside the dialog's tolerance, but 1E-5 L from the end node: the solver
+    // finds it neither inside the member nor at the node.
+    ModelBuilder m = model();
+    m.line(0, 0, 4, 0, 2, Beam);
+    m.support(1, 0, 1, 0);
+    m.support(3, 0, 1, 0);
+    Store.Influence = InfluenceRecord{{2E-5, 0, 0}, 0, 3, 0, 0};
+    Store.AnalysisDone = 1;
+    // Refused by the solver or by the run after it, but never announced.
+    const std::vector<ShownMessage> shown = run(&frmAnaType::optInflu);
+    ASSERT_EQ(shown.size(), 1u);
+    const ShownMessage solverError{"해석중 에러가 생겼습니다.  구조물 종류를  확인하세요!", 48, "입력 에러 [Varkel]"};
+    EXPECT_TRUE(shown[0] == solverError || shown[0] == input_error("영향선 입력 부분 확인하세요!")) << shown[0];
+    EXPECT_EQ(Store.AnalysisDone, 0);
+    EXPECT_TRUE(forms::isLoaded<frmAnaType>());
+}
