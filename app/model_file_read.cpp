@@ -1,0 +1,442 @@
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ModelStore.h"
+#include "app/model_file.h"
+#include "platform/msgbox.h"
+#include "platform/number_format.h"
+#include "platform/text_codec.h"
+
+namespace {
+
+// Why a reading ends before the stamp line. Thrown inside the reader only.
+struct SectionOutOfOrder {
+    std::string message;
+};
+struct CountBeyondCapacity {
+    std::string name;
+};
+struct Unreadable {};
+struct StampReached {};
+
+// The file as lines (ended by CR LF, LF or CR) and a position in them. Values
+// are taken across line ends; a whole line is taken from the position on.
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) {
+        size_t start = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\r' && text[i] != '\n') continue;
+            lines_.push_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+        if (start < text.size()) lines_.push_back(text.substr(start));
+    }
+
+    std::string_view line() {
+        if (row_ >= lines_.size()) throw Unreadable{};
+        std::string_view rest = lines_[row_].substr(col_);
+        next_line();
+        return rest;
+    }
+
+    // Compares the first characters of the next line with the section name.
+    bool head(std::string_view name) { return line().starts_with(name); }
+
+    std::string text() { return TextValue(line()); }
+
+    double number() {
+        skip_separators();
+        std::string_view l = lines_[row_];
+        const size_t start = col_;
+        while (col_ < l.size() && !separator(l[col_])) ++col_;
+        const std::optional<double> v = ParseNumber(l.substr(start, col_ - start));
+        if (!v) throw Unreadable{};
+        // The value's own delimiter goes with it: blanks, then one comma or
+        // the line end.
+        while (col_ < l.size() && blank(l[col_])) ++col_;
+        if (col_ < l.size() && l[col_] == ',') ++col_;
+        if (col_ >= l.size()) next_line();
+        return *v;
+    }
+
+    int32_t whole() {
+        const double v = number();
+        if (!(v > -2147483648.5 && v < 2147483647.5)) throw Unreadable{};
+        return RoundHalfEven(v);
+    }
+
+private:
+    static bool blank(char c) { return c == ' ' || c == '\t'; }
+    static bool separator(char c) { return blank(c) || c == ','; }
+
+    void next_line() {
+        ++row_;
+        col_ = 0;
+    }
+
+    void skip_separators() {
+        for (;;) {
+            if (row_ >= lines_.size()) throw Unreadable{};
+            std::string_view l = lines_[row_];
+            while (col_ < l.size() && separator(l[col_])) ++col_;
+            if (col_ < l.size()) return;
+            next_line();
+        }
+    }
+
+    std::vector<std::string_view> lines_;
+    size_t row_ = 0;
+    size_t col_ = 0;
+};
+
+class ModelReader {
+public:
+    ModelReader(std::string_view text, ModelStore& s) : in_(text), s_(s) {}
+
+    // Returns EarlyEnd or Complete; every other end is thrown.
+    ModelReadStatus read() {
+        file_line();
+        analysis();
+        nodes();
+        materials();
+        elements();
+        supports();
+        divisions();
+        settlements();
+        discontinuities();
+        springs();
+        joint_loads();
+        element_loads();
+        fixed_end_forces();
+        fabrication_errors();
+        temperatures();
+        try {
+            display();
+        } catch (const StampReached&) {
+            return ModelReadStatus::EarlyEnd;
+        }
+        in_.line();
+        return ModelReadStatus::Complete;
+    }
+
+private:
+    void expect_head(std::string_view name, const char* message) {
+        if (!in_.head(name)) throw SectionOutOfOrder{message};
+    }
+
+    // A count is refused before any of its rows is stored.
+    int32_t count(int32_t capacity, const char* name) {
+        const int32_t n = in_.whole();
+        if (n < 0) throw Unreadable{};
+        if (n > capacity) throw CountBeyondCapacity{name};
+        return n;
+    }
+
+    // The comment line, the count and the column line of a list.
+    int32_t list_head(int32_t capacity, const char* name) {
+        in_.line();
+        const int32_t n = count(capacity, name);
+        in_.line();
+        return n;
+    }
+
+    int32_t record_number(int32_t bound) {
+        const int32_t k = in_.whole();
+        if (k < 1 || k > bound) throw Unreadable{};
+        return k;
+    }
+
+    int32_t node_reference() { return checked(in_.whole(), s_.NodeCount); }
+    int32_t element_reference() { return checked(in_.whole(), s_.ElementCount); }
+    static int32_t checked(int32_t k, int32_t count) {
+        if (k < 1 || k > count) throw Unreadable{};
+        return k;
+    }
+
+    void file_line() {
+        expect_head("%FILE", " '%FILE 이름' 쓰는 순서로 시작되는 Varkel 입력파일 양식으로 파일을 작성하시오");
+    }
+
+    void analysis() {
+        expect_head("%ANALYSIS", "%ANALYSIS (해석 방법)을 입력할 순서 입니다!");
+        s_.AnalysisType = in_.whole();
+        if (s_.AnalysisType == 0) {
+            in_.text();
+            s_.NonlinearTolerance = in_.number();
+            s_.NonlinearMaxIterations = in_.whole();
+        } else if (s_.AnalysisType == 2) {
+            expect_head("%INFLUENCE", "%INFLUENCE 입력 순서이다");
+            in_.line();
+            s_.Influence.ForceType = in_.whole();
+            in_.line();
+            s_.Influence.Coord[0] = in_.number();
+            s_.Influence.Coord[1] = in_.number();
+        }
+    }
+
+    void nodes() {
+        expect_head("%NODE", "%NODE 입력될 순서 입니다. ");
+        s_.NodeCount = list_head(s_.MaxNodes, "절점");
+        for (int i = 1; i <= s_.NodeCount; ++i) {
+            NodeRecord& n = s_.Nodes[record_number(s_.MaxNodes)];
+            n.Coord[0] = in_.number();
+            n.Coord[1] = in_.number();
+        }
+    }
+
+    void materials() {
+        expect_head("%MATERIAL", "%MATERIAL 입력될 순서 입니다. ");
+        in_.line();
+        s_.MaterialCount = count(s_.MaxMaterials, "재료종류");
+        s_.SelfWeightFlag = in_.whole();
+        // Only the two known flags have a column line and rows: with any
+        // other the next line is already the member section.
+        if (s_.SelfWeightFlag != 0 && s_.SelfWeightFlag != 1) return;
+        in_.line();
+        for (int i = 1; i <= s_.MaterialCount; ++i) {
+            MaterialRecord& m = s_.Materials[record_number(s_.MaxMaterials)];
+            m.EA = in_.number();
+            m.EI = in_.number();
+            if (s_.SelfWeightFlag == 1) {
+                m.Area = in_.number();
+                m.WeightPerArea = in_.number();
+            }
+        }
+    }
+
+    // Members are numbered by their rows, so the records in use are checked
+    // once the section is read: a record no row names has no nodes.
+    void elements() {
+        expect_head("%ELEMENT", "%ELEMENT 가 입력될 순서 입니다. ");
+        s_.ElementCount = list_head(s_.MaxElements, "부재");
+        for (int i = 1; i <= s_.ElementCount; ++i) {
+            ElementRecord& e = s_.Elements[record_number(s_.MaxElements)];
+            e.ElementType = in_.whole();
+            e.Material = in_.whole();
+            e.Node[0] = in_.whole();
+            e.Node[1] = in_.whole();
+        }
+        for (int i = 1; i <= s_.ElementCount; ++i) {
+            const ElementRecord& e = s_.Elements[i];
+            checked(e.Node[0], s_.NodeCount);
+            checked(e.Node[1], s_.NodeCount);
+            checked(e.Material, s_.MaterialCount);
+        }
+        if (s_.MaxElements >= 1) s_.StructureKind = s_.Elements[1].ElementType;
+        for (int i = 1; i <= s_.ElementCount; ++i) {
+            const MaterialRecord& m = s_.Materials[s_.Elements[i].Material];
+            s_.ElemEA[i] = m.EA;
+            s_.ElemEI[i] = m.EI;
+            s_.ElemArea[i] = m.Area;
+            s_.ElemWeight[i] = m.WeightPerArea;
+        }
+    }
+
+    void supports() {
+        expect_head("%SUPPORT", "%SUPPORT 입력 할 순서입니다.");
+        s_.SupportCount = list_head(s_.MaxSupports, "지점");
+        for (int k = 1; k <= s_.SupportCount; ++k) {
+            SupportRecord& p = s_.Supports[k];
+            p.Angle = 0;
+            p.Node = node_reference();
+            for (int i = 0; i < 3; ++i) p.Fix[i] = in_.whole();
+            s_.SupportDir[k] = in_.whole();
+        }
+    }
+
+    void divisions() {
+        expect_head("%DIVISION", "%DIVISION 입력이 필요합니다");
+        s_.Divisions = in_.whole();
+    }
+
+    void settlements() {
+        expect_head("%SETTLEMENT", "%SETTLEMENT 입력 할 순서이다.");
+        s_.SettlementCount = list_head(s_.MaxSupports, "지점침하");
+        for (int k = 1; k <= s_.SettlementCount; ++k) {
+            SettlementRecord& t = s_.Settlements[k];
+            t.Node = node_reference();
+            for (int i = 0; i < 3; ++i) t.Settle[i] = in_.number();
+        }
+    }
+
+    void discontinuities() {
+        expect_head("%DISCONTINUITY", "%DISCONTINUITY 입력할 순서이다");
+        s_.DiscontinuityCount = list_head(s_.MaxDiscontinuities, "불연속");
+        for (int k = 1; k <= s_.DiscontinuityCount; ++k) {
+            DiscontinuityRecord& d = s_.Discontinuities[k];
+            d.Node = node_reference();
+            for (int i = 0; i < 3; ++i) d.Release[i] = in_.whole();
+        }
+    }
+
+    void springs() {
+        expect_head("%SPRING", "%SPRING 입력 될 순서이다");
+        s_.SpringCount = list_head(s_.MaxSprings, "스프링");
+        for (int k = 1; k <= s_.SpringCount; ++k) {
+            SpringRecord& p = s_.Springs[k];
+            p.Node = node_reference();
+            for (int i = 0; i < 3; ++i) p.Stiffness[i] = in_.number();
+            s_.SpringSideX[k] = in_.whole();
+            s_.SpringSideY[k] = in_.whole();
+            s_.SpringSideR[k] = in_.whole();
+        }
+    }
+
+    void joint_loads() {
+        expect_head("%JOINTLOAD", "%JOINTLOAD 입력 순서이다");
+        s_.JointLoadCount = list_head(s_.MaxJointLoads, "절점하중");
+        for (int k = 1; k <= s_.JointLoadCount; ++k) {
+            JointLoadRecord& j = s_.JointLoads[k];
+            j.Node = node_reference();
+            for (int i = 0; i < 3; ++i) j.Load[i] = in_.number();
+            s_.JointLoadSideX[k] = in_.whole();
+            s_.JointLoadSideY[k] = in_.whole();
+        }
+    }
+
+    void element_loads() {
+        expect_head("%ELEMENTLOAD", "%ELEMENTLOAD 입력 할 순서이다");
+        s_.ElementLoadCount = list_head(s_.MaxElementLoads, "부재하중");
+        for (int k = 1; k <= s_.ElementLoadCount; ++k) {
+            ElementLoadRecord& l = s_.ElementLoads[k];
+            l.Element = element_reference();
+            l.Style = in_.whole();
+            for (int i = 0; i < 4; ++i) l.Value[i] = in_.number();
+            l.CoordSystem = in_.whole();
+            s_.ElementLoadSide[k] = in_.whole();
+        }
+    }
+
+    void fixed_end_forces() {
+        expect_head("%GENERIC", "'%GENERIC 입력 순서입니다");
+        s_.FixedEndForceCount = list_head(s_.MaxElementLoads, "고정단력");
+        for (int k = 1; k <= s_.FixedEndForceCount; ++k) {
+            FixedEndForceRecord& f = s_.FixedEndForces[k];
+            f.Element = element_reference();
+            for (int i = 0; i < 6; ++i) f.Force[i] = in_.number();
+        }
+    }
+
+    void fabrication_errors() {
+        expect_head("%FABRICATION", "%FABRICATION 입력 순서이다");
+        s_.FabricationErrorCount = list_head(s_.MaxFabricationErrors, "제작오차");
+        for (int k = 1; k <= s_.FabricationErrorCount; ++k) {
+            FabricationErrorRecord& f = s_.FabricationErrors[k];
+            f.Element = element_reference();
+            f.Error = in_.number();
+        }
+    }
+
+    // Uniform rows first, then the nonuniform ones after them. The fields a
+    // row's kind does not use are cleared.
+    void temperatures() {
+        in_.line();
+        const int32_t uniform = list_head(s_.MaxTemperatures, "온도차");
+        s_.UniformTempCount = uniform;
+        s_.NonuniformTempCount = 0;
+        s_.TemperatureCount = uniform;
+        for (int k = 1; k <= uniform; ++k) {
+            TemperatureRecord t{};
+            t.Element = element_reference();
+            t.Coeff = in_.number();
+            t.DeltaT = in_.number();
+            t.Kind = 1;
+            s_.Temperatures[k] = t;
+        }
+        const int32_t nonuniform = list_head(s_.MaxTemperatures - uniform, "온도차");
+        s_.NonuniformTempCount = nonuniform;
+        s_.TemperatureCount = uniform + nonuniform;
+        for (int k = uniform + 1; k <= uniform + nonuniform; ++k) {
+            TemperatureRecord t{};
+            t.Element = element_reference();
+            t.Coeff = in_.number();
+            t.Thickness = in_.number();
+            t.UpperTemp = in_.number();
+            t.LowerTemp = in_.number();
+            t.Kind = 2;
+            s_.Temperatures[k] = t;
+        }
+    }
+
+    // Each section is looked for once, in its order; a line that is not the
+    // one looked for is passed over, and the stamp line ends the reading.
+    void display() {
+        DisplaySettings& d = s_.Current;
+        if (display_head("%C"))
+            for (int32_t* v : {&d.NodeColor, &d.ElementColor, &d.LoadColor, &d.SupportColor, &d.DiscontinuityColor})
+                *v = in_.whole();
+        if (display_head("%G")) {
+            d.BoardWidth = in_.number();
+            d.BoardHeight = in_.number();
+            d.GridSpacing = in_.number();
+            d.SnapPitch = in_.number();
+            d.GridUnitName = in_.text();
+        }
+        if (display_head("%S")) {
+            d.NodeSymbolSize = in_.whole();
+            d.ElementLineWidth = in_.whole();
+        }
+        if (display_head("%L")) {
+            d.JointLoadLineWidth = in_.whole();
+            d.ElementLoadLineWidth = in_.whole();
+            d.UnitLoadLength = in_.number();
+            d.JointMomentLineWidth = in_.whole();
+            d.ElementMomentLineWidth = in_.whole();
+            d.MomentSymbolHeight = in_.whole();
+            d.MomentSymbolWidth = in_.whole();
+        }
+    }
+
+    bool display_head(std::string_view name) {
+        const std::string_view l = in_.line();
+        if (l.starts_with("**")) throw StampReached{};
+        return l.starts_with(name);
+    }
+
+    Cursor in_;
+    ModelStore& s_;
+};
+
+void show_capacity_message(const std::string& name) {
+    Beep();
+    MsgBox("열고자 하는 화일에서 " + name + "의 갯수가 기본설정값을 초과합니다." + "\r" +
+               "기본설정값을 수정하고 다시 시도하십시오",
+           16, "Warning!");
+}
+
+void show_read_error(const std::string& path) {
+    MsgBox(path + " 파일을 읽는 도중 오류가 발생하였습니다.", 0, "Varkel");
+}
+
+}  // namespace
+
+ModelReadStatus ReadModelText(std::string_view bytes, const std::string& path, ModelStore& s) {
+    const std::string text = DecodeModelText(bytes);
+    try {
+        return ModelReader(text, s).read();
+    } catch (const SectionOutOfOrder& e) {
+        MsgBox(e.message, 0, "Varkel");
+    } catch (const CountBeyondCapacity& e) {
+        show_capacity_message(e.name);
+    } catch (const Unreadable&) {
+        show_read_error(path);
+    }
+    return ModelReadStatus::Stopped;
+}
+
+ModelReadStatus ReadModelFile(const std::string& path, ModelStore& s) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes;
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in || in.bad()) {
+        show_read_error(path);
+        return ModelReadStatus::Stopped;
+    }
+    return ReadModelText(bytes, path, s);
+}

@@ -1,0 +1,496 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+
+#include "app/ModelStore.h"
+#include "app/model_file.h"
+#include "support/message_script.h"
+#include "test_model_file_helpers.h"
+
+using namespace model_file_test;
+
+namespace {
+
+ShownMessage read_error(const std::string& path) {
+    return {path + " 파일을 읽는 도중 오류가 발생하였습니다.", 0, "Varkel"};
+}
+
+ShownMessage capacity_message(const std::string& name) {
+    return {"열고자 하는 화일에서 " + name + "의 갯수가 기본설정값을 초과합니다.\r기본설정값을 수정하고 다시 시도하십시오", 16,
+            "Warning!"};
+}
+
+// The golden text with one line changed: the line `offset` lines after the
+// first line equal to `anchor`.
+std::string golden_with(const std::string& anchor, size_t offset, const std::string& replacement) {
+    std::vector<std::string> lines = lines_of(slurp(golden_path()));
+    auto it = std::find(lines.begin(), lines.end(), anchor);
+    EXPECT_NE(it, lines.end()) << anchor;
+    if (it == lines.end()) return {};
+    lines[static_cast<size_t>(it - lines.begin()) + offset] = replacement;
+    return text_of(lines);
+}
+
+// Every field the file carries, for the records in use.
+void expect_same_model(const ModelStore& a, const ModelStore& b) {
+    EXPECT_EQ(a.AnalysisType, b.AnalysisType);
+    EXPECT_EQ(a.Influence.ForceType, b.Influence.ForceType);
+    EXPECT_EQ(a.Influence.Coord[0], b.Influence.Coord[0]);
+    EXPECT_EQ(a.Influence.Coord[1], b.Influence.Coord[1]);
+    EXPECT_EQ(a.NonlinearTolerance, b.NonlinearTolerance);
+    EXPECT_EQ(a.NonlinearMaxIterations, b.NonlinearMaxIterations);
+    EXPECT_EQ(a.Divisions, b.Divisions);
+    EXPECT_EQ(a.SelfWeightFlag, b.SelfWeightFlag);
+
+    ASSERT_EQ(a.NodeCount, b.NodeCount);
+    for (int k = 1; k <= a.NodeCount; ++k) {
+        EXPECT_EQ(value(a.Nodes[k].Coord[0]), value(b.Nodes[k].Coord[0])) << "node " << k;
+        EXPECT_EQ(value(a.Nodes[k].Coord[1]), value(b.Nodes[k].Coord[1])) << "node " << k;
+    }
+    ASSERT_EQ(a.MaterialCount, b.MaterialCount);
+    for (int k = 1; k <= a.MaterialCount; ++k) {
+        const MaterialRecord &m = a.Materials[k], &n = b.Materials[k];
+        EXPECT_TRUE(m.EA == n.EA && m.EI == n.EI && m.Area == n.Area && m.WeightPerArea == n.WeightPerArea)
+            << "material " << k;
+    }
+    ASSERT_EQ(a.ElementCount, b.ElementCount);
+    for (int k = 1; k <= a.ElementCount; ++k) {
+        const ElementRecord &e = a.Elements[k], &f = b.Elements[k];
+        EXPECT_TRUE(e.ElementType == f.ElementType && e.Material == f.Material && e.Node[0] == f.Node[0] &&
+                    e.Node[1] == f.Node[1])
+            << "member " << k;
+    }
+    ASSERT_EQ(a.SupportCount, b.SupportCount);
+    for (int k = 1; k <= a.SupportCount; ++k) {
+        const SupportRecord &p = a.Supports[k], &q = b.Supports[k];
+        EXPECT_TRUE(p.Node == q.Node && p.Fix[0] == q.Fix[0] && p.Fix[1] == q.Fix[1] && p.Fix[2] == q.Fix[2] &&
+                    a.SupportDir[k] == b.SupportDir[k])
+            << "support " << k;
+        EXPECT_EQ(value(q.Angle), 0);
+    }
+    ASSERT_EQ(a.SettlementCount, b.SettlementCount);
+    for (int k = 1; k <= a.SettlementCount; ++k) {
+        const SettlementRecord &p = a.Settlements[k], &q = b.Settlements[k];
+        EXPECT_TRUE(p.Node == q.Node && same<double>(p.Settle, q.Settle, 3)) << "settlement " << k;
+    }
+    ASSERT_EQ(a.DiscontinuityCount, b.DiscontinuityCount);
+    for (int k = 1; k <= a.DiscontinuityCount; ++k) {
+        const DiscontinuityRecord &p = a.Discontinuities[k], &q = b.Discontinuities[k];
+        EXPECT_TRUE(p.Node == q.Node && same<int32_t>(p.Release, q.Release, 3)) << "discontinuity " << k;
+    }
+    ASSERT_EQ(a.SpringCount, b.SpringCount);
+    for (int k = 1; k <= a.SpringCount; ++k) {
+        const SpringRecord &p = a.Springs[k], &q = b.Springs[k];
+        EXPECT_TRUE(p.Node == q.Node && same<double>(p.Stiffness, q.Stiffness, 3) &&
+                    a.SpringSideX[k] == b.SpringSideX[k] && a.SpringSideY[k] == b.SpringSideY[k] &&
+                    a.SpringSideR[k] == b.SpringSideR[k])
+            << "spring " << k;
+    }
+    ASSERT_EQ(a.JointLoadCount, b.JointLoadCount);
+    for (int k = 1; k <= a.JointLoadCount; ++k) {
+        const JointLoadRecord &p = a.JointLoads[k], &q = b.JointLoads[k];
+        EXPECT_TRUE(p.Node == q.Node && same<double>(p.Load, q.Load, 3) &&
+                    a.JointLoadSideX[k] == b.JointLoadSideX[k] && a.JointLoadSideY[k] == b.JointLoadSideY[k])
+            << "joint load " << k;
+    }
+    ASSERT_EQ(a.ElementLoadCount, b.ElementLoadCount);
+    for (int k = 1; k <= a.ElementLoadCount; ++k) {
+        const ElementLoadRecord &p = a.ElementLoads[k], &q = b.ElementLoads[k];
+        EXPECT_TRUE(p.Element == q.Element && p.Style == q.Style && same<double>(p.Value, q.Value, 4) &&
+                    p.CoordSystem == q.CoordSystem && a.ElementLoadSide[k] == b.ElementLoadSide[k])
+            << "member load " << k;
+    }
+    ASSERT_EQ(a.FixedEndForceCount, b.FixedEndForceCount);
+    for (int k = 1; k <= a.FixedEndForceCount; ++k) {
+        const FixedEndForceRecord &p = a.FixedEndForces[k], &q = b.FixedEndForces[k];
+        EXPECT_TRUE(p.Element == q.Element && same<double>(p.Force, q.Force, 6)) << "fixed-end force " << k;
+    }
+    ASSERT_EQ(a.FabricationErrorCount, b.FabricationErrorCount);
+    for (int k = 1; k <= a.FabricationErrorCount; ++k) {
+        EXPECT_EQ(value(a.FabricationErrors[k].Element), value(b.FabricationErrors[k].Element));
+        EXPECT_EQ(value(a.FabricationErrors[k].Error), value(b.FabricationErrors[k].Error));
+    }
+    ASSERT_EQ(a.TemperatureCount, b.TemperatureCount);
+    for (int k = 1; k <= a.TemperatureCount; ++k) {
+        const TemperatureRecord &p = a.Temperatures[k], &q = b.Temperatures[k];
+        EXPECT_TRUE(p.Element == q.Element && p.Kind == q.Kind && p.Coeff == q.Coeff) << "temperature " << k;
+        if (p.Kind == 1) {
+            EXPECT_EQ(value(p.DeltaT), value(q.DeltaT)) << "temperature " << k;
+        } else {
+            EXPECT_TRUE(p.Thickness == q.Thickness && p.UpperTemp == q.UpperTemp && p.LowerTemp == q.LowerTemp)
+                << "temperature " << k;
+        }
+    }
+    EXPECT_EQ(a.Current, b.Current);
+}
+
+}  // namespace
+
+TEST(ModelFileRead, GoldenFileGivesBackItsModelAndTheSameText) {
+    MessageScript script;
+    ModelStore expected;
+    build_every_section_model(expected);
+    // The file holds the temperature rows by kind: kind 1 first.
+    const TemperatureRecord t1 = expected.Temperatures[1];
+    expected.Temperatures[1] = expected.Temperatures[2];
+    expected.Temperatures[2] = expected.Temperatures[3];
+    expected.Temperatures[3] = t1;
+
+    ModelStore s;
+    fresh_store(s);
+    ASSERT_EQ(ReadModelFile(golden_path(), s), ModelReadStatus::Complete);
+    EXPECT_TRUE(script.shown().empty());
+    expect_same_model(expected, s);
+    expect_references_valid(s);
+    EXPECT_EQ(s.UniformTempCount, 2);
+    EXPECT_EQ(s.NonuniformTempCount, 1);
+
+    // The structure kind is the type of member 1; each member carries its
+    // material's four values.
+    EXPECT_EQ(s.StructureKind, 3);
+    for (int i = 1; i <= 3; ++i) {
+        const MaterialRecord& m = expected.Materials[expected.Elements[i].Material];
+        EXPECT_TRUE(s.ElemEA[i] == m.EA && s.ElemEI[i] == m.EI && s.ElemArea[i] == m.Area &&
+                    s.ElemWeight[i] == m.WeightPerArea)
+            << "member " << i;
+    }
+
+    s.FileTitle = "golden.vkl";
+    EXPECT_EQ(ModelFileText(s, fixed_time()), slurp(golden_path()));
+}
+
+TEST(ModelFileRead, WriteReadWriteGivesTheSameText) {
+    struct Case {
+        const char* name;
+        std::function<void(ModelStore&)> change;
+    };
+    const Case cases[] = {
+        {"every section", [](ModelStore&) {}},
+        {"linear", [](ModelStore& s) { s.AnalysisType = -1; }},
+        {"nonlinear", [](ModelStore& s) {
+             s.AnalysisType = 0;
+             s.NonlinearTolerance = 2.5E-09;
+             s.NonlinearMaxIterations = 35;
+         }},
+        {"vibration, no self weight", [](ModelStore& s) {
+             s.AnalysisType = 3;
+             s.SelfWeightFlag = 0;
+         }},
+        {"self-weight flag 2", [](ModelStore& s) { s.SelfWeightFlag = 2; }},
+        {"empty model", [](ModelStore& s) { fresh_store(s); }},
+    };
+    for (const Case& c : cases) {
+        MessageScript script;
+        ModelStore s;
+        build_every_section_model(s);
+        c.change(s);
+        const std::string first = ModelFileText(s, fixed_time());
+        ModelStore back;
+        fresh_store(back);
+        EXPECT_EQ(ReadModelText(first, "model.vkl", back), ModelReadStatus::Complete) << c.name;
+        back.FileTitle = s.FileTitle;
+        EXPECT_EQ(ModelFileText(back, fixed_time()), first) << c.name;
+        EXPECT_TRUE(script.shown().empty()) << c.name;
+    }
+}
+
+TEST(ModelFileRead, EdgeCasesOfSmallFixtures) {
+    const DisplaySettings defaults;
+    struct Case {
+        const char* file;
+        ModelReadStatus status;
+        std::vector<ShownMessage> messages;
+        std::function<void(const ModelStore&)> check;
+    };
+    const Case cases[] = {
+        {"plain-beam.vkl", ModelReadStatus::Complete, {}, [&](const ModelStore& s) {
+             EXPECT_EQ(s.NodeCount, 3);
+             EXPECT_EQ(value(s.Nodes[3].Coord[0]), 10);
+             EXPECT_EQ(s.ElementCount, 2);
+             EXPECT_EQ(s.StructureKind, 1);
+             EXPECT_EQ(s.ElemEA[2], 1000);
+             EXPECT_EQ(s.ElemEI[2], 2000);
+             EXPECT_EQ(value(s.JointLoads[1].Load[1]), -10);
+             EXPECT_EQ(s.Current.NodeColor, 255);
+             EXPECT_EQ(s.Current.GridUnitName, "Feet");
+             EXPECT_EQ(s.Current.MomentSymbolWidth, 28);
+         }},
+        {"node-rows-in-any-order.vkl", ModelReadStatus::Complete, {}, [](const ModelStore& s) {
+             EXPECT_EQ(s.NodeCount, 5);
+             EXPECT_EQ(value(s.Nodes[5].Coord[0]), 1.5);
+             EXPECT_EQ(value(s.Nodes[5].Coord[1]), 2);
+             EXPECT_EQ(value(s.Nodes[4].Coord[0]), 7);
+             EXPECT_EQ(value(s.Nodes[1].Coord[0]), 0);
+         }},
+        {"buckling-then-influence.vkl", ModelReadStatus::Stopped, {{"%NODE 입력될 순서 입니다. ", 0, "Varkel"}},
+         [](const ModelStore& s) {
+             EXPECT_EQ(s.AnalysisType, 1);
+             EXPECT_EQ(s.NodeCount, 0);
+         }},
+        {"material-head-without-blank.vkl", ModelReadStatus::Complete, {}, [](const ModelStore& s) {
+             EXPECT_EQ(value(s.Materials[1].EA), 1000);
+         }},
+        {"self-weight-flag-2.vkl", ModelReadStatus::Complete, {}, [](const ModelStore& s) {
+             EXPECT_EQ(s.SelfWeightFlag, 2);
+             EXPECT_EQ(s.ElementCount, 2);
+             EXPECT_EQ(value(s.Materials[1].EA), 1) << "the reset's material stays";
+             EXPECT_EQ(s.ElemEA[1], 1);
+         }},
+        {"temperatures-two-uniform-one-nonuniform.vkl", ModelReadStatus::Complete, {}, [](const ModelStore& s) {
+             EXPECT_EQ(s.TemperatureCount, 3);
+             EXPECT_EQ(s.UniformTempCount, 2);
+             EXPECT_EQ(s.NonuniformTempCount, 1);
+             EXPECT_EQ(value(s.Temperatures[1].Kind), 1);
+             EXPECT_EQ(value(s.Temperatures[2].Kind), 1);
+             EXPECT_EQ(value(s.Temperatures[3].Kind), 2);
+             EXPECT_EQ(value(s.Temperatures[1].Element), 2);
+             EXPECT_EQ(value(s.Temperatures[2].DeltaT), -15);
+             EXPECT_EQ(value(s.Temperatures[3].Thickness), 0.5);
+             EXPECT_EQ(value(s.Temperatures[3].LowerTemp), -10);
+         }},
+        {"colour-then-load.vkl", ModelReadStatus::Complete, {}, [&](const ModelStore& s) {
+             EXPECT_EQ(s.Current.LoadColor, 33023);
+             EXPECT_EQ(s.Current.DiscontinuityColor, 16711935);
+             // The grid step passes over "%Load", the size and load steps over
+             // the next two lines: the load values are not read.
+             EXPECT_EQ(s.Current.JointLoadLineWidth, defaults.JointLoadLineWidth);
+             EXPECT_EQ(s.Current.UnitLoadLength, defaults.UnitLoadLength);
+             EXPECT_EQ(s.Current.MomentSymbolWidth, defaults.MomentSymbolWidth);
+             EXPECT_EQ(s.Current.BoardWidth, defaults.BoardWidth);
+         }},
+        {"stamp-after-temperatures.vkl", ModelReadStatus::EarlyEnd, {}, [&](const ModelStore& s) {
+             EXPECT_EQ(s.Current, defaults);
+             EXPECT_EQ(s.ElementCount, 2);
+         }},
+        {"no-display-part.vkl", ModelReadStatus::Stopped, {read_error(fixture("no-display-part.vkl"))},
+         [](const ModelStore& s) { EXPECT_EQ(s.ElementCount, 2); }},
+        {"missing-generic.vkl", ModelReadStatus::Stopped, {{"'%GENERIC 입력 순서입니다", 0, "Varkel"}},
+         [](const ModelStore& s) {
+             EXPECT_EQ(s.JointLoadCount, 1);
+             EXPECT_EQ(s.FabricationErrorCount, 0);
+         }},
+        {"values-in-any-column.vkl", ModelReadStatus::Complete, {}, [](const ModelStore& s) {
+             EXPECT_EQ(value(s.Nodes[2].Coord[0]), 5);
+             EXPECT_EQ(value(s.Nodes[3].Coord[0]), 10);
+             EXPECT_EQ(value(s.Elements[2].Node[0]), 2);
+             EXPECT_EQ(value(s.Elements[2].Node[1]), 3);
+             EXPECT_EQ(value(s.Materials[1].EI), 2000);
+         }},
+        {"cp949-title.vkl", ModelReadStatus::Complete, {}, [](const ModelStore& s) {
+             EXPECT_EQ(s.Current.GridUnitName, "미터  ");
+             EXPECT_EQ(s.Current.MomentSymbolWidth, 28);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        MessageScript script;
+        ModelStore s;
+        fresh_store(s);
+        EXPECT_EQ(ReadModelFile(fixture(c.file), s), c.status);
+        EXPECT_EQ(script.shown(), c.messages);
+        EXPECT_EQ(script.beeps(), 0);
+        c.check(s);
+        expect_within_capacities(s);
+        if (c.status != ModelReadStatus::Stopped) expect_references_valid(s);
+    }
+}
+
+TEST(ModelFileRead, SectionOutOfOrderStopsWithItsMessage) {
+    struct Case {
+        const char* head;
+        size_t compared;  // the characters the reader compares
+        const char* message;
+        int32_t nodesRead;
+    };
+    const Case cases[] = {
+        {"%FILE: golden.vkl", 5, " '%FILE 이름' 쓰는 순서로 시작되는 Varkel 입력파일 양식으로 파일을 작성하시오", 0},
+        {"%ANALYSIS Type ( -1:Linear Equil. 0:Nonlinear Equil. 1:Eigenvalue 2:Influence line ) >", 9,
+         "%ANALYSIS (해석 방법)을 입력할 순서 입니다!", 0},
+        {"%INFLUENCE", 10, "%INFLUENCE 입력 순서이다", 0},
+        {"%NODE", 5, "%NODE 입력될 순서 입니다. ", 0},
+        {"%MATERIAL ", 9, "%MATERIAL 입력될 순서 입니다. ", 4},
+        {"%ELEMENT (Element type -- beam:1, truss:2, frame:3 ) > ", 8, "%ELEMENT 가 입력될 순서 입니다. ", 4},
+        {"%SUPPORT CONDITION  ( Fixed:1, Free:0 )", 8, "%SUPPORT 입력 할 순서입니다.", 4},
+        {"%DIVISION ", 9, "%DIVISION 입력이 필요합니다", 4},
+        {"%SETTLEMENT", 11, "%SETTLEMENT 입력 할 순서이다.", 4},
+        {"%DISCONTINUITY ( Discontinuous:1, Continuous:0 )", 14, "%DISCONTINUITY 입력할 순서이다", 4},
+        {"%SPRING ELEMENT ", 7, "%SPRING 입력 될 순서이다", 4},
+        {"%JOINTLOAD acting at nodes ", 10, "%JOINTLOAD 입력 순서이다", 4},
+        {"%ELEMENTLOAD  acting at members >", 12, "%ELEMENTLOAD 입력 할 순서이다", 4},
+        {"%GENERIC Input _Fixed End Force", 8, "'%GENERIC 입력 순서입니다", 4},
+        {"%FABRICATION Error  ", 12, "%FABRICATION 입력 순서이다", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        // The head cut short by one of the characters compared is no longer found.
+        const std::string head = c.head;
+        const std::string text = golden_with(head, 0, head.substr(0, c.compared - 1));
+        MessageScript script;
+        ModelStore s;
+        fresh_store(s);
+        EXPECT_EQ(ReadModelText(text, "golden.vkl", s), ModelReadStatus::Stopped);
+        EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{{c.message, 0, "Varkel"}}));
+        EXPECT_EQ(s.NodeCount, c.nodesRead) << "the part before the section stays";
+        expect_within_capacities(s);
+    }
+}
+
+TEST(ModelFileRead, CountBeyondCapacityIsNamedAfterABeep) {
+    // Capacities of the small store: 10 nodes, 12 members, 4 materials,
+    // 4 supports, 4 discontinuities, 4 springs, 6 joint loads, 8 member
+    // loads, 4 fabrication errors, 6 temperature rows.
+    struct Case {
+        const char* anchor;
+        size_t offset;
+        const char* line;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"-- Number of Nodal Point ", 1, " 11 ", "절점"},
+        {"-- Number of Nodal Point ", 1, " 1E+09 ", "절점"},
+        {"-- Number of Element", 1, " 13 ", "부재"},
+        {"%MATERIAL ", 2, " 5             1 ", "재료종류"},
+        {"-- The Number of Support Node", 1, " 5 ", "지점"},
+        {"-- The number of Settled Dof", 1, " 5 ", "지점침하"},
+        {"-- The number of discontinuity ", 1, " 5 ", "불연속"},
+        {"--The number of Spring Element", 1, " 5 ", "스프링"},
+        {" -- The number of loaded NODE ", 1, " 7 ", "절점하중"},
+        {"%ELEMENTLOAD  acting at members >", 2, " 9 ", "부재하중"},
+        {"%GENERIC Input _Fixed End Force", 2, " 9 ", "고정단력"},
+        {"-- The number of Fabrication Error", 1, " 5 ", "제작오차"},
+        {"-- The number of Temperature Variation", 1, " 7 ", "온도차"},
+        // Two uniform rows and five nonuniform ones are seven rows.
+        {"-- The number of Nonuniform Temperature Variation", 1, " 5 ", "온도차"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.anchor) + c.line);
+        MessageScript script;
+        ModelStore s;
+        fresh_store(s);
+        EXPECT_EQ(ReadModelText(golden_with(c.anchor, c.offset, c.line), "golden.vkl", s), ModelReadStatus::Stopped);
+        EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{capacity_message(c.name)}));
+        EXPECT_EQ(script.beeps(), 1);
+        expect_within_capacities(s);
+    }
+
+    MessageScript script;
+    ModelStore s;
+    fresh_store(s);
+    EXPECT_EQ(ReadModelFile(fixture("node-count-1e9.vkl"), s), ModelReadStatus::Stopped);
+    EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{capacity_message("절점")}));
+    EXPECT_EQ(s.NodeCount, 0);
+}
+
+TEST(ModelFileRead, DamagedFilesGiveTheReadMessage) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string text;  // written to path when not empty
+    };
+    auto mutated = [&](const char* name, const char* anchor, size_t offset, const char* line) {
+        return Case{name, dir.filePath(name).toStdString(), golden_with(anchor, offset, line)};
+    };
+    const Case cases[] = {
+        {"letter in a number", fixture("letter-in-number.vkl"), ""},
+        {"member node 0", fixture("member-node-zero.vkl"), ""},
+        {"member node beyond the node count", fixture("member-node-beyond-count.vkl"), ""},
+        {"material 0", fixture("material-zero.vkl"), ""},
+        {"no display part", fixture("no-display-part.vkl"), ""},
+        {"missing file", dir.filePath("missing.vkl").toStdString(), ""},
+        mutated("negative-count.vkl", "-- Number of Nodal Point ", 1, " -1 "),
+        mutated("count-not-a-long.vkl", "-- Number of Nodal Point ", 1, " 1E+10 "),
+        mutated("node-row-beyond-bound.vkl", "Node    X-coord    Y-coord  ", 1, " 11        0         0 "),
+        mutated("node-row-0.vkl", "Node    X-coord    Y-coord  ", 1, " 0        0         0 "),
+        mutated("material-row-beyond-bound.vkl", "- Type         EA         EI       Area       Weight Per Area", 1,
+                " 5              1 "),
+        mutated("material-beyond-count.vkl", "__NO. Element_Type  Material_type   Left_Node  Right_Node", 3,
+                " 3         2             3              3         4 "),
+        mutated("unnamed-member.vkl", "__NO. Element_Type  Material_type   Left_Node  Right_Node", 3,
+                " 2         2             2              3         4 "),
+        mutated("support-node-beyond-count.vkl",
+                "- Node   X-dir    Y-dir   Rotate-dir  Support_dir(information for graphic)", 2,
+                "    5       0        1         0          1 "),
+        mutated("settlement-node-0.vkl", "-- Node   X-dir_Settle    Y-dir_Settle  Moment-dir_Settle", 1,
+                "    0          0               -.01               0 "),
+        mutated("spring-node-beyond-count.vkl",
+                "--Node    X-dir   Y-dir   Moment-dir    X-Spring  Y-Spring   R-Spring", 1,
+                "   9        0        1500       0        1                 0                 2 "),
+        mutated("member-load-beyond-count.vkl",
+                " --Element Load_style   Value1    Value2    Value3    Value4    Coord    Y - Loca", 1,
+                "      4        2         -3        -3         0         0         1           1 "),
+        mutated("fixed-end-force-member-0.vkl",
+                "-- Member  Left_X     Left_Y      Left_Moment     Right_X    Right_Y      Right_Moment   ", 1,
+                "     0      1          2              3                -4         -5             -6 "),
+        mutated("temperature-member-beyond-count.vkl", "-- Member   Coeff.      DeltaT", 1,
+                "     7       1.2E-05      30 "),
+        // Six rows fit, but only one of the four nonuniform rows is there.
+        mutated("nonuniform-rows-missing.vkl", "-- The number of Nonuniform Temperature Variation", 1, " 4 "),
+        mutated("colour-not-a-number.vkl", "%Color", 1, " red "),
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.text.empty()) spit(c.path, c.text);
+        MessageScript script;
+        ModelStore s;
+        fresh_store(s);
+        EXPECT_EQ(ReadModelFile(c.path, s), ModelReadStatus::Stopped);
+        EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{read_error(c.path)}));
+        EXPECT_EQ(script.beeps(), 0);
+        expect_within_capacities(s);
+    }
+}
+
+TEST(ModelFileRead, TruncatedAtAnyLineGivesTheReadMessage) {
+    const std::vector<std::string> lines = lines_of(slurp(golden_path()));
+    for (size_t n = 0; n < lines.size(); ++n) {
+        SCOPED_TRACE("first " + std::to_string(n) + " lines");
+        MessageScript script;
+        ModelStore s;
+        fresh_store(s);
+        const std::vector<std::string> part(lines.begin(), lines.begin() + static_cast<long>(n));
+        EXPECT_EQ(ReadModelText(text_of(part), "cut.vkl", s), ModelReadStatus::Stopped);
+        EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{read_error("cut.vkl")}));
+        expect_within_capacities(s);
+    }
+}
+
+// Cut at any byte: one message and a stop, until the stamp line has begun.
+TEST(ModelFileRead, CutAtAnyByteStopsWithOneMessage) {
+    const std::string text = slurp(golden_path());
+    const size_t stamp = text.rfind("\r\n", text.size() - 3) + 2;
+    ModelStore s;
+    SizeSmallStore(s);
+    for (size_t n = 0; n < text.size(); ++n) {
+        MessageScript script;
+        ResetModelDefaults(s);
+        const ModelReadStatus status = ReadModelText(std::string_view(text).substr(0, n), "cut.vkl", s);
+        if (n > stamp) {
+            EXPECT_EQ(status, ModelReadStatus::Complete) << n;
+            EXPECT_TRUE(script.shown().empty()) << n;
+        } else {
+            EXPECT_EQ(status, ModelReadStatus::Stopped) << n;
+            EXPECT_EQ(script.shown().size(), 1u) << n;
+        }
+        expect_within_capacities(s);
+        if (testing::Test::HasFailure()) break;
+    }
+}
+
+TEST(ModelFileRead, ExamplesOpenWhole) {
+    const char* examples[] = {"portal-frame.vkl", "simple-beam.vkl", "roof-truss.vkl", "continuous-beam.vkl"};
+    for (const char* name : examples) {
+        SCOPED_TRACE(name);
+        MessageScript script;
+        ModelStore s;
+        s.Cfg = Capacities{};
+        SizeModelStore(s);
+        ResetModelDefaults(s);
+        EXPECT_EQ(ReadModelFile(std::string(VARKEL_SOURCE_DIR) + "/examples/" + name, s), ModelReadStatus::Complete);
+        EXPECT_TRUE(script.shown().empty());
+        EXPECT_GT(s.ElementCount, 0);
+        expect_references_valid(s);
+    }
+}

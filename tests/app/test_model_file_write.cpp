@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "app/ModelStore.h"
+#include "app/model_file.h"
+#include "support/message_script.h"
+#include "test_model_file_helpers.h"
+
+using namespace model_file_test;
+
+namespace {
+
+const std::string WriteError = "파일에 쓰는 도중 오류가 발생하였습니다.";
+
+std::string line_after(const std::string& text, const std::string& line) {
+    const std::vector<std::string> lines = lines_of(text);
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i] == line) return lines[i + 1];
+    return "(no line " + line + ")";
+}
+
+// A file size limit makes the write fail part-way, like a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST(ModelFileWrite, EverySectionEqualsTheGoldenFile) {
+    MessageScript script;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("golden.vkl").toStdString();
+    ModelStore s;
+    build_every_section_model(s);
+    ASSERT_TRUE(WriteModelFile(path, s, fixed_time()));
+    EXPECT_EQ(slurp(path), slurp(golden_path()));
+    EXPECT_TRUE(script.shown().empty());
+    // Two rows of kind 1 and one of kind 2, whatever their order in the list.
+    EXPECT_EQ(s.UniformTempCount, 2);
+    EXPECT_EQ(s.NonuniformTempCount, 1);
+}
+
+TEST(ModelFileWrite, AnalysisTypeDecidesTheLinesBeforeTheNodes) {
+    const std::string typeHead =
+        "%ANALYSIS Type ( -1:Linear Equil. 0:Nonlinear Equil. 1:Eigenvalue 2:Influence line ) >";
+    struct Case {
+        int32_t type;
+        std::vector<std::string> lines;  // from the type line to %NODE
+    };
+    const Case cases[] = {
+        {-1, {"-1 ", "%NODE"}},
+        {0, {" 0 ", "-- Error tolerance     MAXimum iteration number", " 1E-07  20 ", "%NODE"}},
+        {1, {" 1 ", "%NODE"}},
+        {3, {" 3 ", "%NODE"}},
+    };
+    for (const Case& c : cases) {
+        ModelStore s;
+        fresh_store(s);
+        s.AnalysisType = c.type;
+        const std::vector<std::string> lines = lines_of(ModelFileText(s, fixed_time()));
+        ASSERT_GT(lines.size(), 1 + c.lines.size());
+        EXPECT_EQ(lines[1], typeHead);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 2 + c.lines.size()), c.lines)
+            << "type " << c.type;
+    }
+}
+
+TEST(ModelFileWrite, SelfWeightFlagDecidesTheMaterialTable) {
+    struct Case {
+        int32_t flag;
+        std::vector<std::string> lines;  // after the count line, up to %ELEMENT
+    };
+    const Case cases[] = {
+        {0, {"- Type         EA         EI", " 1              2.5       .25 "}},
+        {1, {"- Type         EA         EI       Area       Weight Per Area",
+             " 1              2.5       .25      3            -.5 "}},  // -.5 from column 49
+        {2, {}},
+    };
+    for (const Case& c : cases) {
+        ModelStore s;
+        fresh_store(s);
+        s.SelfWeightFlag = c.flag;
+        s.Materials[1] = MaterialRecord{2.5, 0.25, 3, -0.5};
+        const std::vector<std::string> lines = lines_of(ModelFileText(s, fixed_time()));
+        size_t at = 0;
+        while (at < lines.size() && lines[at] != "%MATERIAL ") ++at;
+        ASSERT_LT(at + 2, lines.size());
+        EXPECT_EQ(lines[at + 2], " 1             " + std::to_string(c.flag) + " ") << "zones at 1 and 15";
+        std::vector<std::string> table;
+        for (size_t i = at + 3; i < lines.size() && lines[i].rfind("%ELEMENT", 0) != 0; ++i) table.push_back(lines[i]);
+        EXPECT_EQ(table, c.lines) << "flag " << c.flag;
+    }
+}
+
+// A first value of 14 characters or more moves the second to the next zone;
+// a value that runs past its column goes on at that column of a new line.
+TEST(ModelFileWrite, LongValuesMoveToTheNextZoneOrLine) {
+    ModelStore s;
+    fresh_store(s);
+    s.AnalysisType = 2;
+    s.Influence.Coord[0] = -1.23456789012345E-100;  // "-1.23456789012345E-100 ": 23 characters
+    s.Influence.Coord[1] = 7;
+    s.NodeCount = 1;
+    s.Nodes[1].Coord[0] = 1234567.5;  // " 1234567.5 " from column 10 ends at column 20
+    s.Nodes[1].Coord[1] = 2;
+    const std::string text = ModelFileText(s, fixed_time());
+    EXPECT_EQ(line_after(text, " --   X-coord      Y-coord"), "-1.23456789012345E-100 " + std::string(5, ' ') + " 7 ");
+    EXPECT_EQ(line_after(text, "Node    X-coord    Y-coord  "), " 1        1234567.5 ");
+    EXPECT_NE(text.find(" 1        1234567.5 \r\n" + std::string(19, ' ') + " 2 \r\n"), std::string::npos);
+}
+
+TEST(ModelFileWrite, RefusesAnAnalysisTypeItCannotHold) {
+    for (int32_t type : {-2, 4, 100}) {
+        MessageScript script;
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("model.vkl").toStdString();
+        spit(path, "previous contents");
+        ModelStore s;
+        fresh_store(s);
+        s.AnalysisType = type;
+        s.ModelDirty = VbTrue;
+        EXPECT_FALSE(WriteModelFile(path, s, fixed_time()));
+        EXPECT_EQ(script.shown(),
+                  (std::vector<ShownMessage>{{"해석 종류는 -1,0,1,2,3 만 사용합니다. 입력 화일을 확인하세요!", 0, "Varkel"}}));
+        EXPECT_EQ(slurp(path), "previous contents");
+        EXPECT_EQ(s.AnalysisType, type);
+        EXPECT_EQ(s.ModelDirty, VbTrue);
+    }
+}
+
+TEST(ModelFileWrite, FailedWriteKeepsThePreviousFile) {
+    MessageScript script;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("model.vkl").toStdString();
+    spit(path, "previous contents");
+    ModelStore s;
+    build_every_section_model(s);
+    bool written = true;
+    {
+        FileSizeLimit limit(200);  // the model's text is far longer
+        written = WriteModelFile(path, s, fixed_time());
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{{path + WriteError, 0, "Varkel"}}));
+    EXPECT_EQ(slurp(path), "previous contents");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"model.vkl"}) << "no temporary file is left";
+}
+
+TEST(ModelFileWrite, MissingFolderGivesTheWriteMessage) {
+    MessageScript script;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("no-such-folder/model.vkl").toStdString();
+    ModelStore s;
+    fresh_store(s);
+    EXPECT_FALSE(WriteModelFile(path, s, fixed_time()));
+    EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{{path + WriteError, 0, "Varkel"}}));
+}
+
+TEST(ModelFileWrite, ReplacesTheFileAndLeavesNothingBeside) {
+    MessageScript script;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("model.vkl").toStdString();
+    spit(path, "previous contents");
+    ModelStore s;
+    build_every_section_model(s);
+    ASSERT_TRUE(WriteModelFile(path, s, fixed_time()));
+    EXPECT_EQ(slurp(path), slurp(golden_path()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"model.vkl"});
+    EXPECT_TRUE(script.shown().empty());
+}
