@@ -4,27 +4,14 @@
 #include <algorithm>
 #include <cstring>
 #include <sys/stat.h>
-#include <vector>
 
 #include "app/ModelStore.h"
 #include "app/frmMain.h"
+#include "app/lifecycle.h"
 #include "platform/forms.h"
 #include "platform/solver_library.h"
 
 namespace {
-
-QAction* result_menu(const char* name) {
-    frmMain* main = forms::find<frmMain>();
-    return main ? main->findChild<QAction*>(name) : nullptr;
-}
-
-void enable(const char* name, bool on) {
-    if (QAction* item = result_menu(name)) item->setEnabled(on);
-}
-
-void caption(const char* name, const char* text) {
-    if (QAction* item = result_menu(name)) item->setText(QString::fromUtf8(text));
-}
 
 // What tells a file written by the call from the one that was there before:
 // the library replaces the file, so its identity or time changes.
@@ -54,46 +41,24 @@ struct FileStamp {
 }  // namespace
 
 void SetResultMenus(const ModelStore& s) {
+    frmMain* main = forms::find<frmMain>();
+    if (!main) return;
     const bool statics = s.AnalysisType == -1 || s.AnalysisType == 0;
     const bool bending = statics && (s.StructureKind == 1 || s.StructureKind == 3);
-    enable("mnuOutAxial", statics);
-    enable("mnuOutDeflection", statics);
-    enable("mnuOutShear", bending);
-    enable("mnuOutMoment", bending);
-    enable("mnuOutAll", bending);
-    enable("mnuOutBuckl", s.AnalysisType == 1);
-    enable("mnuOutInflunce", s.AnalysisType == 2);
-    enable("mnuOutDynamic", s.AnalysisType == 3);
+    main->mnuOutAxial->setEnabled(statics);
+    main->mnuOutDeflection->setEnabled(statics);
+    main->mnuOutShear->setEnabled(bending);
+    main->mnuOutMoment->setEnabled(bending);
+    main->mnuOutAll->setEnabled(bending);
+    main->mnuOutBuckl->setEnabled(s.AnalysisType == 1);
+    main->mnuOutInflunce->setEnabled(s.AnalysisType == 2);
+    main->mnuOutDynamic->setEnabled(s.AnalysisType == 3);
 }
 
-void UnloadFormNamed(const char* name) {
-    std::vector<QWidget*> matches;
-    for (auto& [type, form] : forms::registry())
-        if (form && form->objectName() == QLatin1String(name)) matches.push_back(form.data());
-    for (QWidget* form : matches)
-        if (auto* handlers = dynamic_cast<forms::FormHandlers*>(form))
-            forms::unload_form(form, handlers, forms::vbFormCode);
-}
-
-void CloseResultWindows(ModelStore& s) {
-    struct Window {
-        int slot;
-        const char* form;
-        const char* menu;
-        const char* plainCaption;
-    };
-    static const Window windows[] = {
-        {3, "frmAxial", "mnuOutAxial", "축력도 (&A)"},
-        {4, "frmShear", "mnuOutShear", "전단력도 (&S)"},
-        {5, "frmMoment", "mnuOutMoment", "모멘트도 (&M)"},
-        {6, "frmDeflection", "mnuOutDeflection", "처짐곡선 (&D)"},
-        {7, "frmInfluence", nullptr, nullptr},
-    };
-    for (const Window& w : windows) {
-        if (s.OpenWindows(w.slot) != 1) continue;
-        if (w.menu) caption(w.menu, w.plainCaption);
-        UnloadFormNamed(w.form);
-    }
+void CloseOpenResultWindows(ModelStore& s) {
+    static const char* const plainCaptions[] = {"축력도 (&A)", "전단력도 (&S)", "모멘트도 (&M)", "처짐곡선 (&D)", ""};
+    for (int slot = 3; slot <= 7; ++slot)
+        if (s.OpenWindows(slot) == 1) CloseResultWindow(slot, plainCaptions[slot - 3]);
 }
 
 SaveCommands MainWindowSaveCommands() {

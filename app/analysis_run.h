@@ -22,12 +22,9 @@ std::optional<std::string> FirstInputFault(ModelStore& s);
 // kind (an unloaded main window is left alone).
 void SetResultMenus(const ModelStore& s);
 
-// Closes the open diagram and influence windows, each through its own close
-// handler, giving its menu item the plain caption first.
-void CloseResultWindows(ModelStore& s);
-
-// Unloads a loaded form by its name through its close handlers.
-void UnloadFormNamed(const char* name);
+// Closes the open diagram and influence windows (slots 3 to 7), each through
+// its own close handler, giving its menu item the plain caption first.
+void CloseOpenResultWindows(ModelStore& s);
 
 // The save commands the run offers before it analyses: those of the main
 // window unless replaced.

@@ -10,6 +10,7 @@
 #include "app/frmAnalysis3_Nonlinear.h"
 #include "app/frmAnalysis4_Dynamic.h"
 #include "app/frmMain.h"
+#include "app/lifecycle.h"
 #include "platform/common_dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/qt_platform.h"
@@ -221,7 +222,7 @@ void frmAnaType::cmdOK_Click() {
     }
 
     Store.SolverError = 0;
-    CloseResultWindows(Store);
+    CloseOpenResultWindows(Store);
 
     if (!SolverRoutinesPresent()) {
         Store.AnalysisDone = 0;
@@ -265,7 +266,7 @@ void frmAnaType::report_success() {
         main->SetStatusPanel(1, "해석 완료");
         for (int p = 2; p <= 4; ++p) main->SetStatusPanel(p, "");
     }
-    UnloadFormNamed("frmSetupStructure");
+    UnloadNamedForm("frmSetupStructure");
     forms::unload<frmAnalysis2_Influence>();
     forms::unload<frmAnalysis3_Nonlinear>();
     forms::unload<frmAnaType>();

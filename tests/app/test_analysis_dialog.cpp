@@ -179,7 +179,9 @@ TEST_F(AnalysisDialog, ResultMenusFitTheAnalysisAndTheStructure) {
         forms::unload<frmAnalysis3_Nonlinear>();
         forms::unload<frmAnalysis2_Influence>();
     }
+    Store.ModelDirty = VbFalse;  // no question when the main window goes
     forms::unload<frmMain>();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Store.Hooks = StoreHooks{};
 }
 

@@ -1,11 +1,15 @@
 // Runs through the dialog with the real solver library of the program
 // folder; expected numbers are those of structural mechanics.
+#include <QAction>
 #include <QFile>
 #include <QTest>
 #include <cmath>
 #include <dlfcn.h>
 #include <limits>
 
+#include "app/frmMain.h"
+#include "app/lifecycle.h"
+#include "support/dialog_script.h"
 #include "test_analysis_models.h"
 
 namespace {
@@ -265,4 +269,67 @@ TEST_F(AnalysisRun, InfluencePointTheSolverDoesNotFindIsNotReportedAsDone) {
     EXPECT_TRUE(shown[0] == solverError || shown[0] == input_error("영향선 입력 부분 확인하세요!")) << shown[0];
     EXPECT_EQ(Store.AnalysisDone, 0);
     EXPECT_TRUE(forms::isLoaded<frmAnaType>());
+}
+
+// With the program's main window: its Save and its Output windows.
+class AnalysisRunWithMainWindow : public AnalysisRun {
+protected:
+    void SetUp() override {
+        AnalysisRun::SetUp();
+        main = forms::load<frmMain>();
+        fresh_store();  // the main window's load sized and reset the store anew
+        Store.ModelPath = folder() + "/frame.vkl";
+        Store.FileTitle = Store.DisplayTitle = "frame.vkl";
+    }
+    void TearDown() override {
+        AnalysisRun::TearDown();
+        for (const char* name : {"frmAxial", "frmShear", "frmMoment", "frmDeflection", "frmInfluence"})
+            UnloadNamedForm(name);
+        Store.ModelDirty = VbFalse;  // no question when the main window goes
+        forms::unload<frmMain>();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Store.Hooks = StoreHooks{};
+    }
+    frmMain* main = nullptr;
+};
+
+TEST_F(AnalysisRunWithMainWindow, UnnamedModelAnsweredNoIsSavedAsNonameAndRuns) {
+    cantilever();
+    Store.ModelPath = folder() + "/noname.vkl";
+    Store.FileTitle = Store.DisplayTitle = "noname.vkl";
+    Store.ModelDirty = VbTrue;
+    DialogScript dialogs;
+    frmAnaType* d = open_dialog();
+    MessageScript script;
+    script.answer(vbNo);
+    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{
+                                  {"해석 하시기 전에 입력 화일 이름을 다른 이름으로 저장하시겠습니까?", 3, "Varkel "},
+                                  written_message()}));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(folder() + "/noname.vkl")));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(folder() + "/noname.out")));
+    EXPECT_EQ(Store.AnalysisDone, 1);
+    EXPECT_EQ(main->StatusPanel(1), "해석 완료");
+    for (int p = 2; p <= 4; ++p) EXPECT_EQ(main->StatusPanel(p), "") << p;
+}
+
+TEST_F(AnalysisRunWithMainWindow, OpenResultWindowsAreClosedBeforeTheSolverRuns) {
+    cantilever();
+    EXPECT_EQ(run(&frmAnaType::optLin), one(written_message()));
+    main->mnuOutAxial_Click();
+    main->mnuOutMoment_Click();
+    ASSERT_NE(FindNamedForm("frmAxial"), nullptr);
+    ASSERT_NE(FindNamedForm("frmMoment"), nullptr);
+    ASSERT_EQ(Store.OpenWindows(3), 1);
+    ASSERT_EQ(Store.OpenWindows(5), 1);
+
+    Store.ModelDirty = VbFalse;
+    EXPECT_EQ(run(&frmAnaType::optLin), one(written_message()));
+    EXPECT_EQ(FindNamedForm("frmAxial"), nullptr);
+    EXPECT_EQ(FindNamedForm("frmMoment"), nullptr);
+    EXPECT_EQ(Store.OpenWindows(3), 0);
+    EXPECT_EQ(Store.OpenWindows(5), 0);
+    EXPECT_EQ(main->mnuOutAxial->text(), "축력도 (&X)");
+    EXPECT_EQ(main->mnuOutMoment->text(), "모멘트도 (&M)");
 }
