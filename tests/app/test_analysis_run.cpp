@@ -9,6 +9,7 @@
 
 #include "app/frmMain.h"
 #include "app/lifecycle.h"
+#include "app/model_file.h"
 #include "support/dialog_script.h"
 #include "test_analysis_models.h"
 
@@ -70,17 +71,19 @@ protected:
     }
     std::string result_file() const { return read_file(folder() + "/result.out"); }
 
-    // A cantilever column of height L along Y, fixed at its foot, in n frame members.
-    void column(double L, int n, double EI) {
-        ModelBuilder m = model();
-        m.material(1, 1E6, EI);
-        m.line(0, 0, 0, L, n, Frame);
-        m.support(1, 1, 1, 1);
+    // Opens a model file of the fixtures as File Open leaves it: read, named
+    // and unmodified.
+    void open_fixture(const std::string& name) {
+        ResetModelDefaults(Store);
+        Store.ModelPath = std::string(VARKEL_FIXTURES) + "/" + name;
+        Store.FileTitle = Store.DisplayTitle = name;
+        ASSERT_EQ(ReadModelFile(Store.ModelPath, Store), ModelReadStatus::Complete);
+        Store.ModelDirty = VbFalse;
     }
 };
 
 TEST_F(AnalysisRun, LinearCantileverDeflectsByPL3Over3EIAndTheFileSaysSo) {
-    cantilever();  // L = 2, P = 3, EI = 4
+    open_fixture("analysis-cantilever-frame.vkl");  // L = 2, P = 3, EI = 4
     Store.AnalysisDone = 0;
     EXPECT_EQ(run(&frmAnaType::optLin), one(written_message()));
     EXPECT_EQ(Store.AnalysisDone, 1);
@@ -107,8 +110,7 @@ TEST_F(AnalysisRun, LinearCantileverDeflectsByPL3Over3EIAndTheFileSaysSo) {
 
 TEST_F(AnalysisRun, NonlinearColumnFollowsTheBeamColumnFormula) {
     const double L = 4, EI = 100, P = 5, H = 1;
-    column(L, 8, EI);
-    model().joint_load(9, H, -P, 0);
+    open_fixture("analysis-column-nonlinear.vkl");  // 8 members, tip loads H and -P
     EXPECT_EQ(run(&frmAnaType::optNonLin), one(written_message()));
     EXPECT_EQ(Store.AnalysisDone, 1);
     EXPECT_FALSE(forms::isLoaded<frmAnalysis3_Nonlinear>());
@@ -126,8 +128,7 @@ TEST_F(AnalysisRun, NonlinearColumnFollowsTheBeamColumnFormula) {
 
 TEST_F(AnalysisRun, BucklingColumnGivesTheEulerLoadFactor) {
     const double L = 4, EI = 100;
-    column(L, 8, EI);
-    model().joint_load(9, 0, -1, 0);
+    open_fixture("analysis-column-buckling.vkl");  // 8 members, tip load -1
     EXPECT_EQ(run(&frmAnaType::optBuckl), one(written_message()));
 
     // Fixed-free column: P_cr = pi^2 EI / (4 L^2); with P = 1 it is the factor.
@@ -139,11 +140,7 @@ TEST_F(AnalysisRun, BucklingColumnGivesTheEulerLoadFactor) {
 
 TEST_F(AnalysisRun, VibratingBeamGivesTheFirstCircularFrequency) {
     const double L = 4, EI = 100, mass = 2;
-    ModelBuilder m = model();
-    m.material(1, 1E6, EI, 1, mass);
-    m.line(0, 0, L, 0, 8, Beam);
-    m.support(1, 0, 1, 0);
-    m.support(9, 0, 1, 0);
+    open_fixture("analysis-beam-vibration.vkl");  // 8 beam members, pinned ends
     EXPECT_EQ(run(&frmAnaType::optDynamic), one(written_message()));
 
     // Simply supported beam: omega_1 = (pi / L)^2 sqrt(EI / m); the file holds omega.
@@ -154,11 +151,7 @@ TEST_F(AnalysisRun, VibratingBeamGivesTheFirstCircularFrequency) {
 }
 
 TEST_F(AnalysisRun, InfluenceLineRunsAndAsksToLookAtTheOutputWindows) {
-    ModelBuilder m = model();
-    m.line(0, 0, 4, 0, 2, Beam);
-    m.support(1, 0, 1, 0);
-    m.support(3, 0, 1, 0);
-    Store.Influence = InfluenceRecord{{1, 0, 0}, 0, 3, 0, 0};
+    open_fixture("analysis-beam-influence.vkl");  // moment at X = 1 of a two-span beam
     EXPECT_EQ(run(&frmAnaType::optInflu),
               one({"해석이 완료되었습니다. 출력판을  보세요", 48, "출력 진행판 [Varkel]"}));
     EXPECT_EQ(Store.AnalysisDone, 1);
