@@ -1,0 +1,30 @@
+// Procedures the dialogs call whose real versions belong to windows and
+// drawers that are not built yet. Each stand-in does the least its callers
+// rely on.
+#pragma once
+
+// Member-load symbols of styles 1 to 5: place the 17 lines and the circle of
+// member load LoopK. The stand-ins place nothing.
+void DrawConcentratedLoadYSymbol();
+void DrawDistributedLoadYSymbol();
+void DrawConcentratedLoadXSymbol();
+void DrawDistributedLoadXSymbol();
+void DrawMomentLoadSymbol();
+
+// Refreshes the element information dialog; nothing to refresh yet.
+void ShowElementInfo();
+
+// Finds, for CurrentNode, its support, spring, joint load, settlement and
+// discontinuity: the NodeHas... flags, the Current... indices (the record, or
+// count + 1) and the drawer requests SupportState, SpringState and
+// JointLoadState (1 when the node has the item, else 0).
+void ShowNodeInfo();
+
+// Removals of one item with its board objects (CurrentSupport,
+// CurrentSpring, CurrentJointLoad, the settlement whose index is in
+// CurrentJointLoad, CurrentDiscontinuity).
+void RemoveSupport();
+void RemoveSpring();
+void RemoveJointLoad();
+void RemoveSettlement();
+void RemoveDiscontinuity();

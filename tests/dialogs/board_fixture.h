@@ -1,0 +1,96 @@
+// A small model on the input board, with the message seam scripted; every
+// dialog the tests open is unloaded afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+
+#include <utility>
+#include <vector>
+
+#include "app/ModelStore.h"
+#include "app/lifecycle.h"
+#include "board/frmInp.h"
+#include "support/message_script.h"
+#include "support/store_fixture.h"
+
+inline void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class BoardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frmInp* board = InputBoard();
+        board->ClearItemObjects();
+        SizeSmallStore(Store);
+        Store.EditMode = 0;
+        Store.ElementInfoAction = 0;
+        Store.ModelDirty = 0;
+        Store.SelfWeightFlag = 0;
+        Store.NodeCount = Store.ElementCount = Store.SupportCount = Store.SpringCount = 0;
+        Store.SettlementCount = Store.DiscontinuityCount = Store.JointLoadCount = Store.ElementLoadCount = 0;
+        Store.TemperatureCount = Store.FabricationErrorCount = 0;
+        Store.MaterialCount = 1;
+        Store.Materials[1] = MaterialRecord{1, 1, 1, 1};
+        messages.clear();
+    }
+
+    void TearDown() override {
+        for (const char* name : {"frmSELoad", "frmTypeElLd", "frmNonMech", "frmElLdCon", "frmElLdCenCon",
+                                 "frmElLdConX", "frmElLdDisY", "frmElLdDisX", "frmElLdDist", "frmElLdMnt", "frmMA",
+                                 "frmSupp", "frmLoad", "frmSettle", "frmDisc"})
+            UnloadNamedForm(name);
+        FlushDeletes();
+        InputBoard()->ClearItemObjects();
+        Store.EditMode = 0;
+        Store.ElementInfoAction = 0;
+    }
+
+    // Nodes at model points and members between them (material 1), placed
+    // and drawn on the board.
+    void BuildModel(const std::vector<std::pair<double, double>>& nodes,
+                    const std::vector<std::pair<int, int>>& members) {
+        frmInp* board = InputBoard();
+        Store.BoardOriginX = 100;
+        Store.BoardOriginY = 300;
+        Store.BoardZoom = 1;
+        Store.Current.GridSpacing = 1;
+        Store.NodeCount = static_cast<int>(nodes.size());
+        for (int k = 1; k <= Store.NodeCount; ++k) {
+            Store.Nodes[k].Coord[0] = nodes[static_cast<size_t>(k - 1)].first;
+            Store.Nodes[k].Coord[1] = nodes[static_cast<size_t>(k - 1)].second;
+            board->shpNode.Load(k);
+            board->lblNode.Load(k);
+        }
+        Store.ElementCount = static_cast<int>(members.size());
+        for (int i = 1; i <= Store.ElementCount; ++i) {
+            ElementRecord& e = Store.Elements[i];
+            e.Node[0] = members[static_cast<size_t>(i - 1)].first;
+            e.Node[1] = members[static_cast<size_t>(i - 1)].second;
+            e.Material = 1;
+            e.ElementType = 3;
+            Store.ElemEA[i] = Store.ElemEI[i] = Store.ElemArea[i] = Store.ElemWeight[i] = 1;
+            board->linElem.Load(i).setVisible(true);
+            board->lblElem.Load(i);
+        }
+        RedrawModel();
+    }
+
+    // The board's picture as an image, for the screenshots of the tests.
+    static QImage BoardImage(int width, int height) {
+        frmInp* board = InputBoard();
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        board->Scene->render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
+        return image;
+    }
+
+    MessageScript messages;
+};
+
+// Prints the last message shown as "title | buttons | prompt".
+inline ShownMessage Msg(const char* prompt, int buttons, const char* title) { return {prompt, buttons, title}; }
