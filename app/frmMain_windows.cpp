@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -105,12 +104,10 @@ void EndProgram() {
         end_handler()();
         return;
     }
-    // The command that ends the program belongs to a window about to go:
-    // hide everything now, destroy and quit once that command has returned.
+    // The command that ends the program belongs to a window about to go: the
+    // windows are hidden now and destroyed as the event loop ends (Main
+    // connects that), after the command has returned.
     for (auto& [type, form] : forms::registry())
         if (form) form->hide();
-    QTimer::singleShot(0, qApp, [] {
-        forms::destroy_all();
-        QCoreApplication::quit();
-    });
+    QCoreApplication::quit();
 }

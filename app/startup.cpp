@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -64,6 +65,9 @@ void Main(const std::string& commandLine) {
     Store.BoardZoom = 1;
     Store.Current.BoardWidth = Store.Defaults.BoardWidth;
     Store.Current.BoardHeight = Store.Defaults.BoardHeight;
+
+    // Ending the program destroys every window without its close handling.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { forms::destroy_all(); });
 
     forms::load<frmIntroduction>()->show();
     frmMain* main = forms::load<frmMain>();

@@ -1,0 +1,376 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "app/model_file.h"
+#include "app/startup.h"
+#include "platform/msgbox.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+std::string read_all(const std::string& path) {
+    QFile f(Q(path));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
+void write_all(const std::string& path, const std::string& text) {
+    QFile f(Q(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+std::string first_line(const std::string& path) {
+    const std::string text = read_all(path);
+    return text.substr(0, text.find("\r\n"));
+}
+
+const std::string NewCaption = "noname.vkl  -Varkel[입력창]";
+
+}  // namespace
+
+class LifecycleTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        main->mnuFileNew_Click();
+        messages.clear();
+    }
+
+    std::string path(const char* name) const { return S(dir.filePath(name)); }
+
+    // A never-saved model with one node, modified.
+    void edit_new_model() {
+        Store.NodeCount = 1;
+        Store.Nodes[1].Coord[0] = 2.5;
+        Store.ModelDirty = VbTrue;
+    }
+
+    // The same model as if it had been opened from a file of that name.
+    void edit_named_model(const std::string& file) {
+        edit_new_model();
+        Store.ModelPath = file;
+        Store.FileTitle = Store.DisplayTitle = FileTitleOf(file);
+        SetBoardCaption(Store.DisplayTitle + " - Varkel [입력창]");
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(LifecycleTest, NewStartsTheEmptyModelUnderTheDefaultName) {
+    Store.AnalysisDone = 1;
+    main->mnuFileNew_Click();
+    EXPECT_EQ(BoardCaption(), NewCaption);
+    EXPECT_EQ(Store.FileTitle, "noname.vkl");
+    EXPECT_EQ(Store.DisplayTitle, "noname.vkl");
+    EXPECT_EQ(Store.ModelPath, S(QDir(Q(ProgramFolder())).absoluteFilePath("noname.vkl")));
+    EXPECT_EQ(main->StatusPanel(1), "새화일");
+    EXPECT_EQ(main->StatusPanel(2), "편집");
+    EXPECT_EQ(Store.OpenWindows(1), 1);
+    EXPECT_EQ(Store.AnalysisDone, 0);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// Every Yes/No/Cancel path of the commands that ask before they go on.
+TEST_F(LifecycleTest, QuestionsAndAnswersOfTheFileCommands) {
+    enum class Command { New, Open, Exit, CloseRequest };
+    struct Case {
+        const char* what;
+        Command command;
+        bool named;
+        int answer;  // 0: no question expected
+        bool chooseSaveName;
+        // outcomes
+        bool written;
+        bool modelKept;
+        bool ended;
+        bool closeCancelled;
+    };
+    const Case cases[] = {
+        {"new, named: saves without asking", Command::New, true, 0, false, true, false, false, false},
+        {"new, unnamed: Save As, name given", Command::New, false, 0, true, true, false, false, false},
+        {"new, unnamed: Save As cancelled", Command::New, false, 0, false, false, true, false, false},
+        {"open, Cancel", Command::Open, true, vbCancel, false, false, true, false, false},
+        {"open, No", Command::Open, true, vbNo, false, false, true, false, false},
+        {"open, Yes", Command::Open, true, vbYes, false, true, true, false, false},
+        {"open, Yes, unnamed, Save As cancelled", Command::Open, false, vbYes, false, false, true, false, false},
+        {"exit, Cancel", Command::Exit, true, vbCancel, false, false, true, false, false},
+        {"exit, No", Command::Exit, true, vbNo, false, false, true, true, false},
+        {"exit, Yes", Command::Exit, true, vbYes, false, true, true, true, false},
+        {"exit, Yes, unnamed, Save As cancelled", Command::Exit, false, vbYes, false, false, true, false, false},
+        {"close, Cancel", Command::CloseRequest, true, vbCancel, false, false, true, false, true},
+        {"close, No", Command::CloseRequest, true, vbNo, false, false, true, false, false},
+        {"close, Yes", Command::CloseRequest, true, vbYes, false, true, true, false, false},
+        {"close, Yes, unnamed, Save As cancelled", Command::CloseRequest, false, vbYes, false, false, true, false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main->mnuFileNew_Click();
+        const std::string file = path("model.vkl");
+        QFile::remove(Q(file));
+        if (c.named) edit_named_model(file);
+        else edit_new_model();
+        const std::string caption = BoardCaption();
+        messages.clear();
+        dialogs.clear();
+        programEnded = 0;
+        if (c.answer) messages.answer(c.answer);
+        if (c.chooseSaveName) dialogs.choose(file);
+        // Open goes on to its file dialog, which this test cancels.
+        if (c.command == Command::Open && c.answer != vbCancel && (c.named || c.answer != vbYes)) dialogs.cancel();
+
+        int cancel = 0;
+        switch (c.command) {
+            case Command::New: main->mnuFileNew_Click(); break;
+            case Command::Open: main->mnuFileOpen_Click(); break;
+            case Command::Exit: main->mnuFileExit_Click(); break;
+            case Command::CloseRequest: main->Form_QueryUnload(cancel, forms::vbFormControlMenu); break;
+        }
+
+        std::vector<ShownMessage> expected;
+        if (c.command == Command::Open && c.answer) expected.push_back({"저장하시겠습니까?", 3, "Varkel "});
+        if (c.command == Command::Exit && c.answer) expected.push_back({"저장하시고 종료하시겠습니까?", 3, "Varkel "});
+        if (c.command == Command::CloseRequest && c.answer)
+            expected.push_back({" 문서가 변경되었습니다.\r 저장하시고 종료하시겠습니까?", 35, caption});
+        EXPECT_EQ(messages.shown(), expected);
+        EXPECT_EQ(QFileInfo::exists(Q(file)), c.written);
+        EXPECT_EQ(Store.NodeCount == 1, c.modelKept);
+        if (c.modelKept) EXPECT_EQ(Store.ModelDirty, c.written ? 0 : VbTrue);
+        EXPECT_EQ(programEnded, c.ended ? 1 : 0);
+        EXPECT_EQ(cancel, c.closeCancelled ? 1 : 0);
+        EXPECT_EQ(dialogs.pending(), 0u);
+    }
+}
+
+TEST_F(LifecycleTest, AnUnmodifiedModelEndsAtOnceAndClosesWithoutAQuestion) {
+    main->mnuFileExit_Click();
+    EXPECT_EQ(programEnded, 1);
+    EXPECT_EQ(main->StatusPanel(1), "프로그램 종료");
+    int cancel = 0;
+    main->Form_QueryUnload(cancel, forms::vbFormControlMenu);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(LifecycleTest, SaveOfAnUnmodifiedNamedModelWritesNothing) {
+    const std::string file = path("kept.vkl");
+    edit_named_model(file);
+    Store.ModelDirty = 0;
+    EXPECT_TRUE(main->mnuFileSave_Click());
+    EXPECT_FALSE(QFileInfo::exists(Q(file)));
+    EXPECT_EQ(Store.ModelDirty, 0);
+    EXPECT_EQ(main->StatusPanel(1), "파일 저장");
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(LifecycleTest, SaveAsAsksItsOwnOverwriteQuestions) {
+    const std::string existing = path("frame.vkl");
+    const std::string other = path("other.vkl");
+    const std::string noname = path("noname.vkl");
+    write_all(existing, "old");
+    write_all(noname, "old");
+    edit_new_model();
+    Store.FileTitle = "start.vkl";
+    const std::string caption = BoardCaption();
+
+    // Existing file: No asks for another name, Yes overwrites.
+    dialogs.choose(existing);
+    messages.answer(vbNo);
+    dialogs.choose(existing);
+    messages.answer(vbYes);
+    EXPECT_TRUE(main->mnuFileSaveAs_Click());
+    const ShownMessage overwrite{"frame.vkl이 이미 존재 합니다.\r덮어쓰시겠습니까?", 35, caption};
+    EXPECT_EQ(messages.shown(), (std::vector<ShownMessage>{overwrite, overwrite}));
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    const common_dialogs::Request& r = dialogs.shown()[0];
+    EXPECT_EQ(r.kind, common_dialogs::Kind::Save);
+    EXPECT_EQ(r.title, "새이름으로 저장하기");
+    EXPECT_EQ(r.filter, "입력 파일(*.vkl)|*.vkl|모든 파일(*.*)|*.*");
+    EXPECT_EQ(r.defaultExt, "*.vkl");
+    EXPECT_EQ(r.fileName, "start.vkl");
+    EXPECT_EQ(BoardCaption(), "frame.vkl - Varkel [입력창]");
+    EXPECT_EQ(Store.ModelPath, existing);
+    EXPECT_EQ(Store.DisplayTitle, "frame.vkl");
+    EXPECT_EQ(Store.SaveForced, 0);
+    EXPECT_EQ(Store.ModelDirty, 0);
+    // The file carries the title the model was given at New or Open.
+    EXPECT_EQ(first_line(existing), "%FILE: start.vkl");
+    EXPECT_EQ(read_all(noname), "old");
+
+    // An existing "noname.vkl": Yes asks for another name, No writes it.
+    messages.clear();
+    dialogs.clear();
+    Store.ModelDirty = VbTrue;
+    dialogs.choose(noname);
+    messages.answer(vbYes);
+    dialogs.choose(noname);
+    messages.answer(vbNo);
+    EXPECT_TRUE(main->mnuFileSaveAs_Click());
+    const ShownMessage another{"noname.vkl을 다른 이름으로 저장하세요!\r새화일 호출시 이정보는 손실될 수 있습니다. ", 51,
+                               "frame.vkl - Varkel [입력창]"};
+    EXPECT_EQ(messages.shown(), (std::vector<ShownMessage>{another, another}));
+    EXPECT_EQ(first_line(noname), "%FILE: start.vkl");
+
+    // Cancel at either question ends the command with nothing written.
+    for (const std::string& target : {existing, noname}) {
+        write_all(target, "old");
+        messages.clear();
+        Store.ModelDirty = VbTrue;
+        const std::string before = BoardCaption();
+        dialogs.choose(target);
+        messages.answer(vbCancel);
+        EXPECT_FALSE(main->mnuFileSaveAs_Click());
+        EXPECT_EQ(read_all(target), "old");
+        EXPECT_EQ(BoardCaption(), before);
+        EXPECT_EQ(Store.ModelDirty, VbTrue);
+    }
+
+    // Cancel in the dialog ends it as well.
+    dialogs.cancel();
+    EXPECT_FALSE(main->mnuFileSaveAs_Click());
+    EXPECT_FALSE(QFileInfo::exists(Q(other)));
+    EXPECT_EQ(main->StatusPanel(1), "새이름으로 저장");
+}
+
+TEST_F(LifecycleTest, AFailedWriteLeavesTheModelModifiedAndTheOldFileIntact) {
+    const std::string file = path("frame.vkl");
+    write_all(file, "old");
+    edit_named_model(file);
+
+    // Save As to a place that cannot be written keeps the model's old name.
+    const std::string unwritable = path("gone/new.vkl");
+    dialogs.choose(unwritable);
+    EXPECT_FALSE(main->mnuFileSaveAs_Click());
+    EXPECT_EQ(messages.shown(),
+              (std::vector<ShownMessage>{{unwritable + "파일에 쓰는 도중 오류가 발생하였습니다.", 0, "Varkel"}}));
+    EXPECT_EQ(Store.ModelPath, file);
+    EXPECT_EQ(Store.DisplayTitle, "frame.vkl");
+    EXPECT_EQ(BoardCaption(), "frame.vkl - Varkel [입력창]");
+    EXPECT_EQ(Store.SaveForced, 0);
+    EXPECT_EQ(Store.ModelDirty, VbTrue);
+    EXPECT_EQ(read_all(file), "old");
+
+    // The model's own file cannot be written: Save fails, and Exit and New
+    // after a "save first" stay with the model.
+    Store.ModelPath = path("gone/frame.vkl");
+    messages.clear();
+    EXPECT_FALSE(main->mnuFileSave_Click());
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(Store.ModelDirty, VbTrue);
+    messages.answer(vbYes);
+    main->mnuFileExit_Click();
+    EXPECT_EQ(programEnded, 0);
+    main->mnuFileNew_Click();
+    EXPECT_EQ(Store.NodeCount, 1);
+    EXPECT_EQ(BoardCaption(), "frame.vkl - Varkel [입력창]");
+    int cancel = 0;
+    messages.answer(vbYes);
+    main->Form_QueryUnload(cancel, forms::vbFormControlMenu);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(read_all(file), "old");
+}
+
+TEST_F(LifecycleTest, OpenAsksForAFileAndCancelLeavesTheModel) {
+    edit_named_model(path("frame.vkl"));
+    Store.ModelDirty = 0;
+    dialogs.cancel();
+    main->mnuFileOpen_Click();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    const common_dialogs::Request& r = dialogs.shown()[0];
+    EXPECT_EQ(r.kind, common_dialogs::Kind::Open);
+    EXPECT_EQ(r.title, "불러오기");
+    EXPECT_EQ(r.fileName, "");
+    EXPECT_EQ(r.filter, "입력 파일(*.vkl)|*.vkl|출력 파일(*.out)|*.out|모든 파일(*.*)|*.*");
+    EXPECT_EQ(r.defaultExt, "*.vkl");
+    EXPECT_EQ(Store.NodeCount, 1);
+    EXPECT_EQ(BoardCaption(), "frame.vkl - Varkel [입력창]");
+    EXPECT_EQ(main->StatusPanel(1), "파일 열기");
+}
+
+TEST_F(LifecycleTest, OpenReadsEverySectionIntoTheStore) {
+    const std::string file = std::string(VARKEL_FIXTURES) + "/open-every-section.vkl";
+    Store.AnalysisDone = 1;
+    Store.ModelDirty = 0;
+    dialogs.choose(file);
+    main->mnuFileOpen_Click();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(Store.ModelPath, file);
+    EXPECT_EQ(Store.FileTitle, "open-every-section.vkl");
+    EXPECT_EQ(BoardCaption(), "open-every-section.vkl - Varkel [입력창]");
+    EXPECT_EQ(Store.NodeCount, 4);
+    EXPECT_EQ(Store.Nodes[4].Coord[0], 8);
+    EXPECT_EQ(Store.ElementCount, 3);
+    EXPECT_EQ(Store.MaterialCount, 2);
+    EXPECT_EQ(Store.SupportCount, 2);
+    EXPECT_EQ(Store.SettlementCount, 1);
+    EXPECT_EQ(Store.DiscontinuityCount, 1);
+    EXPECT_EQ(Store.SpringCount, 1);
+    EXPECT_EQ(Store.JointLoadCount, 2);
+    EXPECT_EQ(Store.ElementLoadCount, 2);
+    EXPECT_EQ(Store.FixedEndForceCount, 1);
+    EXPECT_EQ(Store.FabricationErrorCount, 1);
+    EXPECT_EQ(Store.TemperatureCount, 3);
+    EXPECT_EQ(Store.AnalysisType, 2);
+    EXPECT_EQ(Store.Current.BoardWidth, 3000);
+    EXPECT_EQ(Store.Current.BoardHeight, 2500);
+    EXPECT_EQ(Store.AnalysisDone, 0);
+    EXPECT_EQ(Store.ModelDirty, 0);
+    EXPECT_EQ(Store.OpenWindows(1), 1);
+    EXPECT_EQ(Store.OpenCommandLinePending, 0);
+    EXPECT_EQ(main->StatusPanel(1), "구조물 편집");
+}
+
+TEST_F(LifecycleTest, AReadThatStopsStartsANewModelSoTheSourceIsNotOverwritten) {
+    const std::string source = path("broken.vkl");
+    std::string text = read_all(std::string(VARKEL_FIXTURES) + "/missing-generic.vkl");
+    ASSERT_FALSE(text.empty());
+    write_all(source, text);
+    dialogs.choose(source);
+    main->mnuFileOpen_Click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].prompt, "'%GENERIC 입력 순서입니다");
+    EXPECT_EQ(Store.NodeCount, 0);
+    EXPECT_EQ(BoardCaption(), NewCaption);
+    EXPECT_EQ(Store.FileTitle, "noname.vkl");
+    EXPECT_NE(Store.ModelPath, source);
+    EXPECT_EQ(Store.ModelDirty, 0);
+    // A later Save asks for a name instead of writing over the source.
+    Store.ModelDirty = VbTrue;
+    dialogs.cancel();
+    EXPECT_FALSE(main->mnuFileSave_Click());
+    EXPECT_EQ(read_all(source), text);
+}
+
+TEST_F(LifecycleTest, CommandLinePathOpensWithoutADialogOnce) {
+    const std::string file = std::string(VARKEL_FIXTURES) + "/open-every-section.vkl";
+    Store.OpenCommandLinePending = VbTrue;
+    Store.CommandLinePath = file;
+    main->mnuFileOpen_Click();
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(Store.ModelPath, file);
+    EXPECT_EQ(BoardCaption(), "open-every-section.vkl - Varkel [입력창]");
+    EXPECT_EQ(Store.OpenCommandLinePending, 0);
+    dialogs.cancel();
+    main->mnuFileOpen_Click();
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+}
+
+TEST(FileTitle, IsThePartAfterTheLastSeparator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\models\\frame.vkl", "frame.vkl"}, {"/models/frame.vkl", "frame.vkl"},
+        {"frame.vkl", "frame.vkl"},             {"C:\\a/b\\c.vkl", "c.vkl"},
+    };
+    for (auto [path, title] : cases) EXPECT_EQ(FileTitleOf(path), title) << path;
+}
+
+TEST(CommonDialogs, FiltersBecomeQtFilters) {
+    EXPECT_EQ(common_dialogs::QtFilter("입력 파일(*.vkl)|*.vkl|출력 파일(*.out)|*.out|모든 파일(*.*)|*.*"),
+              "입력 파일(*.vkl);;출력 파일(*.out);;모든 파일(*.*)");
+    EXPECT_EQ(common_dialogs::QtFilter("출력 화일(*.out)|*.out"), "출력 화일(*.out)");
+    EXPECT_EQ(common_dialogs::QtFilter("Text|*.txt;*.log"), "Text (*.txt *.log)");
+}
