@@ -24,7 +24,8 @@ SolverLibrary& SolverLibrary::instance() {
 
 SolverLibrary::SolverLibrary() : path_(defaultPath()) {}
 
-SolverLibrary::~SolverLibrary() { close(); }
+// The library stays loaded to the end of the program.
+SolverLibrary::~SolverLibrary() = default;
 
 std::string SolverLibrary::defaultPath() {
     const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();

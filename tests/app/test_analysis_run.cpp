@@ -326,3 +326,16 @@ TEST_F(AnalysisRunWithMainWindow, OpenResultWindowsAreClosedBeforeTheSolverRuns)
     EXPECT_EQ(main->mnuOutAxial->text(), "축력도 (&X)");
     EXPECT_EQ(main->mnuOutMoment->text(), "모멘트도 (&M)");
 }
+
+TEST_F(AnalysisRun, InfluenceThenLinearStillWritesTheProposedResultFile) {
+    open_fixture("analysis-cantilever-frame.vkl");
+    frmAnaType* d = open_dialog();
+    d->optInflu->click();
+    forms::unload<frmAnalysis2_Influence>();
+    d->optLin->click();
+    ASSERT_TRUE(d->txtOutName->isHidden());
+    MessageScript script;
+    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(script.shown(), one(written_message()));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(folder() + "/analysis-cantilever-frame.out")));
+}
