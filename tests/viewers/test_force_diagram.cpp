@@ -300,10 +300,35 @@ TEST(ForceDiagram, NonFiniteSolverValuesDrawNothing) {
     }
 }
 
+namespace {
+
+// Counts the solver calls for member 3 and passes every call on.
+int calls_for_member_3 = 0;
+
+void counting_diagram(int32_t* element, int32_t* divisions, int32_t* a3, int32_t* a4, int32_t* a5, int32_t* a6,
+                      int32_t* a7, int32_t* a8, int32_t* a9, int32_t* a10, int32_t* a11, int32_t* a12,
+                      int32_t* a13, int32_t* a14, int32_t* a15, int32_t* a16, int32_t* a17, int32_t* a18,
+                      int32_t* a19, int32_t* a20, int32_t* a21, int32_t* a22, int32_t* a23, int32_t* a24,
+                      int32_t* a25, int32_t* a26, int32_t* a27, int32_t* a28, NodeRecord* a29, ElementRecord* a30,
+                      SupportRecord* a31, ElementLoadRecord* a32, FixedEndForceRecord* a33,
+                      DiscontinuityRecord* a34, EndReleaseRecord* a35, JointLoadRecord* a36, MaterialRecord* a37,
+                      FabricationErrorRecord* a38, TemperatureRecord* a39, InfluenceRecord* a40, double* stations,
+                      double* values, double* a43) {
+    if (*element == 3) ++calls_for_member_3;
+    real_diagram(element, divisions, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19,
+                 a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37, a38, a39,
+                 a40, stations, values, a43);
+}
+
+}  // namespace
+
 // The model changed after the run: a member to a new node has no
 // equations of the run, a member whose nodes were moved together has no
-// length. Neither draws a diagram nor counts in the extremes.
+// length. Neither draws a diagram nor counts in the extremes, and the
+// solver is not asked for them.
 TEST(ForceDiagram, MembersWithoutResultsDrawOnlyTheirStructureLine) {
+    real_diagram = SolverLibrary::instance().diagram();
+    ASSERT_NE(real_diagram, nullptr);
     struct Case {
         const char* name;
         void (*edit)(AnalysedModel&);
@@ -326,6 +351,8 @@ TEST(ForceDiagram, MembersWithoutResultsDrawOnlyTheirStructureLine) {
         Store.Divisions = 4;
         ASSERT_TRUE(m.analyse());
         c.edit(m);
+        calls_for_member_3 = 0;
+        SetDiagramRoutine(counting_diagram);
         for (int window = 0; window < 3; ++window) {
             ForceWindow* w = window == 0 ? static_cast<ForceWindow*>(forms::load<frmAxial>())
                            : window == 1 ? static_cast<ForceWindow*>(forms::load<frmShear>())
@@ -344,5 +371,7 @@ TEST(ForceDiagram, MembersWithoutResultsDrawOnlyTheirStructureLine) {
             else if (window == 1) close_window<frmShear>();
             else close_window<frmMoment>();
         }
+        SetDiagramRoutine(nullptr);
+        EXPECT_EQ(calls_for_member_3, 0);
     }
 }
