@@ -101,7 +101,7 @@ void CallAnalysis(ModelStore& s) {
              s.EigenVectors.data(), s.ModeOrder.data(), s.ElementEndForces.data());
 }
 
-OutputStatus CallOutput(ModelStore& s, bool expectFile) {
+OutputStatus CallOutput(ModelStore& s) {
     OutputFn output = SolverLibrary::instance().output();
     if (!output) return OutputStatus::Missing;
 
@@ -123,7 +123,6 @@ OutputStatus CallOutput(ModelStore& s, bool expectFile) {
     back.erase(back.find_last_not_of(' ') + 1);
     s.OutputFileName = back;
 
-    if (!expectFile) return OutputStatus::Written;
     const FileStamp after = FileStamp::of(plain);
     return after.exists && !after.same_as(before) ? OutputStatus::Written : OutputStatus::NotWritten;
 }

@@ -48,4 +48,4 @@ enum class OutputStatus { Written, NotWritten, Missing };
 
 // OUTPUT with the 20 arguments; the name goes over blank-padded to 255 bytes.
 // NotWritten: the library left no new result file under that name.
-OutputStatus CallOutput(ModelStore& s, bool expectFile);
+OutputStatus CallOutput(ModelStore& s);

@@ -242,7 +242,9 @@ void frmAnaType::cmdOK_Click() {
     }
 
     const bool influence = optInflu->isChecked();
-    const OutputStatus written = CallOutput(Store, Store.AnalysisType != 2);
+    // An influence line has no records to write; handing the name over would
+    // only empty a result file left there by an earlier run.
+    const OutputStatus written = Store.AnalysisType == 2 ? OutputStatus::Written : CallOutput(Store);
     if (written == OutputStatus::Missing) {
         Store.AnalysisDone = 0;
         return;

@@ -152,10 +152,15 @@ TEST_F(AnalysisRun, VibratingBeamGivesTheFirstCircularFrequency) {
 
 TEST_F(AnalysisRun, InfluenceLineRunsAndAsksToLookAtTheOutputWindows) {
     open_fixture("analysis-beam-influence.vkl");  // moment at X = 1 of a two-span beam
+    QFile earlier(QString::fromStdString(folder() + "/result.out"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write(" 1. DISPLACEMENT\r\n");
+    earlier.close();
     EXPECT_EQ(run(&frmAnaType::optInflu),
               one({"해석이 완료되었습니다. 출력판을  보세요", 48, "출력 진행판 [Varkel]"}));
     EXPECT_EQ(Store.AnalysisDone, 1);
     EXPECT_EQ(Store.Influence.Element, 1);
+    EXPECT_EQ(result_file(), " 1. DISPLACEMENT\r\n");  // a result file of an earlier run stays
     EXPECT_EQ(Store.NodeCount, 3);
     EXPECT_EQ(Store.ElementCount, 2);
     EXPECT_FALSE(forms::isLoaded<frmAnalysis2_Influence>());
