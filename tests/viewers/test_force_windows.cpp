@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 
 #include "app/ModelStore.h"
@@ -120,6 +121,25 @@ TEST(ForceWindows, StructureLinesTakeTheDisplaySettings) {
     EXPECT_EQ((*w->linIndiDef)[22].BorderWidth(), 3);
     EXPECT_EQ(w->linIndiOri->tmpl().BorderWidth(), 6);
     EXPECT_EQ(w->PickedElement, 0);
+    close_window<frmShear>();
+}
+
+// The structure is drawn in mask mode: the pen colour combined by AND with
+// the colour beneath, here the picture's background.
+TEST(ForceWindows, StructureLinesMaskTheBackground) {
+    AnalysedModel m;
+    simple_beam(m);
+    ASSERT_TRUE(m.analyse());
+    Store.Current.DiagramStructureColor = 0x00FFFF;  // yellow: red in the low byte
+    frmShear* w = forms::load<frmShear>();
+    const QImage picture = w->picMove->grab().toImage();
+    const QColor background = w->scene->backgroundBrush().color();
+    ASSERT_NE(background, QColor(Qt::white));
+    // The beam runs along y = 179 from x = 29.5 to 379.5.
+    const QColor drawn = picture.pixelColor(200, 179);
+    EXPECT_EQ(drawn.red(), background.red() & 255);
+    EXPECT_EQ(drawn.green(), background.green() & 255);
+    EXPECT_EQ(drawn.blue(), background.blue() & 0);
     close_window<frmShear>();
 }
 
