@@ -215,8 +215,9 @@ void frmAnaType::cmdOK_Click() {
 
     if (!offer_save(unnamed)) return;
 
-    // A longer name would be cut to another file's name.
-    if (Store.OutputFileName.size() > ResultNameBytes) {
+    // A longer name would be cut to another file's name. An influence line
+    // writes no result file, and its dialog no longer shows the name.
+    if (Store.AnalysisType != 2 && Store.OutputFileName.size() > ResultNameBytes) {
         MsgBox("출력 화일 이름이 너무 깁니다. 255 바이트 이하로 입력하세요.", InputErrorCode, InputErrorTitle);
         return;
     }
