@@ -1,6 +1,7 @@
 // The board window: grid, origin, zoom, mapping, snap, scrolling, tool box
 // and closing.
 #include <QAction>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
@@ -369,4 +370,77 @@ TEST_F(BoardCloseTest, OpenResultWindowsAreClosedWithTheirPlainCaptions) {
         {3, "축력도 (&A)"}, {5, "모멘트도 (&M)"}, {6, "처짐곡선 (&D)"}, {7, ""}};
     EXPECT_EQ(closed, expected);
     EXPECT_FALSE(board->isVisible());
+}
+
+TEST_F(BoardTest, NewBoardSizeRebuildsTheGridLinesWithoutTouchingTheModel) {
+    add_node(1, 1);
+    Store.ModelDirty = VbFalse;
+    // A model opened with another board size: the caller names the old size.
+    Store.PrevBoardWidth = Store.Current.BoardWidth;
+    Store.PrevBoardHeight = Store.Current.BoardHeight;
+    Store.Current.BoardWidth = 1200;
+    Store.Current.BoardHeight = 3050;
+    board->picInput->resize(1200, 3050);
+    Store.ResizingBoard = 1;
+    RebuildView();
+    Store.ResizingBoard = 0;
+    // N(1 + 3050 / 100) = N(31.5) = 32 rows, N(13) = 13 columns.
+    EXPECT_EQ(board->linHorgrd.loadedCount(), 32);
+    EXPECT_TRUE(board->linHorgrd.loadedExactly(32));
+    EXPECT_TRUE(board->linVergrd.loadedExactly(13));
+    EXPECT_EQ(board->linVergrd[13].Y2(), 3050);
+    // X axis: 1475 < y < 1625 gives 1500; Y axis: 500 < x < 650 gives 600.
+    EXPECT_EQ(Store.BoardOriginX, 600);
+    EXPECT_EQ(Store.BoardOriginY, 1500);
+    EXPECT_EQ(board->picInput->dots().size(), 60u * 152u);
+    EXPECT_EQ(Store.ModelDirty, VbFalse);
+    // Without the redraw the node keeps its place until the model is redrawn.
+    EXPECT_DOUBLE_EQ(board->shpNode[1].Left() + board->shpNode[1].Width() / 2, 1020);
+    RedrawModel();
+    EXPECT_DOUBLE_EQ(board->shpNode[1].Left() + board->shpNode[1].Width() / 2, 620);
+    EXPECT_TRUE(objects_match());
+}
+
+TEST_F(BoardTest, ZoomKeepsTheRelativeScrollPositionAndAPendingPick) {
+    QScrollBar* h = board->hsbGRid;
+    QScrollBar* v = board->vsbGrid;
+    h->setValue(h->minimum() + (h->maximum() - h->minimum()) / 4);
+    v->setValue(v->maximum());
+    const float fh = static_cast<float>(h->value() - h->minimum()) / static_cast<float>(h->maximum() - h->minimum());
+    add_node(0, 0);
+    Store.ElementPickPhase = 2;
+    Store.NewElementNode1 = 1;
+
+    board->mnuViewZoom12_Click();
+    EXPECT_EQ(h->value(), static_cast<int>(std::nearbyint(h->minimum() + fh * (h->maximum() - h->minimum()))));
+    EXPECT_EQ(v->value(), v->maximum());
+    EXPECT_EQ(board->picInput->x(), -h->value());
+    EXPECT_EQ(board->picInput->y(), -v->value());
+    EXPECT_EQ(Store.ElementPickPhase, 2);
+    EXPECT_EQ(Store.NewElementNode1, 1);
+}
+
+TEST_F(BoardTest, BoardShortcutsBelongToItsOwnWindow) {
+    EXPECT_TRUE(board->isWindow());
+    EXPECT_EQ(board->parentWidget(), nullptr);
+    struct Item {
+        QAction* action;
+        const char* keys;
+        bool enabled;
+    };
+    const Item items[] = {
+        {board->mnuEditUndo, "Ctrl+U", false},  {board->mnuEditSelect, "Ctrl+S", true},
+        {board->mnuEditCopy, "Ctrl+C", false},  {board->mnuEditCut, "Ctrl+X", false},
+        {board->mnuEditDelete, "Del", false},   {board->mnuEditPaste, "Ctrl+V", false},
+        {board->mnuEditMirrorH, "Ctrl+M", true}, {board->mnuEditRotate90, "Ctrl+R", true},
+        {board->mnuPrintStart, "Ctrl+P", true},
+    };
+    for (const Item& item : items) {
+        EXPECT_EQ(item.action->shortcut(), QKeySequence(item.keys)) << item.keys;
+        EXPECT_EQ(item.action->shortcutContext(), Qt::WindowShortcut) << item.keys;
+        EXPECT_EQ(item.action->isEnabled(), item.enabled) << item.keys;
+    }
+    EXPECT_FALSE(board->mnuEditMirror->isEnabled());
+    EXPECT_FALSE(board->mnuEditRotate->isEnabled());
+    EXPECT_FALSE(board->mnuInputNodePartDisc->isEnabled());
 }
