@@ -66,28 +66,28 @@ void SnapPress(float X, float Y) {
 
 // ---- grid -------------------------------------------------------------------
 
+namespace {
+
+// Lines 1..count of a grid set at 100 x zoom pixels apart, plain again
+// (the axis of an earlier view becomes a grid line like the others).
+void place_grid_set(ObjectArray<LineObject>& lines, int count, bool horizontal, double length) {
+    for (int i = 1; i <= count && lines.isLoaded(i); ++i) {
+        LineObject& line = lines[i];
+        line.setBorderStyle(lines.tmpl().BorderStyle());
+        line.setBorderWidth(lines.tmpl().BorderWidth());
+        const double at = 100 * i * Store.BoardZoom;
+        if (horizontal) line.setLine(0, at, length, at);
+        else line.setLine(at, 0, at, length);
+        line.setVisible(true);
+    }
+}
+
+}  // namespace
+
 void PlaceGridLines() {
     frmInp* f = board();
-    const double zoom = Store.BoardZoom;
-    const int rows = whole(1 + Store.Current.BoardHeight / 100);
-    const int columns = whole(1 + Store.Current.BoardWidth / 100);
-    for (int i = 1; i <= rows && f->linHorgrd.isLoaded(i); ++i) {
-        LineObject& line = f->linHorgrd[i];
-        // The axis of an earlier view becomes a plain grid line again.
-        line.setBorderStyle(f->linHorgrd.tmpl().BorderStyle());
-        line.setBorderWidth(f->linHorgrd.tmpl().BorderWidth());
-        const double y = 100 * i * zoom;
-        line.setLine(0, y, f->ScaleWidth(), y);
-        line.setVisible(true);
-    }
-    for (int j = 1; j <= columns && f->linVergrd.isLoaded(j); ++j) {
-        LineObject& line = f->linVergrd[j];
-        line.setBorderStyle(f->linVergrd.tmpl().BorderStyle());
-        line.setBorderWidth(f->linVergrd.tmpl().BorderWidth());
-        const double x = 100 * j * zoom;
-        line.setLine(x, 0, x, f->ScaleHeight());
-        line.setVisible(true);
-    }
+    place_grid_set(f->linHorgrd, whole(1 + Store.Current.BoardHeight / 100), true, f->ScaleWidth());
+    place_grid_set(f->linVergrd, whole(1 + Store.Current.BoardWidth / 100), false, f->ScaleHeight());
 }
 
 void DrawGridDots() {
@@ -107,33 +107,33 @@ void DrawGridDots() {
     picture->viewport()->update();
 }
 
+namespace {
+
+// The first line of the set strictly inside (low, high) becomes a solid
+// axis of width 2; returns its coordinate, or `keep` when none lies there.
+double place_axis(ObjectArray<LineObject>& lines, bool horizontal, double low, double high, double keep) {
+    for (int i = 1; i < lines.slots(); ++i) {
+        if (!lines.isLoaded(i)) continue;
+        LineObject& line = lines[i];
+        const double at = horizontal ? line.Y1() : line.X1();
+        if (low < at && at < high) {
+            line.setBorderStyle(1);
+            line.setBorderWidth(2);
+            return at;
+        }
+    }
+    return keep;
+}
+
+}  // namespace
+
 void PlaceOriginAxes() {
     frmInp* f = board();
     const double zoom = Store.BoardZoom;
     const double H = f->ScaleHeight();
     const double W = f->ScaleWidth();
-    for (int i = 1; i < f->linHorgrd.slots(); ++i) {
-        if (!f->linHorgrd.isLoaded(i)) continue;
-        LineObject& line = f->linHorgrd[i];
-        const double y = line.Y1();
-        if (H / 2 - 50 * zoom < y && y < H / 2 + 100 * zoom) {
-            line.setBorderStyle(1);
-            line.setBorderWidth(2);
-            Store.BoardOriginY = y;
-            break;
-        }
-    }
-    for (int j = 1; j < f->linVergrd.slots(); ++j) {
-        if (!f->linVergrd.isLoaded(j)) continue;
-        LineObject& line = f->linVergrd[j];
-        const double x = line.X1();
-        if (W / 2 - 100 * zoom < x && x < W / 2 + 50 * zoom) {
-            line.setBorderStyle(1);
-            line.setBorderWidth(2);
-            Store.BoardOriginX = x;
-            break;
-        }
-    }
+    Store.BoardOriginY = place_axis(f->linHorgrd, true, H / 2 - 50 * zoom, H / 2 + 100 * zoom, Store.BoardOriginY);
+    Store.BoardOriginX = place_axis(f->linVergrd, false, W / 2 - 100 * zoom, W / 2 + 50 * zoom, Store.BoardOriginX);
 }
 
 void RebuildView() {
