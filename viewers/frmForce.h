@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <memory>
 
 #include "app/ModelStore.h"
 #include "platform/drawing_objects.h"
