@@ -100,6 +100,7 @@ frmInp::frmInp()
 frmInp::~frmInp() {
     Store.Hooks.applyBoardTemplates = nullptr;
     Store.Hooks.clearBoardObjects = nullptr;
+    Store.Hooks.restoreBoardIfMinimised = nullptr;
 }
 
 void frmInp::build_menus() {
@@ -371,6 +372,9 @@ double frmInp::ScaleHeight() const { return picInput->height(); }
 void frmInp::Form_Load() {
     Store.Hooks.applyBoardTemplates = [this] { ApplyTemplates(); };
     Store.Hooks.clearBoardObjects = [this] { ClearItemObjects(); };
+    Store.Hooks.restoreBoardIfMinimised = [this] {
+        if (isVisible() && isMinimized()) showNormal();
+    };
 
     Store.ModelDirty = VbFalse;
     Store.PrevBoardHeight = Store.PrevBoardWidth = -100;

@@ -412,3 +412,17 @@ TEST_F(BoardTest, ScreenshotShowsGridOriginDotsLinesAndLabels) {
             dark += std::abs(y - 920) > 3 && pixel(x, y) != background && pixel(x, y) != 0x800000;
     EXPECT_GT(dark, 5);
 }
+
+TEST_F(BoardTest, ResetRestoresAMinimisedBoard) {
+    board->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(board->isMinimized());
+    ResetModelDefaults(Store);
+    EXPECT_FALSE(board->isMinimized());
+    EXPECT_TRUE(board->isVisible());
+
+    // A hidden board stays as it is.
+    board->hide();
+    board->setWindowState(Qt::WindowMinimized);
+    ResetModelDefaults(Store);
+    EXPECT_FALSE(board->isVisible());
+}
