@@ -108,8 +108,8 @@ public:
     QAction* ToolboxButton(const QString& key) const;
     QAction* ToolboxButtonAt(int position) const;
 
-    // Menus of the board (only the items the board itself drives are named
-    // here; the rest are reachable through the menu bar).
+    // Menus of the board; the view items are connected here, the edit and
+    // input items by the click editing.
     QMenu* mnuEdit = nullptr;
     QAction *mnuEditUndo = nullptr, *mnuEditSelect = nullptr, *mnuEditCopy = nullptr,
             *mnuEditCut = nullptr, *mnuEditDelete = nullptr, *mnuEditPaste = nullptr,
