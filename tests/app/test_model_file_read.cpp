@@ -429,6 +429,9 @@ TEST(ModelFileRead, DamagedFilesGiveTheReadMessage) {
         // Six rows fit, but only one of the four nonuniform rows is there.
         mutated("nonuniform-rows-missing.vkl", "-- The number of Nonuniform Temperature Variation", 1, " 4 "),
         mutated("colour-not-a-number.vkl", "%Color", 1, " red "),
+        // Written with 15 digits this would be 1.79769313486232E+308, beyond
+        // the largest double.
+        mutated("value-beyond-15-digits.vkl", "%GRID", 1, " 1.7976931348623157E+308 "),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
