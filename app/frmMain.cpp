@@ -198,6 +198,8 @@ void frmMain::Form_Load() {
     ResetModelDefaults(Store);
     SetStatusPanel(1, "프로그램 시작");
     UnloadProgramWindows();
+    // The board's close handling resets the store again, which writes "시작".
+    SetStatusPanel(1, "프로그램 시작");
     HideBoard();
     Store.MainWindowState = window_state_code();
     ShowBoardToolBox();

@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "app/model_file.h"
 #include "app/startup.h"
+#include "board/frmInp.h"
 #include "platform/msgbox.h"
 #include "main_window_fixture.h"
 
@@ -25,6 +27,10 @@ void write_all(const std::string& path, const std::string& text) {
 std::string first_line(const std::string& path) {
     const std::string text = read_all(path);
     return text.substr(0, text.find("\r\n"));
+}
+
+void fill_status(frmMain* m) {
+    for (int p = 1; p <= 4; ++p) m->SetStatusPanel(p, "old");
 }
 
 const std::string NewCaption = "noname.vkl  -Varkel[입력창]";
@@ -373,4 +379,132 @@ TEST(CommonDialogs, FiltersBecomeQtFilters) {
               "입력 파일(*.vkl);;출력 파일(*.out);;모든 파일(*.*)");
     EXPECT_EQ(common_dialogs::QtFilter("출력 화일(*.out)|*.out"), "출력 화일(*.out)");
     EXPECT_EQ(common_dialogs::QtFilter("Text|*.txt;*.log"), "Text (*.txt *.log)");
+}
+
+TEST_F(LifecycleTest, StartUpLeavesTheBoardHiddenWithItsToolBoxShown) {
+    forms::unload<frmMain>();
+    QApplication::processEvents();
+    main = forms::load<frmMain>();
+    frmInp* board = forms::find<frmInp>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->isVisible());
+    EXPECT_EQ(Store.OpenWindows(1), 0);
+    EXPECT_TRUE(board->ToolBoxShown);
+    EXPECT_EQ(board->mnuViewToolBox->text(), "도구박스 감추기(&T)");
+    EXPECT_EQ(main->StatusPanel(1), "프로그램 시작");
+}
+
+TEST_F(LifecycleTest, OpenPutsEverySectionOnTheBoard) {
+    const std::string file = std::string(VARKEL_FIXTURES) + "/open-every-section.vkl";
+    dialogs.choose(file);
+    main->mnuFileOpen_Click();
+    frmInp* board = forms::find<frmInp>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_EQ(board->windowTitle(), "open-every-section.vkl - Varkel [입력창]");
+    // The file's board is 3000 x 2500: the picture follows without marking the model.
+    EXPECT_EQ(board->picInput->width(), 3000);
+    EXPECT_EQ(board->picInput->height(), 2500);
+    EXPECT_EQ(Store.ModelDirty, 0);
+    QString fault;
+    EXPECT_TRUE(board->ObjectsMatchModel(&fault)) << S(fault);
+    struct Count {
+        const char* what;
+        int loaded;
+        int expected;
+    };
+    const Count counts[] = {
+        {"node dots", board->shpNode.loadedCount(), 4},       {"node labels", board->lblNode.loadedCount(), 4},
+        {"member lines", board->linElem.loadedCount(), 3},    {"member labels", board->lblElem.loadedCount(), 3},
+        {"support lines", board->linSupp.loadedCount(), 16},  {"rollers", board->shpRoll.loadedCount(), 4},
+        {"spring lines", board->linSpr.loadedCount(), 27},    {"spring shapes", board->shpSpr.loadedCount(), 3},
+        {"joint-load lines", board->linLoad.loadedCount(), 16}, {"joint moments", board->shpMnt.loadedCount(), 2},
+        {"member-load lines", board->linElemLd.loadedCount(), 34},
+        {"member moments", board->shpElMnt.loadedCount(), 2},
+        {"discontinuity lines", board->linDisc.loadedCount(), 2},
+        {"discontinuity marks", board->shpDisc.loadedCount(), 2},
+        {"discontinuity labels", board->lblFDisc.loadedCount(), 1},
+    };
+    for (const Count& c : counts) EXPECT_EQ(c.loaded, c.expected) << c.what;
+    // Templates take the file's colours and sizes.
+    EXPECT_EQ(board->shpNode.tmpl().FillColor(), Store.Current.NodeColor);
+    EXPECT_EQ(board->linElem.tmpl().BorderWidth(), Store.Current.ElementLineWidth);
+    EXPECT_EQ(board->linSupp.tmpl().BorderColor(), Store.Current.SupportColor);
+
+    // New empties the board again.
+    main->mnuFileNew_Click();
+    EXPECT_TRUE(board->ObjectsMatchModel(&fault)) << S(fault);
+    EXPECT_EQ(board->shpNode.loadedCount(), 0);
+    EXPECT_EQ(board->linSpr.loadedCount(), 0);
+}
+
+TEST_F(LifecycleTest, NewCentresTheBoardsScrollBars) {
+    frmInp* board = forms::find<frmInp>();
+    ASSERT_NE(board, nullptr);
+    board->hsbGRid->setValue(board->hsbGRid->minimum());
+    board->vsbGrid->setValue(board->vsbGrid->minimum());
+    main->mnuFileNew_Click();
+    EXPECT_TRUE(board->isVisible());
+    for (QScrollBar* bar : {board->hsbGRid, board->vsbGrid})
+        EXPECT_NEAR(bar->value(), (bar->maximum() + bar->minimum()) / 2.0, 0.5);
+}
+
+TEST_F(LifecycleTest, CloseAsksTheBoardAndSaysEditingEnded) {
+    frmInp* board = forms::find<frmInp>();
+    ASSERT_NE(board, nullptr);
+    edit_named_model(path("frame.vkl"));
+    fill_status(main);
+    messages.answer(vbCancel);
+    main->mnuFileClose_Click();
+    EXPECT_EQ(messages.shown(), (std::vector<ShownMessage>{{" 문서가 변경되었습니다. 먼저 저장하시겠습니까?", 35,
+                                                             "frame.vkl - Varkel [입력창]"}}));
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_EQ(Store.NodeCount, 1);
+    EXPECT_EQ(main->StatusPanel(1), "편집 끝");
+    EXPECT_EQ(main->StatusPanel(2), "");
+    EXPECT_EQ(main->StatusPanel(4), "old");
+
+    messages.clear();
+    messages.answer(vbNo);
+    main->mnuFileClose_Click();
+    EXPECT_FALSE(board->isVisible());
+    EXPECT_EQ(Store.NodeCount, 0);
+    EXPECT_EQ(Store.OpenWindows(1), 0);
+    EXPECT_FALSE(QFileInfo::exists(Q(path("frame.vkl"))));
+
+    // The board's Yes on a new model goes through Save As.
+    main->mnuFileNew_Click();
+    edit_new_model();
+    messages.clear();
+    messages.answer(vbYes);
+    dialogs.choose(path("saved.vkl"));
+    main->mnuFileClose_Click();
+    EXPECT_EQ(first_line(path("saved.vkl")), "%FILE: noname.vkl");
+    EXPECT_EQ(Store.NodeCount, 0);
+}
+
+TEST_F(LifecycleTest, MainOpensTheModelNamedOnTheCommandLine) {
+    forms::unload<frmMain>();
+    QApplication::processEvents();
+    const std::string file = std::string(VARKEL_SOURCE_DIR) + "/examples/portal-frame.vkl";
+    Main(file);
+    main = forms::find<frmMain>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(Store.ModelPath, file);
+    EXPECT_EQ(BoardCaption(), "portal-frame.vkl - Varkel [입력창]");
+    EXPECT_EQ(Store.NodeCount, 4);
+    EXPECT_TRUE(forms::find<frmInp>()->isVisible());
+    UnloadNamedForm("frmIntroduction");
+
+    // A screenshot of the main window and the board (kept beside the tests).
+    QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
+    QApplication::processEvents();
+    EXPECT_TRUE(main->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/main-window.png"));
+    frmInp* board = forms::find<frmInp>();
+    board->resize(900, 650);
+    CentreBoardScrollBars();
+    QApplication::processEvents();
+    EXPECT_TRUE(board->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/board-portal-frame.png"));
 }
