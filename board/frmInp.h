@@ -89,6 +89,9 @@ public:
     void picInput_DblClick();
     void picInput_KeyPress(int KeyAscii);
     void Toolbox_ButtonClick(const QString& Key);
+    // Connects the edit, input, run and print menu items to their handlers;
+    // called once by the constructor.
+    void ConnectEditCommands();
 
     // ---- controls -------------------------------------------------------
     QWidget* ClientArea = nullptr;     // the window's inner area

@@ -17,6 +17,7 @@ void frmInp::picInput_Click() {}
 void frmInp::picInput_DblClick() {}
 void frmInp::picInput_KeyPress(int) {}
 void frmInp::Toolbox_ButtonClick(const QString&) {}
+void frmInp::ConnectEditCommands() {}
 
 void EndSelectMode() {
     if (Store.EditMode != 300 && Store.EditMode != 320) return;

@@ -94,6 +94,7 @@ frmInp::frmInp()
     build_menus();
     build_toolbox();
     build_view_objects();
+    ConnectEditCommands();
     resize(800, 600);
 }
 
