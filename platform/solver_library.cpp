@@ -33,8 +33,10 @@ std::string SolverLibrary::defaultPath() {
 }
 
 void SolverLibrary::setPath(const std::string& absolutePath) {
+    const std::string path = std::filesystem::absolute(absolutePath).string();
+    if (path == path_) return;
     close();
-    path_ = std::filesystem::absolute(absolutePath).string();
+    path_ = path;
 }
 
 void SolverLibrary::close() {

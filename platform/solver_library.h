@@ -22,7 +22,8 @@ public:
     // <program folder>/libvarkel.so.
     static std::string defaultPath();
     const std::string& path() const { return path_; }
-    // Points the binding at another file (tests); an open library is closed.
+    // Points the binding at another file (tests); the library open under
+    // another name is closed.
     void setPath(const std::string& absolutePath);
     bool isLoaded() const { return handle_ != nullptr; }
 
