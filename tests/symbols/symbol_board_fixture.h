@@ -3,10 +3,13 @@
 // add-support mode.
 #pragma once
 
+#include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QRectF>
 #include <QString>
 
+#include <cstdlib>
 #include <vector>
 
 #include "board/board_fixture.h"
@@ -105,4 +108,13 @@ protected:
 
 // The board's picture over `source` (picture pixels), as the screen shows it.
 // Saved as a PNG under VARKEL_SCREENSHOT_DIR (else the temporary folder).
-QImage grab_board(frmInp* board, const QRectF& source, const QString& name);
+inline QImage grab_board(frmInp* board, const QRectF& source, const QString& name) {
+    QImage image(source.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    board->Scene->render(&painter, QRectF(QPointF(0, 0), source.size()), source);
+    painter.end();
+    const char* dir = std::getenv("VARKEL_SCREENSHOT_DIR");
+    image.save(QDir(dir ? QString::fromLocal8Bit(dir) : QDir::tempPath()).filePath(name + ".png"));
+    return image;
+}
