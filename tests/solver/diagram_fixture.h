@@ -9,6 +9,7 @@ namespace varkel::test {
 class DiagramModel : public SolverModel {
 public:
     DiagramModel() : SolverModel(Capacities{12, 12, 4, 12, 4, 8, 4, 8, 4, 4}) {}
+    explicit DiagramModel(const Capacities& c) : SolverModel(c) {}
 
     // SolverError of the run.
     int analyse(int type)

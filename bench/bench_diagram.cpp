@@ -1,0 +1,101 @@
+// Times DIAGRAM the way the result windows call it: one call per member and
+// kind for every member of a 300-member frame (12 bays, 12 storeys, fixed
+// bases, a uniform and a point load on every beam, a lateral load on every
+// floor), after a linear and after a second-order run; and an influence
+// line: the type 2 analysis and one kind-4 call per member. Run by hand:
+//   OPENBLAS_NUM_THREADS=1 ./bench_diagram
+#include <benchmark/benchmark.h>
+
+#include "tests/solver/diagram_fixture.h"
+
+namespace {
+
+using varkel::test::Capacities;
+using varkel::test::DiagramModel;
+
+constexpr int kBays = 12, kStoreys = 12;
+constexpr double kBay = 5.0, kStorey = 3.5;
+
+DiagramModel frame()
+{
+    Capacities caps;  // the shipped settings file, members raised to 300
+    caps.Nodes = 200;
+    caps.Elements = 300;
+    caps.Materials = 20;
+    caps.ElementLoads = 300;
+    caps.Discontinuities = 50;
+    caps.JointLoads = 100;
+    caps.Springs = 50;
+    caps.Supports = 50;
+    caps.FabricationErrors = 50;
+    caps.Temperatures = 50;
+    DiagramModel m(caps);
+    m.material(1, 1e5, 2e3, 1.0, 0.5);
+    m.material(2, 1e5, 4e3, 1.0, 0.5);
+    auto at = [](int storey, int line) { return storey * (kBays + 1) + line + 1; };
+    for (int s = 0; s <= kStoreys; ++s)
+        for (int c = 0; c <= kBays; ++c) m.node(kBay * c, kStorey * s);
+    for (int s = 1; s <= kStoreys; ++s) {
+        for (int c = 0; c <= kBays; ++c) m.member(at(s - 1, c), at(s, c), 3);
+        for (int c = 0; c < kBays; ++c) {
+            const int beam = m.member(at(s, c), at(s, c + 1), 3, 2);
+            m.member_load(beam, 2, 1, 1.0, 1.0);
+            m.member_load(beam, 1, 1, 2.0, kBay / 3);
+        }
+        m.joint_load(at(s, 0), 0.5, 0, 0);
+    }
+    for (int c = 0; c <= kBays; ++c) m.support(at(0, c), 1, 1, 1);
+    return m;
+}
+
+// Every member, kinds 1 to 4, Divisions from the argument.
+void draw_all(benchmark::State& state, int type)
+{
+    DiagramModel m = frame();
+    if (m.analyse(type) != 0) {
+        state.SkipWithError("analysis failed");
+        return;
+    }
+    const int divisions = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        for (int e = 1; e <= m.ElementCount; ++e)
+            for (int kind = 1; kind <= 4; ++kind) {
+                m.diagram(e, kind, divisions);
+                benchmark::DoNotOptimize(m.DiagramValues);
+            }
+    }
+    state.counters["members"] = m.ElementCount;
+    state.counters["calls"] = benchmark::Counter(4.0 * m.ElementCount, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_DiagramsAfterLinear(benchmark::State& s) { draw_all(s, -1); }
+void BM_DiagramsAfterNonlinear(benchmark::State& s) { draw_all(s, 0); }
+
+// Moment at the middle of a second-floor beam of the middle bay.
+void BM_InfluenceLine(benchmark::State& state)
+{
+    DiagramModel m = frame();
+    const int divisions = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        m.influence(kBay * (kBays / 2 + 0.5), 2 * kStorey, 3);
+        m.analyse(2);
+        if (m.SolverError != 0) {
+            state.SkipWithError("influence analysis failed");
+            break;
+        }
+        for (int e = 1; e <= m.ElementCount; ++e) {
+            m.diagram(e, 4, divisions);
+            benchmark::DoNotOptimize(m.DiagramValues);
+        }
+    }
+    state.counters["members"] = m.ElementCount;
+    state.counters["equations"] = m.FreeDofCount;
+}
+
+}  // namespace
+
+BENCHMARK(BM_DiagramsAfterLinear)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiagramsAfterNonlinear)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InfluenceLine)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
