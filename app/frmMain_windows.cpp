@@ -89,6 +89,10 @@ void InstallMainWindowHooks() {
     };
     Store.Hooks.closeResultWindows = [] { CloseResultWindows(); };
     Store.Hooks.closeResultWindow = [](int k, const std::string& caption) { CloseResultWindow(k, caption); };
+    Store.Hooks.restoreBoardIfMinimised = [] {
+        QWidget* board = FindNamedForm("frmInp");
+        if (board && board->isVisible() && board->isMinimized()) board->showNormal();
+    };
     Store.Hooks.saveModel = [] {
         if (frmMain* m = forms::find<frmMain>()) m->mnuFileSave_Click();
     };

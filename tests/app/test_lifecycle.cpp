@@ -508,3 +508,39 @@ TEST_F(LifecycleTest, MainOpensTheModelNamedOnTheCommandLine) {
     QApplication::processEvents();
     EXPECT_TRUE(board->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/board-portal-frame.png"));
 }
+
+TEST_F(LifecycleTest, TheCloseBoxAsksAndEndsTheProgramOnlyWhenAllowed) {
+    main->show();
+    edit_named_model(path("frame.vkl"));
+    messages.answer(vbCancel);
+    main->close();
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(forms::isLoaded<frmMain>());
+    EXPECT_EQ(programEnded, 0);
+
+    messages.answer(vbYes);
+    main->close();
+    EXPECT_FALSE(forms::isLoaded<frmMain>());
+    EXPECT_EQ(programEnded, 1);
+    EXPECT_EQ(first_line(path("frame.vkl")), "%FILE: frame.vkl");
+}
+
+TEST_F(LifecycleTest, ExitEndsTheEventLoopAndDestroysEveryWindow) {
+    forms::unload<frmMain>();
+    QApplication::processEvents();
+    SetEndProgramHandler(nullptr);
+    Main("");
+    ASSERT_TRUE(forms::isLoaded<frmMain>());
+    ASSERT_TRUE(forms::isLoaded<frmInp>());
+    edit_new_model();
+    messages.answer(vbNo);
+    // The command runs from the menu, inside the event loop.
+    forms::find<frmMain>()->mnuFileExit->trigger();
+    const int result = QApplication::exec();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(messages.shown(), (std::vector<ShownMessage>{{"저장하시고 종료하시겠습니까?", 3, "Varkel "}}));
+    EXPECT_FALSE(forms::isLoaded<frmMain>());
+    EXPECT_FALSE(forms::isLoaded<frmInp>());
+    EXPECT_TRUE(forms::registry().empty());
+    SetEndProgramHandler([this] { ++programEnded; });
+}

@@ -5,6 +5,9 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "app/frmAnaType.h"
+#include "app/frmAnalysis2_Influence.h"
+#include "app/frmAnalysis3_Nonlinear.h"
 #include "app/frmInformation.h"
 #include "app/frmVklAbout.h"
 #include "main_window_fixture.h"
@@ -91,11 +94,20 @@ TEST_F(MainWindowTest, LoadUnloadsTheProgramWindowsThatAreLoaded) {
     forms::load<frmMoment>();
     forms::load<frmShear>();
     forms::load<frmVklAbout>();
+    forms::load<frmAnaType>();
+    forms::load<frmAnalysis2_Influence>();
+    forms::load<frmAnalysis3_Nonlinear>();
+    EXPECT_EQ(Store.OpenWindows(2), 1);
     main = forms::load<frmMain>();
-    for (const char* name : {"frmAxial", "frmBuckl", "frmDBuckl", "frmDeflection", "frmDispl2", "frmInfluence",
-                             "frmMoment", "frmShear", "frmVklAbout"})
+    for (const char* name : {"frmAnaType", "frmAxial", "frmBuckl", "frmDBuckl", "frmDeflection", "frmDispl2",
+                             "frmAnalysis2_Influence", "frmAnalysis3_Nonlinear", "frmVklAbout", "frmInfluence",
+                             "frmMoment", "frmShear"})
         EXPECT_EQ(FindNamedForm(name), nullptr) << name;
+    EXPECT_EQ(Store.OpenWindows(2), 0);
     EXPECT_EQ(Store.OpenWindows(7), 0);
+    // The board is only hidden by its close handling.
+    ASSERT_NE(FindNamedForm("frmInp"), nullptr);
+    EXPECT_FALSE(FindNamedForm("frmInp")->isVisible());
 }
 
 TEST_F(MainWindowTest, OutputCommandsRefuseBeforeAnAnalysis) {
