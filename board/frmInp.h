@@ -168,6 +168,8 @@ public:
     ObjectArray<ShapeObject> shpDisc;     // 2 per discontinuity
     ObjectArray<LabelObject> lblFDisc;    // 1 per discontinuity
 
+    // The reset and clear steps of the store that act on the board.
+    void InstallStoreHooks();
     // Every template takes the current colours and sizes of the store.
     void ApplyTemplates();
     // Destroys the objects of every item in use (the board's part of

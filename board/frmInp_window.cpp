@@ -57,7 +57,12 @@ QIcon key_icon(const QString& key) {
 
 }  // namespace
 
-frmInp* InputBoard() { return forms::load<frmInp>(); }
+frmInp* InputBoard() {
+    frmInp* board = forms::load<frmInp>();
+    // A store whose hooks were replaced finds the loaded board again.
+    if (!Store.Hooks.clearBoardObjects) board->InstallStoreHooks();
+    return board;
+}
 
 void SetBoardStatus(int panel, const QString& text) {
     if (frmMain* main = forms::find<frmMain>()) main->SetStatusPanel(panel, text);
@@ -370,12 +375,16 @@ double frmInp::ScaleHeight() const { return picInput->height(); }
 
 // ---- window events ----------------------------------------------------------
 
-void frmInp::Form_Load() {
+void frmInp::InstallStoreHooks() {
     Store.Hooks.applyBoardTemplates = [this] { ApplyTemplates(); };
     Store.Hooks.clearBoardObjects = [this] { ClearItemObjects(); };
     Store.Hooks.restoreBoardIfMinimised = [this] {
         if (isVisible() && isMinimized()) showNormal();
     };
+}
+
+void frmInp::Form_Load() {
+    InstallStoreHooks();
 
     Store.ModelDirty = VbFalse;
     Store.PrevBoardHeight = Store.PrevBoardWidth = -100;
