@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "app/ModelStore.h"
-#include "board/board_symbols.h"
+#include "board/load_symbols.h"
 #include "board/frmInp.h"
 #include "dialogs/dialog_common.h"
 #include "dialogs/stand_ins.h"
@@ -451,9 +451,7 @@ void MemberLoadDialog::cmdOK_Click() {
         return;
     }
     const int n = ++Store.ElementLoadCount;
-    frmInp* board = InputBoard();
-    LoadItemObjects(board->linElemLd, 17, n);
-    LoadItemObjects(board->shpElMnt, 1, n);
+    LoadElementLoadObjects(n);
     DrawAddedLoad();
     if (Store.EditMode == 200) ShowElementInfo();
     Store.ModelDirty = -1;

@@ -2,12 +2,6 @@
 
 #include "app/ModelStore.h"
 
-void DrawConcentratedLoadYSymbol() {}
-void DrawDistributedLoadYSymbol() {}
-void DrawConcentratedLoadXSymbol() {}
-void DrawDistributedLoadXSymbol() {}
-void DrawMomentLoadSymbol() {}
-
 void ShowElementInfo() {}
 
 namespace {

@@ -3,14 +3,6 @@
 // rely on.
 #pragma once
 
-// Member-load symbols of styles 1 to 5: place the 17 lines and the circle of
-// member load LoopK. The stand-ins place nothing.
-void DrawConcentratedLoadYSymbol();
-void DrawDistributedLoadYSymbol();
-void DrawConcentratedLoadXSymbol();
-void DrawDistributedLoadXSymbol();
-void DrawMomentLoadSymbol();
-
 // Refreshes the element information dialog; nothing to refresh yet.
 void ShowElementInfo();
 

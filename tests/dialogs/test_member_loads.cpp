@@ -456,6 +456,8 @@ TEST_F(MemberLoadTest, ABadBoxInAnAddWritesNothingAndStaysOpen) {
 }
 
 TEST_F(MemberLoadTest, ThreeLoadsThroughTheChainOnTheBoard) {
+    // 20 px per unit of load.
+    Store.Current.UnitLoadLength = 1;
     run_chain([](frmTypeElLd* d) { return d->optConY; }, "frmElLdCon", [](QWidget* w) {
         auto* d = static_cast<MemberLoadDialog*>(w);
         type(d->txtDist, "3");
@@ -465,8 +467,9 @@ TEST_F(MemberLoadTest, ThreeLoadsThroughTheChainOnTheBoard) {
     Store.LoadElement = 2;
     run_chain([](frmTypeElLd* d) { return d->optDisY; }, "frmElLdDisY", [](QWidget* w) {
         auto* d = static_cast<MemberLoadDialog*>(w);
+        click(d->optLocal);
         type(d->txtVal1, "1");
-        type(d->txtVal2, "1");
+        type(d->txtVal2, "1.5");
         click(d->cmdOK);
     });
     Store.LoadElement = 1;

@@ -1,0 +1,83 @@
+// A frame of four nodes for the node dialogs: 1 (0, 0), 2 (5, 0), 3 (10, 0)
+// and 4 (13, 4), with members 1-2, 2-3 and the inclined 3-4.
+#pragma once
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+#include "board_fixture.h"
+#include "dialogs/stand_ins.h"
+#include "board/board_symbols.h"
+#include "symbols/symbols.h"
+
+// Near the left edge: an option or check box reacts to its indicator and
+// caption only.
+inline void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+
+inline void Type(QLineEdit* box, const QString& text) {
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+template <typename F>
+F* Open() {
+    F* f = forms::load<F>();
+    f->show();
+    return f;
+}
+
+class NodeDialogTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        BuildModel({{0, 0}, {5, 0}, {10, 0}, {13, 4}}, {{1, 2}, {2, 3}, {3, 4}});
+    }
+
+    // A support already on the board.
+    static void GiveSupport(int node, int x, int y, int r, int dir = 0) {
+        const int k = ++Store.SupportCount;
+        Store.Supports[k].Node = node;
+        Store.Supports[k].Fix[0] = x;
+        Store.Supports[k].Fix[1] = y;
+        Store.Supports[k].Fix[2] = r;
+        Store.SupportDir[k] = dir;
+        LoadSupportObjects(k);
+        DrawSupports();
+    }
+
+    static void GiveSpring(int node, double kx, double ky, double kr) {
+        const int j = ++Store.SpringCount;
+        Store.Springs[j] = SpringRecord{{kx, ky, kr, 0, 0, 0}, node};
+        LoadSpringObjects(j);
+        DrawSpring();
+    }
+
+    static void GiveJointLoad(int node, double x, double y, double m) {
+        const int k = ++Store.JointLoadCount;
+        Store.JointLoads[k] = JointLoadRecord{{x, y, m, 0, 0, 0}, node, 0};
+        frmInp* b = InputBoard();
+        for (int j = 8 * (k - 1) + 1; j <= 8 * k; ++j) b->linLoad.Load(j);
+        b->shpMnt.Load(k);
+        DrawJointLoads();
+    }
+
+    static void GiveDiscontinuity(int node, int x, int y, int r) {
+        const int d = ++Store.DiscontinuityCount;
+        Store.Discontinuities[d] = DiscontinuityRecord{node, {x, y, r, 0, 0, 0}};
+        DrawLastDiscontinuity();
+    }
+
+    // Node-information mode for node n.
+    static void AtNode(int n) {
+        Store.EditMode = 200;
+        Store.CurrentNode = n;
+        ShowNodeInfo();
+    }
+
+    void ExpectOnly(const ShownMessage& m) {
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0], m);
+    }
+};
+
