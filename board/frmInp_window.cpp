@@ -106,7 +106,6 @@ frmInp::frmInp()
 frmInp::~frmInp() {
     Store.Hooks.applyBoardTemplates = nullptr;
     Store.Hooks.clearBoardObjects = nullptr;
-    Store.Hooks.restoreBoardIfMinimised = nullptr;
 }
 
 void frmInp::build_menus() {
@@ -378,9 +377,6 @@ double frmInp::ScaleHeight() const { return picInput->height(); }
 void frmInp::InstallStoreHooks() {
     Store.Hooks.applyBoardTemplates = [this] { ApplyTemplates(); };
     Store.Hooks.clearBoardObjects = [this] { ClearItemObjects(); };
-    Store.Hooks.restoreBoardIfMinimised = [this] {
-        if (isVisible() && isMinimized()) showNormal();
-    };
 }
 
 void frmInp::Form_Load() {
