@@ -2,9 +2,14 @@
 // kind for every member of a 300-member frame (12 bays, 12 storeys, fixed
 // bases, a uniform and a point load on every beam, a lateral load on every
 // floor), after a linear and after a second-order run; and an influence
-// line: the type 2 analysis and one kind-4 call per member. Run by hand:
+// line: the type 2 analysis and one kind-4 call per member. The beam-column
+// forms are drawn only for axial forces of 1e10 and more, so the second-order
+// case is also timed with loads and stiffnesses scaled by 1e11 (the same
+// displacements, forces 1e11 times larger). Run by hand:
 //   OPENBLAS_NUM_THREADS=1 ./bench_diagram
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "tests/solver/diagram_fixture.h"
 
@@ -16,7 +21,7 @@ using varkel::test::DiagramModel;
 constexpr int kBays = 12, kStoreys = 12;
 constexpr double kBay = 5.0, kStorey = 3.5;
 
-DiagramModel frame()
+DiagramModel frame(double scale = 1.0)
 {
     Capacities caps;  // the shipped settings file, members raised to 300
     caps.Nodes = 200;
@@ -30,8 +35,8 @@ DiagramModel frame()
     caps.FabricationErrors = 50;
     caps.Temperatures = 50;
     DiagramModel m(caps);
-    m.material(1, 1e5, 2e3, 1.0, 0.5);
-    m.material(2, 1e5, 4e3, 1.0, 0.5);
+    m.material(1, 1e5 * scale, 2e3 * scale, 1.0, 0.5);
+    m.material(2, 1e5 * scale, 4e3 * scale, 1.0, 0.5);
     auto at = [](int storey, int line) { return storey * (kBays + 1) + line + 1; };
     for (int s = 0; s <= kStoreys; ++s)
         for (int c = 0; c <= kBays; ++c) m.node(kBay * c, kStorey * s);
@@ -39,23 +44,26 @@ DiagramModel frame()
         for (int c = 0; c <= kBays; ++c) m.member(at(s - 1, c), at(s, c), 3);
         for (int c = 0; c < kBays; ++c) {
             const int beam = m.member(at(s, c), at(s, c + 1), 3, 2);
-            m.member_load(beam, 2, 1, 1.0, 1.0);
-            m.member_load(beam, 1, 1, 2.0, kBay / 3);
+            m.member_load(beam, 2, 1, scale, scale);
+            m.member_load(beam, 1, 1, 2.0 * scale, kBay / 3);
         }
-        m.joint_load(at(s, 0), 0.5, 0, 0);
+        m.joint_load(at(s, 0), 0.5 * scale, 0, 0);
     }
     for (int c = 0; c <= kBays; ++c) m.support(at(0, c), 1, 1, 1);
     return m;
 }
 
 // Every member, kinds 1 to 4, Divisions from the argument.
-void draw_all(benchmark::State& state, int type)
+void draw_all(benchmark::State& state, int type, double scale = 1.0)
 {
-    DiagramModel m = frame();
+    DiagramModel m = frame(scale);
     if (m.analyse(type) != 0) {
         state.SkipWithError("analysis failed");
         return;
     }
+    int beam_columns = 0;
+    for (int e = 1; e <= m.ElementCount; ++e)
+        if (std::fabs(m.axial(e)) >= 1e10) ++beam_columns;
     const int divisions = static_cast<int>(state.range(0));
     for (auto _ : state) {
         for (int e = 1; e <= m.ElementCount; ++e)
@@ -65,11 +73,13 @@ void draw_all(benchmark::State& state, int type)
             }
     }
     state.counters["members"] = m.ElementCount;
+    state.counters["beam_columns"] = beam_columns;
     state.counters["calls"] = benchmark::Counter(4.0 * m.ElementCount, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_DiagramsAfterLinear(benchmark::State& s) { draw_all(s, -1); }
 void BM_DiagramsAfterNonlinear(benchmark::State& s) { draw_all(s, 0); }
+void BM_BeamColumnDiagrams(benchmark::State& s) { draw_all(s, 0, 1e11); }
 
 // Moment at the middle of a second-floor beam of the middle bay.
 void BM_InfluenceLine(benchmark::State& state)
@@ -96,6 +106,7 @@ void BM_InfluenceLine(benchmark::State& state)
 
 BENCHMARK(BM_DiagramsAfterLinear)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiagramsAfterNonlinear)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BeamColumnDiagrams)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InfluenceLine)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
