@@ -3,6 +3,7 @@
 // the program gives them: "description|pattern|description|pattern".
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,6 +27,8 @@ struct Request {
     std::string fontName;    // font dialog
     int fontSize = 0;
     bool fontBold = false;
+
+    bool operator==(const Request&) const = default;
 };
 
 // What the dialog gave back; no value means Cancel.

@@ -33,6 +33,17 @@ void fill_status(frmMain* m) {
     for (int p = 1; p <= 4; ++p) m->SetStatusPanel(p, "old");
 }
 
+common_dialogs::Request file_dialog(common_dialogs::Kind kind, const char* title, const char* fileName,
+                                    const char* filter) {
+    common_dialogs::Request r;
+    r.kind = kind;
+    r.title = title;
+    r.fileName = fileName;
+    r.filter = filter;
+    r.defaultExt = "*.vkl";
+    return r;
+}
+
 const std::string NewCaption = "noname.vkl  -Varkel[입력창]";
 
 }  // namespace
@@ -192,13 +203,9 @@ TEST_F(LifecycleTest, SaveAsAsksItsOwnOverwriteQuestions) {
     EXPECT_TRUE(main->mnuFileSaveAs_Click());
     const ShownMessage overwrite{"frame.vkl이 이미 존재 합니다.\r덮어쓰시겠습니까?", 35, caption};
     EXPECT_EQ(messages.shown(), (std::vector<ShownMessage>{overwrite, overwrite}));
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    const common_dialogs::Request& r = dialogs.shown()[0];
-    EXPECT_EQ(r.kind, common_dialogs::Kind::Save);
-    EXPECT_EQ(r.title, "새이름으로 저장하기");
-    EXPECT_EQ(r.filter, "입력 파일(*.vkl)|*.vkl|모든 파일(*.*)|*.*");
-    EXPECT_EQ(r.defaultExt, "*.vkl");
-    EXPECT_EQ(r.fileName, "start.vkl");
+    const common_dialogs::Request saveDialog =
+        file_dialog(common_dialogs::Kind::Save, "새이름으로 저장하기", "start.vkl", "입력 파일(*.vkl)|*.vkl|모든 파일(*.*)|*.*");
+    EXPECT_EQ(dialogs.shown(), (std::vector<common_dialogs::Request>{saveDialog, saveDialog}));
     EXPECT_EQ(BoardCaption(), "frame.vkl - Varkel [입력창]");
     EXPECT_EQ(Store.ModelPath, existing);
     EXPECT_EQ(Store.DisplayTitle, "frame.vkl");
@@ -286,13 +293,9 @@ TEST_F(LifecycleTest, OpenAsksForAFileAndCancelLeavesTheModel) {
     Store.ModelDirty = 0;
     dialogs.cancel();
     main->mnuFileOpen_Click();
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    const common_dialogs::Request& r = dialogs.shown()[0];
-    EXPECT_EQ(r.kind, common_dialogs::Kind::Open);
-    EXPECT_EQ(r.title, "불러오기");
-    EXPECT_EQ(r.fileName, "");
-    EXPECT_EQ(r.filter, "입력 파일(*.vkl)|*.vkl|출력 파일(*.out)|*.out|모든 파일(*.*)|*.*");
-    EXPECT_EQ(r.defaultExt, "*.vkl");
+    EXPECT_EQ(dialogs.shown(), (std::vector<common_dialogs::Request>{file_dialog(
+                                   common_dialogs::Kind::Open, "불러오기", "",
+                                   "입력 파일(*.vkl)|*.vkl|출력 파일(*.out)|*.out|모든 파일(*.*)|*.*")}));
     EXPECT_EQ(Store.NodeCount, 1);
     EXPECT_EQ(BoardCaption(), "frame.vkl - Varkel [입력창]");
     EXPECT_EQ(main->StatusPanel(1), "파일 열기");
