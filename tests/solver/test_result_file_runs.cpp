@@ -2,8 +2,11 @@
 // reports kept in tests/fixtures/solver_out. Each report was checked by
 // hand; the tests also rebuild the lines that carry the mechanics from
 // closed-form results, so a changed report cannot pass by regenerating
-// the fixture alone. The models are chosen so that every printed value is
-// exact in binary or far from a rounding edge of its seven digits.
+// the fixture alone. The models are chosen so that every E14.7 value is
+// exact in binary or far from a rounding edge of its seven digits, and no
+// value that statics makes zero is left to rounding. Eigenvalues are
+// written with all seventeen digits, so their last bits are those of the
+// symmetric eigensolver of this LAPACK build.
 #include <gtest/gtest.h>
 
 #include <cmath>
