@@ -55,7 +55,7 @@ std::string e14(double v)
         digits = std::llround(a / std::pow(10.0, exponent - 8));
         --exponent;
     }
-    char buf[32];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%s0.%07lldE%c%02d", v < 0 ? "-" : "", digits, exponent < 0 ? '-' : '+',
                   std::abs(exponent));
     const std::string s(buf);
