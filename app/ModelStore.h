@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/Array1.h"
 #include "varkel/records.h"
@@ -30,6 +31,21 @@ using varkel::TemperatureRecord;
 // User-interface flags: -1 true, 0 false.
 constexpr int16_t VbTrue = -1;
 constexpr int16_t VbFalse = 0;
+
+// A marker of the deflection window: the model node, the record of Nodes
+// whose displacement it shows, and its discontinuity (0 for a plain node).
+struct DisplayNodeRecord {
+    int32_t Node = 0;
+    int32_t Slot = 0;
+    int32_t Discontinuity = 0;
+};
+
+// The members with an end on one discontinuity node, ascending; Element[v]
+// for v = 1..Count (index 0 unused). Sized by need.
+struct DiscontinuityElementsRecord {
+    int32_t Count = 0;
+    std::vector<int32_t> Element{0};
+};
 
 // Display settings that exist twice: as the default read from the settings
 // file and as the current value every drawing reads.
@@ -251,6 +267,17 @@ struct ModelStore {
     double DiagramMax = 0, StructureMaxValue = 0, StructureMinValue = 0;
     double AxialDiagramScale = 0, ShearDiagramScale = 0, MomentDiagramScale = 0;
     double AxialElementDiagramScale = 0, ShearElementDiagramScale = 0, MomentElementDiagramScale = 0;
+    // The deflection, mode-shape and influence windows' one transform and
+    // the pixels per displacement unit of their curves and displaced nodes.
+    double DeformedViewScale = 0, DeformedViewOriginX = 0, DeformedViewOriginY = 0;
+    double DeflectionRatio = 0;
+    // The deflection window's markers and the members at each discontinuity,
+    // both indexed from 0 with record 0 holding no entry.
+    std::vector<DisplayNodeRecord> DisplayNodes{DisplayNodeRecord{}};
+    int32_t DisplayNodeCount = 0;
+    std::vector<DiscontinuityElementsRecord> DiscontinuityElements{DiscontinuityElementsRecord{}};
+    // Entries of ModeOrder that name a mode.
+    int32_t ShowableModeCount = 0;
 
     // ---- print region ---------------------------------------------------
     double PrintRegionLeft = 0, PrintRegionTop = 0, PrintRegionWidth = 0, PrintRegionHeight = 0;
