@@ -1,0 +1,28 @@
+// Anchors of the deformed-shape windows' symbols.
+#pragma once
+
+#include <cmath>
+
+#include "app/ModelStore.h"
+#include "symbols/symbol_geometry.h"
+
+namespace deformed {
+
+inline bool node_in_use(int n) { return n >= 1 && n <= Store.NodeCount; }
+
+inline bool finite(SymbolPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// Node n where the window's transform maps it.
+inline SymbolPoint undisplaced_anchor(int n) {
+    const NodeRecord& r = Store.Nodes[n];
+    return ViewAnchor(r.Coord[0], r.Coord[1], Store.DeformedViewScale, Store.DeformedViewOriginX,
+                      Store.DeformedViewOriginY);
+}
+
+// Node n moved by DeflectionRatio times its displacement (y upward).
+inline SymbolPoint displaced_anchor(int n) {
+    const NodeRecord& r = Store.Nodes[n];
+    return DisplacedAnchor(undisplaced_anchor(n), Store.DeflectionRatio, r.Displacement[0], r.Displacement[1]);
+}
+
+}  // namespace deformed
