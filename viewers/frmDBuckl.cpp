@@ -1,0 +1,139 @@
+#include "viewers/frmDBuckl.h"
+
+#include <QHideEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/frmMain.h"
+#include "platform/qt_platform.h"
+#include "platform/solver_library.h"
+
+namespace {
+
+EigDeflcFn replaced = nullptr;
+
+bool mode_run() { return Store.AnalysisDone == 1 && (Store.AnalysisType == 1 || Store.AnalysisType == 3); }
+
+}  // namespace
+
+EigDeflcFn SetModeShapeRoutine(EigDeflcFn routine) {
+    EigDeflcFn before = replaced;
+    replaced = routine;
+    return before;
+}
+
+bool CallModeShape(ModelStore& s) {
+    EigDeflcFn routine = replaced ? replaced : SolverLibrary::instance().eigDeflc();
+    if (!routine) return false;
+    routine(&s.DiagramElement, &s.TotalDof, &s.DofPerNode, &s.MaxNodes, &s.MaxElements, &s.MaxMaterials,
+            &s.MaxDiscontinuities, &s.NodeDofCount, &s.Divisions, &s.NodeCount, &s.ElementCount,
+            &s.DiscontinuityCount, &s.SelectedMode, &s.NumberedDofCount, s.Nodes.data(), s.Elements.data(),
+            s.Materials.data(), s.Discontinuities.data(), s.EigenVectors.data(), s.DiagramValues.data());
+    return true;
+}
+
+frmDBuckl::frmDBuckl() : DeformedShapeWindow(ResultFrameLayout{8295, 6000, 7995, 5655, 255, 255, 0}, false) {
+    setObjectName("frmDBuckl");
+    setWindowTitle("Varkel 좌굴 형상");
+}
+
+QString frmDBuckl::WindowName() const {
+    if (Store.AnalysisType == 1) return "DBuckl";
+    if (Store.AnalysisType == 3) return "Dynamic";
+    return Q(Store.ActiveWindowName);
+}
+
+QString frmDBuckl::PrintStatusText() const {
+    if (Store.AnalysisType == 1) return " 좌굴형상도 인쇄";
+    if (Store.AnalysisType == 3) return " 진동모드 인쇄";
+    // Other runs leave panel 1 as it stands.
+    frmMain* main = forms::find<frmMain>();
+    return main ? main->StatusPanel(1) : QString();
+}
+
+void frmDBuckl::Form_Load() {
+    if (!mode_run()) return;
+    if (Store.AnalysisType == 3) setWindowTitle("Varkel 진동 모드 ");
+
+    const DisplaySettings& c = Store.Current;
+    linDefl.tmpl().setBorderColor(c.DeformedShapeColor);
+    linSupp1.tmpl().setBorderColor(c.SupportColor);
+    linSpring1.tmpl().setBorderColor(c.SupportColor);
+    shpSpring1.tmpl().setBorderColor(c.SupportColor);
+    shpRoll1.tmpl().setFillColor(c.SupportColor);
+    shpOrgNode.tmpl().setFillColor(c.DeformedStructureColor);
+    for (LineObject* t : {&linOriginal.tmpl(), &linSupp.tmpl(), &linSpring.tmpl()})
+        t->setBorderColor(c.DeformedStructureColor);
+    shpSpring.tmpl().setBorderColor(c.DeformedStructureColor);
+    shpRoll.tmpl().setFillColor(c.DeformedStructureColor);
+    linDefl.tmpl().setBorderWidth(c.DeformedShapeLineWidth);
+    linOriginal.tmpl().setBorderWidth(c.DeformedStructureLineWidth);
+
+    // A mode the run did not produce has no shape to draw.
+    if (Store.SelectedMode < 1 || Store.SelectedMode > Store.TotalDof) return;
+    DrawModeShapeView();
+}
+
+void frmDBuckl::DrawModeShapeView() {
+    FitDeformedView();
+    ComputeModeShapeRatio();
+    DrawOriginalStructureAndNodes();
+    DrawModeShape();
+}
+
+void frmDBuckl::ComputeModeShapeRatio() {
+    Store.DiagramMax = 0;
+    for (int i = 1; i <= Store.ElementCount; ++i) {
+        if (!member_has_results(i)) continue;
+        Store.DiagramElement = i;
+        if (!CallModeShape(Store)) break;
+        if (!values_finite()) continue;
+        for (int a = 1; a <= divisions() + 1; ++a)
+            Store.DiagramMax = std::max(Store.DiagramMax, std::hypot(Store.DiagramValues(1, a), Store.DiagramValues(2, a)));
+    }
+    if (Store.DiagramMax < 1e-10) {
+        Store.DeflectionRatio = 0;
+        return;
+    }
+    const double R = Store.BoxX1 - Store.BoxX2 > Store.BoxY1 - Store.BoxY2 ? 400 : 300;
+    Store.DeflectionRatio = R / (11 * Store.DiagramMax);
+}
+
+void frmDBuckl::DrawModeShape() {
+    const int div = divisions();
+    bool solverThere = true;
+    for (int i = 1; i <= Store.ElementCount; ++i) {
+        for (int j = 1; j <= div; ++j) linDefl.Load(SegmentIndex(i, j, div));
+        if (!solverThere || !member_has_results(i)) continue;
+        Store.DiagramElement = i;
+        if (!CallModeShape(Store)) {
+            solverThere = false;
+            continue;
+        }
+        if (values_finite()) place_member_curve(i, ratio_factors(), true);
+    }
+    // The solver has put the mode's node values into the node records.
+    DeformedSymbolObjects w = Symbols();
+    DrawDisplacedSupports(w);
+    DrawDisplacedSpringsByNodeCircle(w);
+}
+
+void frmDBuckl::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    (void)UnloadMode;
+    Cancel = 0;
+    Store.ActiveWindowName.clear();
+}
+
+void frmDBuckl::ShowModal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec();
+}
+
+void frmDBuckl::hideEvent(QHideEvent* event) {
+    DeformedShapeWindow::hideEvent(event);
+    if (modalLoop_) modalLoop_->quit();
+}

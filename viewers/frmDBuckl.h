@@ -1,0 +1,45 @@
+// The mode-shape window of a buckling or vibration run: the undeformed
+// structure with its node circles and symbols, and the selected mode with
+// the symbols at the displaced nodes.
+#pragma once
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QString>
+
+#include "app/ModelStore.h"
+#include "varkel/solver_api.h"
+#include "viewers/frmDeflection.h"
+
+class frmDBuckl : public DeformedShapeWindow {
+public:
+    frmDBuckl();
+
+    // "DBuckl" after a buckling run, "Dynamic" after a vibration run; the
+    // name in force otherwise.
+    QString WindowName() const override;
+    QString PrintStatusText() const override;
+
+    void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+    void DrawModeShapeView();
+    void ComputeModeShapeRatio();
+    void DrawModeShape();
+
+    // Shows the window modally and returns when it is hidden or unloaded.
+    void ShowModal();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QPointer<QEventLoop> modalLoop_;
+};
+
+// The solver's mode shape of Store.DiagramElement for Store.SelectedMode;
+// false when the routine is not available.
+bool CallModeShape(ModelStore& s);
+// Puts another routine in the solver's place (tests); nullptr goes back to
+// the library. Returns the routine set before.
+EigDeflcFn SetModeShapeRoutine(EigDeflcFn routine);

@@ -1,0 +1,245 @@
+#include "viewers/frmDeflection.h"
+
+#include <QMouseEvent>
+
+#include <cmath>
+
+#include "app/ModelStore.h"
+#include "viewers/diagram_call.h"
+#include "viewers/frmDeflRatio.h"
+#include "viewers/frmDispl2.h"
+
+namespace {
+
+int button_code(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return 1;
+        case Qt::RightButton: return 2;
+        case Qt::MiddleButton: return 4;
+        default: return 0;
+    }
+}
+
+int shift_code(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+// Slot of member k (1..Count) at discontinuity d: after the nodes, in the
+// order the solver writes released member ends.
+int slot_of(int d, int k) {
+    int before = 0;
+    for (int e = 1; e < d; ++e) before += Store.DiscontinuityElements[static_cast<size_t>(e)].Count;
+    return Store.NodeCount + before + k;
+}
+
+void append(int node, int slot, int d) {
+    // A slot past the node records has no displacement to show.
+    if (slot < 1 || slot > Store.Nodes.upper()) return;
+    Store.DisplayNodes.push_back({node, slot, d});
+    ++Store.DisplayNodeCount;
+}
+
+}  // namespace
+
+void BuildDisplayNodeList() {
+    ModelStore& s = Store;
+    s.DiscontinuityElements.assign(static_cast<size_t>(s.DiscontinuityCount) + 1, DiscontinuityElementsRecord{});
+    for (int d = 1; d <= s.DiscontinuityCount; ++d) {
+        DiscontinuityElementsRecord& r = s.DiscontinuityElements[static_cast<size_t>(d)];
+        for (int m = 1; m <= s.ElementCount; ++m)
+            for (int k = 0; k < 2; ++k)
+                if (s.Elements[m].Node[k] == s.Discontinuities[d].Node) {
+                    ++r.Count;
+                    r.Element.push_back(m);
+                }
+    }
+
+    s.DisplayNodes.assign(1, DisplayNodeRecord{});
+    s.DisplayNodeCount = 0;
+    for (int n = 1; n <= s.NodeCount; ++n) {
+        int d = 0;
+        for (int i = 1; i <= s.DiscontinuityCount && d == 0; ++i)
+            if (s.Discontinuities[i].Node == n) d = i;
+        if (d == 0) {
+            append(n, n, 0);
+            continue;
+        }
+        const DiscontinuityRecord& r = s.Discontinuities[d];
+        const int count = s.DiscontinuityElements[static_cast<size_t>(d)].Count;
+        if (r.Release[0] == 1 || r.Release[1] == 1) {
+            for (int k = 1; k <= count; ++k) append(n, slot_of(d, k), d);
+        } else if (r.Release[2] == 1 && count > 0) {
+            append(n, slot_of(d, 1), d);
+        }
+    }
+}
+
+frmDeflection::frmDeflection()
+    : DeformedShapeWindow(ResultFrameLayout{8295, 6015, 7995, 5655, 255, 255, 0}, true), ShpDefl(scene) {
+    setObjectName("frmDeflection");
+    setWindowTitle("Varkel  Output[처짐곡선]");
+    mnuDeflRatio = mnuView->addAction("처짐비율 (&R)");
+    mnuDeflRatio->setObjectName("mnuDeflRatio");
+    connect(mnuDeflRatio, &QAction::triggered, this, [this] { mnuDeflRatio_Click(); });
+    mnuPrintPreView->setText("미리보기(&P)");
+
+    ShpDefl.tmpl().setShape(3);
+    ShpDefl.tmpl().setFillStyle(0);
+    ShpDefl.tmpl().setBorderColor(0);
+    picMove->viewport()->installEventFilter(this);
+}
+
+void frmDeflection::Form_Load() {
+    BuildDisplayNodeList();
+    SetUpDeflectionView();
+}
+
+void frmDeflection::SetUpDeflectionView() {
+    if (!(Store.AnalysisType == -1 || Store.AnalysisType == 0) || Store.AnalysisDone != 1) return;
+    Store.OpenWindows(6) = 1;
+
+    const DisplaySettings& c = Store.Current;
+    for (LineObject* t : {&linDefl.tmpl(), &linSupp1.tmpl(), &linSpring1.tmpl()}) t->setBorderColor(c.DeformedShapeColor);
+    shpSpring1.tmpl().setBorderColor(c.DeformedShapeColor);
+    ShpDefl.tmpl().setFillColor(c.DeformedShapeColor);
+    shpRoll1.tmpl().setFillColor(c.DeformedShapeColor);
+    linOriginal.tmpl().setBorderColor(c.DeformedStructureColor);
+    linSupp.tmpl().setBorderColor(c.SupportColor);
+    linSpring.tmpl().setBorderColor(c.SupportColor);
+    shpSpring.tmpl().setBorderColor(c.SupportColor);
+    shpRoll.tmpl().setFillColor(c.SupportColor);
+    linDefl.tmpl().setBorderWidth(c.DeformedShapeLineWidth);
+    linOriginal.tmpl().setBorderWidth(c.DeformedStructureLineWidth);
+
+    FitDeformedView();
+    ComputeDeflectionRatio();
+    DrawOriginalStructure();
+    DrawDeflectedStructure();
+}
+
+void frmDeflection::DrawOriginalStructure() {
+    draw_member_lines();
+    DeformedSymbolObjects w = Symbols();
+    DrawOriginalSupports(w);
+    DrawOriginalSprings(w);
+}
+
+void frmDeflection::DrawDeflectedStructure() {
+    DeformedSymbolObjects w = Symbols();
+    DrawDisplacedSupports(w);
+
+    Store.DiagramKind = 4;
+    const int div = divisions();
+    bool solverThere = true;
+    for (int i = 1; i <= Store.ElementCount; ++i) {
+        for (int j = 1; j <= div; ++j) linDefl.Load(SegmentIndex(i, j, div));
+        if (!solverThere || !member_has_results(i)) continue;
+        Store.DiagramElement = i;
+        if (!CallDiagram(Store)) {
+            solverThere = false;
+            continue;
+        }
+        if (values_finite()) place_member_curve(i, ratio_factors(), true);
+    }
+
+    const double size = 4 * linDefl.tmpl().BorderWidth();
+    for (int e = 1; e <= Store.DisplayNodeCount; ++e) {
+        ShapeObject& marker = ShpDefl.Load(e);
+        marker.setWidth(size);
+        marker.setHeight(size);
+    }
+    place_markers();
+    for (int e = 1; e <= Store.DisplayNodeCount; ++e) {
+        const DisplayNodeRecord& entry = Store.DisplayNodes[static_cast<size_t>(e)];
+        ShpDefl[e].setVisible(board_shows_dot(entry.Node) || entry.Discontinuity != 0);
+    }
+    DrawDisplacedSprings(w);
+}
+
+void frmDeflection::place_markers() {
+    const double S = Store.DeformedViewScale, Ox = Store.DeformedViewOriginX, Oy = Store.DeformedViewOriginY;
+    const double R = Store.DeflectionRatio;
+    for (int e = 1; e <= Store.DisplayNodeCount; ++e) {
+        const DisplayNodeRecord& entry = Store.DisplayNodes[static_cast<size_t>(e)];
+        ShapeObject& marker = ShpDefl[e];
+        const NodeRecord& node = Store.Nodes[entry.Node];
+        const NodeRecord& slot = Store.Nodes[entry.Slot];
+        const float left = static_cast<float>(Ox + S * node.Coord[0] + R * slot.Displacement[0] - marker.Width() / 2);
+        const float top = static_cast<float>(Oy - S * node.Coord[1] - R * slot.Displacement[1] - marker.Height() / 2);
+        if (!std::isfinite(left) || !std::isfinite(top)) continue;
+        marker.setLeft(left);
+        marker.setTop(top);
+    }
+}
+
+void frmDeflection::picMove_MouseDown(int Button, int Shift, float x, float y) {
+    (void)Shift;
+    if (Button == 2) return;
+    PressX = x;
+    PressY = y;
+    Store.ClickX = x;
+    Store.ClickY = y;
+}
+
+void frmDeflection::picMove_Click() {
+    for (int e = 1; e <= Store.DisplayNodeCount; ++e) {
+        if (!ShpDefl.isLoaded(e)) continue;
+        const ShapeObject& m = ShpDefl[e];
+        if (PressX > m.Left() && PressX < m.Left() + m.Width() && PressY > m.Top() && PressY < m.Top() + m.Height()) {
+            Store.CurrentNode = e;
+            forms::load<frmDispl2>()->exec();
+            forms::unload<frmDispl2>();
+            return;
+        }
+    }
+}
+
+void frmDeflection::mnuDeflRatio_Click() {
+    forms::load<frmDeflRatio>()->exec();
+    forms::unload<frmDeflRatio>();
+
+    Store.DiagramKind = 4;
+    const int div = divisions();
+    for (int i = 1; i <= Store.ElementCount; ++i) {
+        if (!member_has_results(i) || !linDefl.isLoaded(SegmentIndex(i, div, div))) continue;
+        Store.DiagramElement = i;
+        if (!CallDiagram(Store)) break;
+        if (values_finite()) place_member_curve(i, ratio_factors(), false);
+    }
+    place_markers();
+    // The displaced symbols follow the curve to the new ratio.
+    DeformedSymbolObjects w = Symbols();
+    ReplaceDisplacedSupports(w);
+    ReplaceDisplacedSprings(w);
+}
+
+bool frmDeflection::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picMove->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            const QPointF p = picMove->mapToScene(e->position().toPoint());
+            picMove_MouseDown(button_code(e->button()), shift_code(e->modifiers()), static_cast<float>(p.x()),
+                              static_cast<float>(p.y()));
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() == Qt::LeftButton) picMove_Click();
+            return true;
+        }
+    }
+    return DeformedShapeWindow::eventFilter(watched, event);
+}
+
+void frmDeflection::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    (void)UnloadMode;
+    Cancel = 0;
+    if (Store.AnalysisDone == 1) {
+        Store.OpenWindows(6) = 0;
+        SetMainMenuCaption("mnuOutDeflection", "처짐곡선 (&D)");
+        Store.DisplayNodes.assign(1, DisplayNodeRecord{});
+        Store.DisplayNodeCount = 0;
+        Store.DiscontinuityElements.assign(1, DiscontinuityElementsRecord{});
+    }
+    Store.ActiveWindowName.clear();
+}
