@@ -188,9 +188,11 @@ public:
         assert(isLoaded(i));
         return *items_[static_cast<size_t>(i)];
     }
-    // Like the toolkit, loading a loaded object is a fault of the caller.
+    // Loading a loaded object replaces it by a fresh hidden copy, so that a
+    // caller creating an item twice never leaves two objects in the scene.
     T& Load(int i) {
-        assert(i >= 1 && !isLoaded(i));
+        assert(i >= 1);
+        Unload(i);
         if (static_cast<int>(items_.size()) <= i) items_.resize(static_cast<size_t>(i) + 1, nullptr);
         T* item = new T();
         item->copyFrom(*template_);
