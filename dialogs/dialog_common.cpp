@@ -1,7 +1,9 @@
 #include "dialogs/dialog_common.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/ModelStore.h"
 #include "platform/msgbox.h"
@@ -28,3 +30,16 @@ bool ListFull(int count, int capacity, const std::string& name) {
 }
 
 int Tick(const QAbstractButton* box) { return box->isChecked() ? 1 : 0; }
+
+QHBoxLayout* OkCancelRow(QWidget* parent, const char* ok, const char* cancel, QPushButton*& okButton,
+                         QPushButton*& cancelButton) {
+    auto* row = new QHBoxLayout();
+    okButton = new QPushButton(ok, parent);
+    cancelButton = new QPushButton(cancel, parent);
+    okButton->setDefault(true);
+    okButton->setAutoDefault(true);
+    cancelButton->setAutoDefault(false);
+    row->addWidget(okButton);
+    row->addWidget(cancelButton);
+    return row;
+}

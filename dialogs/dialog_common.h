@@ -11,7 +11,10 @@
 #include "platform/drawing_objects.h"
 
 class QAbstractButton;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
+class QWidget;
 
 // The number in a box; nothing when its text does not convert (an empty box
 // included).
@@ -28,6 +31,10 @@ bool UnfinishedNumber(const QString& text, bool dotToo);
 void CapacityWarning(const std::string& name);
 // True (after the warning) when a list of `count` records holds `capacity`.
 bool ListFull(int count, int capacity, const std::string& name);
+
+// The row of a dialog's OK (the default button) and Cancel buttons.
+QHBoxLayout* OkCancelRow(QWidget* parent, const char* ok, const char* cancel, QPushButton*& okButton,
+                         QPushButton*& cancelButton);
 
 // 1 ticked, 0 not.
 int Tick(const QAbstractButton* box);

@@ -18,6 +18,7 @@ frmDisc::frmDisc() {
     setWindowTitle("불연속 정보 ");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     Frame1 = new QGroupBox("불연속 방향", this);
     auto* boxes = new QVBoxLayout(Frame1);
     chkXdir = new QCheckBox("X     방향", Frame1);
@@ -25,14 +26,7 @@ frmDisc::frmDisc() {
     chkRDir = new QCheckBox("회전 방향", Frame1);
     for (QCheckBox* c : {chkXdir, chkYdir, chkRDir}) boxes->addWidget(c);
     layout->addWidget(Frame1);
-    auto* buttons = new QHBoxLayout();
-    cmdOK = new QPushButton("확인", this);
-    cmdCancel = new QPushButton("취소", this);
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    cmdCancel->setAutoDefault(false);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    QHBoxLayout* buttons = OkCancelRow(this, "확인", "취소", cmdOK, cmdCancel);
     layout->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -47,6 +47,7 @@ frmLoad::frmLoad() {
     setWindowTitle("Varkel  하중 정보");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
 
     fraDirection = new QGroupBox("방향", this);
     auto* dirs = new QVBoxLayout(fraDirection);
@@ -84,14 +85,7 @@ frmLoad::frmLoad() {
     ly->addWidget(optBlw);
     grid->addWidget(fraLocaY, 1, 1);
 
-    auto* buttons = new QHBoxLayout();
-    cmdOK = new QPushButton("확인 (&O)", this);
-    cmdCancle = new QPushButton("취소(&C)", this);
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    cmdCancle->setAutoDefault(false);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancle);
+    QHBoxLayout* buttons = OkCancelRow(this, "확인 (&O)", "취소(&C)", cmdOK, cmdCancle);
     grid->addLayout(buttons, 2, 0, 1, 2);
 
     connect(chkXDir, &QCheckBox::clicked, this, [this] { chkXDir_Click(); });

@@ -74,6 +74,7 @@ frmMA::frmMA() {
     setWindowTitle("Varkel  재료의 성질");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* frame = new QGroupBox(this);
     auto* grid = new QGridLayout(frame);
     auto row = [frame, grid](int r, const char* caption, QLabel*& label, QLineEdit*& box) {
@@ -91,14 +92,7 @@ frmMA::frmMA() {
     lbWeightWarning->setWordWrap(true);
     grid->addWidget(lbWeightWarning, 2, 0, 2, 2);
     layout->addWidget(frame);
-    auto* buttons = new QHBoxLayout();
-    cmdOK = new QPushButton("확인", this);
-    cmdCancel = new QPushButton("취소", this);
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    cmdCancel->setAutoDefault(false);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    QHBoxLayout* buttons = OkCancelRow(this, "확인", "취소", cmdOK, cmdCancel);
     layout->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

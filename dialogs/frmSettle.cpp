@@ -51,6 +51,7 @@ frmSettle::frmSettle() {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setStyleSheet("QDialog { background-color: #C0C0C0; }");
     auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     auto box = [this, grid](int row, const char* label) {
         grid->addWidget(new QLabel(label, this), row, 0);
         auto* b = new QLineEdit(this);
@@ -60,14 +61,7 @@ frmSettle::frmSettle() {
     txtXDir = box(0, "X 방향  침하량 :");
     txtYdir = box(1, "Y 방향  침하량 :");
     txtRotate = box(2, "회전 침하량:");
-    auto* buttons = new QHBoxLayout();
-    cmdOK = new QPushButton("확인", this);
-    cmdCancel = new QPushButton("취소", this);
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    cmdCancel->setAutoDefault(false);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    QHBoxLayout* buttons = OkCancelRow(this, "확인", "취소", cmdOK, cmdCancel);
     grid->addLayout(buttons, 3, 0, 1, 2);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -46,6 +46,7 @@ frmSupp::frmSupp() {
     setWindowTitle("Varkel 지점 정보");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     QLayout* l = nullptr;
 
     fraCondition = group(this, "지점 조건", l);
@@ -95,14 +96,7 @@ frmSupp::frmSupp() {
     optRsRgh = add<QRadioButton>(l, Frame5, "우측");
     grid->addWidget(Frame5, 3, 0, 1, 2);
 
-    auto* buttons = new QHBoxLayout();
-    cmdOK = new QPushButton("확인 (&O)", this);
-    cmdCancle = new QPushButton("취소", this);
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    cmdCancle->setAutoDefault(false);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancle);
+    QHBoxLayout* buttons = OkCancelRow(this, "확인 (&O)", "취소", cmdOK, cmdCancle);
     grid->addLayout(buttons, 4, 0, 1, 2);
 
     connect(chkXdirection, &QCheckBox::clicked, this, [this] { chkXdirection_Click(); });

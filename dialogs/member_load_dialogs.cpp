@@ -53,27 +53,27 @@ struct MemberLoadKind {
     bool sidesAtLoad;       // SetSideOptions runs before the axes are chosen
     bool resetBeforeFill;   // FillFromRecord starts from ResetInputs
     bool modifiable;        // opened by the information dialog's Modify
-    int loadLines, ruleLines, sketchLetters;
+    int loadLines, ruleLines;
     void (*drawer)();
 };
 
 namespace {
 
 const MemberLoadKind ConKind{"frmElLdCon", "Varkel  부재중 하중 - 집중하중", 1, LoadBoxes::Point, LoadSides::Across,
-                             "P =", true, true, false, false, true, 3, 7, 2, DrawConcentratedLoadYSymbol};
+                             "P =", true, true, false, false, true, 3, 7, DrawConcentratedLoadYSymbol};
 const MemberLoadKind CenConKind{"frmElLdCenCon", "Varkel   중앙 수직 집중하중의 크기", 1, LoadBoxes::Central,
-                                LoadSides::Across, "P =", false, false, true, false, false, 3, 7, 2,
+                                LoadSides::Across, "P =", false, false, true, false, false, 3, 7,
                                 DrawConcentratedLoadYSymbol};
 const MemberLoadKind ConXKind{"frmElLdConX", "Varkel   수평 집중 하중", 3, LoadBoxes::Point, LoadSides::AlongX,
-                              "P =", false, true, true, true, true, 3, 7, 2, DrawConcentratedLoadXSymbol};
+                              "P =", false, true, true, true, true, 3, 7, DrawConcentratedLoadXSymbol};
 const MemberLoadKind DisYKind{"frmElLdDisY", "Varkel   수직 분포 하중", 2, LoadBoxes::Spread, LoadSides::Across,
-                              "q1 =", false, false, false, true, true, 10, 14, 4, DrawDistributedLoadYSymbol};
+                              "q1 =", false, false, false, true, true, 10, 14, DrawDistributedLoadYSymbol};
 const MemberLoadKind DisXKind{"frmElLdDisX", "Varkel  수평 분포 하중", 4, LoadBoxes::Spread, LoadSides::AlongXSpread,
-                              "q1 =", false, false, true, true, true, 10, 14, 4, DrawDistributedLoadXSymbol};
+                              "q1 =", false, false, true, true, true, 10, 14, DrawDistributedLoadXSymbol};
 const MemberLoadKind DistKind{"frmElLdDist", "Varkel  등분포 하중의 크기", 2, LoadBoxes::Uniform, LoadSides::Across,
-                              "q =", false, false, false, false, false, 14, 0, 4, DrawDistributedLoadYSymbol};
+                              "q =", false, false, false, false, false, 14, 0, DrawDistributedLoadYSymbol};
 const MemberLoadKind MntKind{"frmElLdMnt", "Varkel  부재중 모멘트", 5, LoadBoxes::Moment, LoadSides::None, "M =",
-                             false, false, false, true, true, 2, 7, 2, DrawMomentLoadSymbol};
+                             false, false, false, true, true, 2, 7, DrawMomentLoadSymbol};
 
 constexpr const char* AMessage = "a 값은 부재의 길이보다 작은 양수 이어야 합니다.";
 constexpr const char* BMessage = "b 값은 부재의 길이보다 작은 양수 이어야 합니다.";
@@ -98,7 +98,6 @@ MemberLoadDialog::MemberLoadDialog(const MemberLoadKind& kind)
     : PreviewScene(new QGraphicsScene(0, 0, 271, 191)),
       linLoad(PreviewScene),
       linRule(PreviewScene),
-      lblLetters(PreviewScene),
       kind_(kind) {
     setObjectName(kind.name);
     build();
@@ -107,7 +106,6 @@ MemberLoadDialog::MemberLoadDialog(const MemberLoadKind& kind)
 MemberLoadDialog::~MemberLoadDialog() {
     linLoad.clear();
     linRule.clear();
-    lblLetters.clear();
     delete PreviewScene;
 }
 
@@ -115,6 +113,7 @@ void MemberLoadDialog::build() {
     setWindowTitle(Q(kind_.caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     picLoad = new QGraphicsView(PreviewScene, this);
     picLoad->setFixedSize(271, 191);
@@ -131,6 +130,19 @@ void MemberLoadDialog::build() {
     PreviewScene->addItem(linElem);
     linLoad.tmpl().setBorderWidth(2);
     linLoad.tmpl().setDrawMode(vbMaskPen);
+    auto letter = [this](bool shown) {
+        auto* label = new LabelObject();
+        label->setBackStyle(1);
+        label->setVisible(shown);
+        PreviewScene->addItem(label);
+        return label;
+    };
+    lblP = letter(false);
+    lblA = letter(false);
+    if (kind_.boxes == LoadBoxes::Spread || kind_.boxes == LoadBoxes::Uniform) {
+        lblP1 = letter(true);
+        lblB = letter(true);
+    }
     if (kind_.boxes == LoadBoxes::Moment) {
         shpM = new ShapeObject();
         shpM->setShape(3);
@@ -187,14 +199,7 @@ void MemberLoadDialog::build() {
         layout->addWidget(fraPos);
     }
 
-    auto* buttons = new QHBoxLayout();
-    cmdOK = new QPushButton("확인", this);
-    cmdCancel = new QPushButton("취소", this);
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    cmdCancel->setAutoDefault(false);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    QHBoxLayout* buttons = OkCancelRow(this, "확인", "취소", cmdOK, cmdCancel);
     layout->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -241,7 +246,6 @@ void MemberLoadDialog::create_preview_objects() {
         if (kind_.loadLines >= 10) line.setBorderWidth(1);
     }
     for (int i = 1; i <= kind_.ruleLines; ++i) linRule.Load(i);
-    for (int i = 1; i <= kind_.sketchLetters; ++i) lblLetters.Load(i);
 }
 
 void MemberLoadDialog::Form_Load() {

@@ -68,7 +68,12 @@ public:
     LineObject* linElem = nullptr;
     ObjectArray<LineObject> linLoad;
     ObjectArray<LineObject> linRule;
-    ObjectArray<LabelObject> lblLetters;  // lblP, lblA, lblP1, lblB
+    // Letters of the load value and the first dimension; the second value
+    // and dimension in the distributed-load dialogs only.
+    LabelObject* lblP = nullptr;
+    LabelObject* lblA = nullptr;
+    LabelObject* lblP1 = nullptr;
+    LabelObject* lblB = nullptr;
     ShapeObject* shpM = nullptr;
 
     // The record the dialog acts on: LoopK in modify mode, otherwise the

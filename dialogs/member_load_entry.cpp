@@ -12,19 +12,6 @@
 
 namespace {
 
-void add_buttons(QDialog* d, QVBoxLayout* layout, QPushButton*& ok, QPushButton*& cancel, const char* cancelName) {
-    auto* row = new QHBoxLayout();
-    ok = new QPushButton("확인", d);
-    cancel = new QPushButton("취소", d);
-    cancel->setObjectName(cancelName);
-    ok->setDefault(true);
-    ok->setAutoDefault(true);
-    cancel->setAutoDefault(false);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    layout->addLayout(row);
-}
-
 // Shows F modally; a dialog that the Escape key merely hid is unloaded too.
 template <typename F>
 void run_modal() {
@@ -55,7 +42,7 @@ frmSELoad::frmSELoad() {
     options->addWidget(optNonMecha);
     optMecha->setChecked(true);
     layout->addWidget(fraSelect);
-    add_buttons(this, layout, cmdOK, cmdCancel, "cmdCancel");
+    layout->addLayout(OkCancelRow(this, "확인", "취소", cmdOK, cmdCancel));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
@@ -91,7 +78,7 @@ frmTypeElLd::frmTypeElLd() {
     optMnt = option("모멘트");
     optConY->setChecked(true);
     layout->addWidget(Frame1);
-    add_buttons(this, layout, cmdOK, CmdCancel, "CmdCancel");
+    layout->addLayout(OkCancelRow(this, "확인", "취소", cmdOK, CmdCancel));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
 }
@@ -138,7 +125,7 @@ frmNonMech::frmNonMech() {
     setObjectName("frmNonMech");
     setWindowTitle("Varkel  하중의 형태");
     auto* layout = new QVBoxLayout(this);
-    add_buttons(this, layout, cmdOK, cmdCancel, "cmdCancel");
+    layout->addLayout(OkCancelRow(this, "확인", "취소", cmdOK, cmdCancel));
     connect(cmdOK, &QPushButton::clicked, this, [] { forms::unload<frmNonMech>(); });
     connect(cmdCancel, &QPushButton::clicked, this, [] { forms::unload<frmNonMech>(); });
 }

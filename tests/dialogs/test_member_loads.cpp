@@ -46,6 +46,8 @@ protected:
         BoardTest::SetUp();
         // Member 1 horizontal (L = 10), member 2 vertical (L = 5).
         BuildModel({{0, 0}, {10, 0}, {10, 5}}, {{1, 2}, {2, 3}});
+        // 20 px per unit of load.
+        Store.Current.UnitLoadLength = 1;
         Store.EditMode = 5;
         Store.LoadElement = 1;
     }
@@ -135,6 +137,9 @@ TEST_F(MemberLoadTest, CentralAndUniformLoadsAreStoredAsOrdinaryStyles) {
     EXPECT_EQ(uniform.CoordSystem, 0);
     EXPECT_TRUE(LoadObjectsLoaded(1));
     EXPECT_TRUE(LoadObjectsLoaded(2));
+    // Both are drawn: the arrow of the first, the ordinates of the second.
+    EXPECT_TRUE(InputBoard()->linElemLd[1].Visible());
+    EXPECT_TRUE(InputBoard()->linElemLd[18].Visible());
     EXPECT_EQ(InputBoard()->linElemLd.loadedCount(), 34);
     EXPECT_EQ(InputBoard()->shpElMnt.loadedCount(), 2);
     EXPECT_EQ(Store.ModelDirty, -1);
@@ -456,8 +461,6 @@ TEST_F(MemberLoadTest, ABadBoxInAnAddWritesNothingAndStaysOpen) {
 }
 
 TEST_F(MemberLoadTest, ThreeLoadsThroughTheChainOnTheBoard) {
-    // 20 px per unit of load.
-    Store.Current.UnitLoadLength = 1;
     run_chain([](frmTypeElLd* d) { return d->optConY; }, "frmElLdCon", [](QWidget* w) {
         auto* d = static_cast<MemberLoadDialog*>(w);
         type(d->txtDist, "3");

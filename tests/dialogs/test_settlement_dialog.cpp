@@ -22,7 +22,6 @@ protected:
         GiveSpring(1, 100, 0, 50);
         GiveSpring(3, 100, 200, 50);
         support_colour = InputBoard()->linSupp.tmpl().BorderColor();
-        spring_colour = InputBoard()->linSpr[12].BorderColor();
     }
 
     // The board's part of a click on the node of support k in edit mode 7.
@@ -39,7 +38,7 @@ protected:
         for (int j = 2 * k - 1; j <= 2 * k; ++j) EXPECT_EQ(b->shpRoll[j].FillColor(), rollers) << "roller " << j;
     }
 
-    int32_t support_colour = 0, spring_colour = 0;
+    int32_t support_colour = 0;
 };
 
 TEST_F(SettlementTest, ZerosAreStoredAndColourTheSupport) {
