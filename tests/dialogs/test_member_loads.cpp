@@ -431,6 +431,27 @@ TEST_F(ModifyTest, ABadBoxAfterGoodOnesWritesNothing) {
     EXPECT_EQ(Store.ElementLoads[2].CoordSystem, 0);
 }
 
+TEST_F(ModifyTest, AddingFromTheInformationDialogLeavesTheListedLoads) {
+    // Its Add runs in edit mode 200 too, without the modify action.
+    Store.ElementInfoAction = 0;
+    Store.LoopK = 1;
+    auto* d = open<frmElLdCon>();
+    EXPECT_TRUE(d->optGlobal->isChecked());
+    click(d->optLocal);
+    type(d->txtVal, "9");
+    click(d->optDn);
+    click(d->cmdOK);
+    ASSERT_EQ(Store.ElementLoadCount, 3);
+    EXPECT_EQ(Store.ElementLoads[3].CoordSystem, 1);
+    EXPECT_EQ(Store.ElementLoads[3].Value[0], 9);
+    EXPECT_EQ(Store.ElementLoadSide[3], 0);
+    EXPECT_EQ(Store.ElementLoads[1].Value[0], 6);
+    EXPECT_EQ(Store.ElementLoads[1].CoordSystem, 1);
+    EXPECT_EQ(Store.ElementLoadSide[1], 0);
+    EXPECT_TRUE(LoadObjectsLoaded(3));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(MemberLoadTest, AFullLoadTableRefusesAtTheTypeStep) {
     Store.ElementLoadCount = Store.MaxElementLoads;
     Store.ElementLoads[Store.MaxElementLoads] = ElementLoadRecord{{1, 1, 0, 0}, 2, 0, 1, 0};
