@@ -129,6 +129,27 @@ TEST_F(DiscontinuityTest, NodeInformationRemovesAnEmptyOrFullRelease) {
     EXPECT_EQ(InputBoard()->lblFDisc.loadedCount(), 0);
 }
 
+TEST_F(DiscontinuityTest, NodeInformationChangesTheReleasesAndTheMark) {
+    GiveDiscontinuity(2, 0, 0, 1);
+    frmInp* b = InputBoard();
+    ASSERT_EQ(b->shpNode[2].FillColor(), White);
+    AtNode(2);
+    frmDisc* d = Open<frmDisc>();
+    Click(d->chkRDir);
+    Click(d->chkXdir);
+    Click(d->cmdOK);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_FALSE(forms::isLoaded<frmDisc>());
+    ASSERT_EQ(Store.DiscontinuityCount, 1);
+    const DiscontinuityRecord& r = Store.Discontinuities[1];
+    EXPECT_EQ(r.Release[0], 1);
+    EXPECT_EQ(r.Release[2], 0);
+    EXPECT_EQ(Store.DiscontinuityState, 0);
+    EXPECT_EQ(Store.ModelDirty, -1);
+    EXPECT_TRUE(b->linDisc[1].Visible());
+    EXPECT_FALSE(b->shpNode[2].Visible());
+}
+
 TEST_F(DiscontinuityTest, ACancelledQuestionLeavesEverythingAsItWas) {
     GiveJointLoad(2, 0, 0, 7);
     GiveDiscontinuity(2, 1, 0, 0);
