@@ -1,6 +1,5 @@
 #include "app/frmVklAbout.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -75,7 +74,7 @@ void frmVklAbout::cmdCreator_Click() {
 void frmVklAbout::Form_Click() { forms::unload<frmVklAbout>(); }
 
 bool frmVklAbout::has_own_focus() const {
-    const QWidget* f = QApplication::focusWidget();
+    const QWidget* f = focusWidget();
     return f == nullptr || f == this;
 }
 

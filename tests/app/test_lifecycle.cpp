@@ -157,7 +157,9 @@ TEST_F(LifecycleTest, QuestionsAndAnswersOfTheFileCommands) {
         EXPECT_EQ(messages.shown(), expected);
         EXPECT_EQ(QFileInfo::exists(Q(file)), c.written);
         EXPECT_EQ(Store.NodeCount == 1, c.modelKept);
-        if (c.modelKept) EXPECT_EQ(Store.ModelDirty, c.written ? 0 : VbTrue);
+        if (c.modelKept) {
+            EXPECT_EQ(Store.ModelDirty, c.written ? 0 : VbTrue);
+        }
         EXPECT_EQ(programEnded, c.ended ? 1 : 0);
         EXPECT_EQ(cancel, c.closeCancelled ? 1 : 0);
         EXPECT_EQ(dialogs.pending(), 0u);

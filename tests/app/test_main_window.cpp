@@ -195,6 +195,10 @@ TEST_F(MainWindowTest, ClosingAWindowItselfGivesItsItemThePlainCaption) {
 }
 
 TEST_F(MainWindowTest, ModeListIsRelabelledForVibration) {
+    // One mode to list.
+    Store.FreeDofCount = 1;
+    Store.ModeOrder[1] = 1;
+    Store.EigenValues[1] = 4;
     std::string caption, frame, label1, label3, label4;
     auto timer = when_shown<frmBuckl>([&](frmBuckl* b) {
         caption = S(b->windowTitle());
@@ -221,6 +225,8 @@ TEST_F(MainWindowTest, ModeListIsRelabelledForVibration) {
     EXPECT_EQ(label1, " 출력 가능한 좌굴 모드의 수 :");
     EXPECT_EQ(main->StatusPanel(2), "좌굴형상");
     EXPECT_TRUE(messages.shown().empty());
+    Store.FreeDofCount = 0;
+    Store.ModeOrder[1] = 0;
 }
 
 TEST_F(MainWindowTest, InfluenceWindowOpensWithoutAnAnalysisTest) {
@@ -228,6 +234,15 @@ TEST_F(MainWindowTest, InfluenceWindowOpensWithoutAnAnalysisTest) {
     QWidget* w = FindNamedForm("frmInfluence");
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(messages.shown().empty());
+    w->close();
+
+    // After an influence-line run the window takes its slot.
+    Store.AnalysisType = 2;
+    Store.AnalysisDone = 1;
+    main->mnuOutInflunce_Click();
+    w = FindNamedForm("frmInfluence");
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(Store.OpenWindows(7), 1);
     EXPECT_EQ(main->StatusPanel(2), "영향선");
     EXPECT_TRUE(messages.shown().empty());
@@ -271,6 +286,7 @@ TEST_F(MainWindowTest, BarTogglesKeepTheWindowAsHighAsItsVisibleBars) {
 TEST_F(MainWindowTest, MinimisingHidesTheFlaggedWindowsAndRestoringShowsThem) {
     main->show();
     Store.AnalysisDone = 1;
+    Store.AnalysisType = 2;
     main->mnuOutAxial_Click();
     main->mnuOutInflunce_Click();
     frmDBuckl* shape = forms::load<frmDBuckl>();
@@ -325,7 +341,9 @@ TEST_F(MainWindowTest, PrintAndPreviewActOnTheWindowLastUsed) {
         std::string setup;
         auto timer = when_shown<frmSetPrintOut>([&](frmSetPrintOut* d) { setup = S(d->windowTitle()); });
         main->mnuPrintStart_Click();
-        if (c.setupCaption) EXPECT_EQ(setup, c.setupCaption) << c.name;
+        if (c.setupCaption) {
+            EXPECT_EQ(setup, c.setupCaption) << c.name;
+        }
         EXPECT_EQ(panels(main), (std::vector<std::string>{c.panel1, "", "", ""})) << c.name;
         EXPECT_EQ(Store.ActiveWindowName, c.name);
         EXPECT_EQ(Store.PrintRegionLeft, 0);
@@ -336,7 +354,9 @@ TEST_F(MainWindowTest, PrintAndPreviewActOnTheWindowLastUsed) {
         fill_panels(main);
         timer = when_shown<frmPreViewOut>([&](frmPreViewOut* d) { preview = S(d->windowTitle()); });
         main->mnuPrintPreView_Click();
-        if (c.previewCaption) EXPECT_EQ(preview, c.previewCaption) << c.name;
+        if (c.previewCaption) {
+            EXPECT_EQ(preview, c.previewCaption) << c.name;
+        }
         EXPECT_EQ(main->StatusPanel(1), "old");  // the preview writes no panel
     }
 
@@ -428,8 +448,8 @@ TEST_F(MainWindowTest, AboutBoxSwapsItsPanelsAndClosesOnAClickOrKey) {
     main->mnuHelpAbout_Click();
     about = forms::find<frmVklAbout>();
     about->cmdCreator->setFocus();
-    QTest::keyClick(about->cmdCreator, Qt::Key_A);
-    if (QApplication::focusWidget() == about->cmdCreator) EXPECT_TRUE(forms::isLoaded<frmVklAbout>());
+    QTest::keyClick(about, Qt::Key_A);
+    EXPECT_TRUE(forms::isLoaded<frmVklAbout>());
     about->setFocus();
     QTest::keyClick(about, Qt::Key_A);
     EXPECT_FALSE(forms::isLoaded<frmVklAbout>());
