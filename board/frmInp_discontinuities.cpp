@@ -133,10 +133,10 @@ void DrawLastDiscontinuity() {
 void LoadDiscontinuityObjects(int d) {
     if (d < 1) return;
     frmInp& b = *InputBoard();
-    LoadFresh(b.lblFDisc, d);
+    b.lblFDisc.Load(d);
     for (int j = 1; j <= 2; ++j) {
-        LoadFresh(b.linDisc, 2 * (d - 1) + j);
-        LoadFresh(b.shpDisc, 2 * (d - 1) + j);
+        b.linDisc.Load(2 * (d - 1) + j);
+        b.shpDisc.Load(2 * (d - 1) + j);
     }
 }
 

@@ -335,8 +335,8 @@ void DrawMomentLoadSymbol() {
 void LoadJointLoadObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kJointLoadLines; ++j) LoadFresh(b.linLoad, kJointLoadLines * (k - 1) + j);
-    LoadFresh(b.shpMnt, k);
+    for (int j = 1; j <= kJointLoadLines; ++j) b.linLoad.Load(kJointLoadLines * (k - 1) + j);
+    b.shpMnt.Load(k);
 }
 
 void UnloadJointLoadObjects(int k) {
@@ -349,8 +349,8 @@ void UnloadJointLoadObjects(int k) {
 void LoadElementLoadObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kElementLoadLines; ++j) LoadFresh(b.linElemLd, kElementLoadLines * (k - 1) + j);
-    LoadFresh(b.shpElMnt, k);
+    for (int j = 1; j <= kElementLoadLines; ++j) b.linElemLd.Load(kElementLoadLines * (k - 1) + j);
+    b.shpElMnt.Load(k);
 }
 
 void UnloadElementLoadObjects(int k) {

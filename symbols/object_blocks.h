@@ -7,7 +7,6 @@
 // Object i as a fresh hidden copy of its template, also when it was loaded.
 template <typename T>
 void LoadFresh(ObjectArray<T>& objects, int i) {
-    objects.Unload(i);
     objects.Load(i);
 }
 

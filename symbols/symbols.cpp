@@ -230,8 +230,8 @@ void DrawSpring() {
 void LoadSpringObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kSpringLines; ++j) LoadFresh(b.linSpr, kSpringLines * (k - 1) + j);
-    for (int i = 1; i <= kSpringCircles; ++i) LoadFresh(b.shpSpr, kSpringCircles * (k - 1) + i);
+    for (int j = 1; j <= kSpringLines; ++j) b.linSpr.Load(kSpringLines * (k - 1) + j);
+    for (int i = 1; i <= kSpringCircles; ++i) b.shpSpr.Load(kSpringCircles * (k - 1) + i);
 }
 
 void UnloadSpringObjects(int k) {
@@ -244,8 +244,8 @@ void UnloadSpringObjects(int k) {
 void LoadSupportObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kSupportLines; ++j) LoadFresh(b.linSupp, kSupportLines * (k - 1) + j);
-    for (int j = 1; j <= kSupportRollers; ++j) LoadFresh(b.shpRoll, kSupportRollers * (k - 1) + j);
+    for (int j = 1; j <= kSupportLines; ++j) b.linSupp.Load(kSupportLines * (k - 1) + j);
+    for (int j = 1; j <= kSupportRollers; ++j) b.shpRoll.Load(kSupportRollers * (k - 1) + j);
 }
 
 void UnloadSupportObjects(int k) {
