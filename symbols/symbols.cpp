@@ -42,26 +42,7 @@ void draw_board_support(int kind) {
     const SupportRecord& r = Store.Supports[k];
     const SupportFigure figure = SupportSymbol(kind, Store.SupportDir[k], board_anchor(r.Node), r.Angle);
     frmInp& b = *InputBoard();
-
-    const int lineBase = kSupportLines * (k - 1);
-    for (int j = 1; j <= figure.lineCount; ++j)
-        PlaceLine(b.linSupp[lineBase + j], figure.lines[static_cast<size_t>(j - 1)]);
-    for (int j = 1; j <= figure.lineCount; ++j) {
-        b.linSupp[lineBase + j].setBorderWidth(2);
-        b.linSupp[lineBase + j].setVisible(true);
-    }
-    if (figure.rollerCount == 0) return;
-
-    const int rollerBase = kSupportRollers * (k - 1);
-    for (int j = 1; j <= kSupportRollers; ++j) {
-        ShapeObject& roller = b.shpRoll[rollerBase + j];
-        const SymbolPoint c = figure.rollerCentres[static_cast<size_t>(j - 1)];
-        roller.setHeight(Single(figure.rollerDiameter));
-        roller.setWidth(roller.Height());
-        roller.setTop(Single(c.y - roller.Height() / 2));
-        roller.setLeft(Single(c.x - roller.Width() / 2));
-    }
-    for (int j = 1; j <= kSupportRollers; ++j) b.shpRoll[rollerBase + j].setVisible(true);
+    PlaceSupportFigure(b.linSupp, b.shpRoll, k, figure, true);
 }
 
 void draw_selected_support() {
