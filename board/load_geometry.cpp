@@ -8,10 +8,6 @@ double sign_of(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 SymbolPoint plus(SymbolPoint p, double k, double vx, double vy) { return {p.x + k * vx, p.y + k * vy}; }
 
-// Coordinates beyond this many pixels are no drawing at all: a file can hold
-// loads or positions no board shows.
-constexpr double kCanvasBound = 1e6;
-
 // An arrow whose end on the member is `base` and whose other end lies `len`
 // out along (ox, oy); it points along (dx, dy).
 ArrowFigure arrow_from(SymbolPoint base, double len, double ox, double oy, double dx, double dy) {
@@ -246,11 +242,6 @@ std::vector<SymbolSegment> DistributedFigure(const MemberFrame& m, int style, in
     }
     lines.push_back({outer0, outer1});
     return lines;
-}
-
-bool OnCanvas(SymbolPoint p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kCanvasBound &&
-           std::fabs(p.y) <= kCanvasBound;
 }
 
 bool OnCanvas(const ArrowFigure& f) {

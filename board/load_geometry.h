@@ -87,6 +87,5 @@ std::vector<SymbolSegment> DistributedFigure(const MemberFrame& m, int style, in
                                              int side, double q1, double q2, double a, double b,
                                              double unitLength);
 
-// A point that a canvas can take: finite and within the bound.
-bool OnCanvas(SymbolPoint p);
+// Every point of the arrow can go to a canvas (OnCanvas of a point).
 bool OnCanvas(const ArrowFigure& f);

@@ -141,6 +141,11 @@ double roller_diameter(int kind, P p) {
 
 }  // namespace
 
+bool OnCanvas(SymbolPoint p) {
+    constexpr double bound = 1e6;
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= bound && std::fabs(p.y) <= bound;
+}
+
 int SupportKindOf(int fixX, int fixY, int fixRotation) {
     const bool x = fixX == 1, y = fixY == 1, r = fixRotation == 1;
     if (x) {

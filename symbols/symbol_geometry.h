@@ -24,6 +24,10 @@ struct SymbolBox {
     double height = 0;
 };
 
+// A point a canvas can take: finite and within a bound far beyond any board
+// (a file can hold coordinates and loads no board shows).
+bool OnCanvas(SymbolPoint p);
+
 // Support kinds: 1 X, 2 Y, 3 rotation, 4 Y and rotation, 5 X and rotation,
 // 6 X and Y, 7 all three. A restraint counts only where its flag is 1;
 // 0 means nothing is restrained.

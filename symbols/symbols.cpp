@@ -40,7 +40,12 @@ void draw_board_support(int kind) {
     const int k = Store.LoopK;
     if (!support_drawable(k)) return;
     const SupportRecord& r = Store.Supports[k];
-    const SupportFigure figure = SupportSymbol(kind, Store.SupportDir[k], board_anchor(r.Node), r.Angle);
+    const SymbolPoint anchor = board_anchor(r.Node);
+    if (!OnCanvas(anchor)) {
+        hide_support(k);
+        return;
+    }
+    const SupportFigure figure = SupportSymbol(kind, Store.SupportDir[k], anchor, r.Angle);
     frmInp& b = *InputBoard();
     PlaceSupportFigure(b.linSupp, b.shpRoll, k, figure, true);
 }
@@ -96,6 +101,10 @@ void draw_spring(int k) {
     frmInp& b = *InputBoard();
     const SpringRecord& r = Store.Springs[k];
     const SymbolPoint anchor = board_anchor(r.Node);
+    if (!OnCanvas(anchor)) {
+        hide_spring(k);
+        return;
+    }
     const int lineBase = kSpringLines * (k - 1);
 
     if (r.Stiffness[0] != 0) {

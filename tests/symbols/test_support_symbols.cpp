@@ -2,6 +2,7 @@
 // dispatch by edit mode, the node dots and the supports a file can bring.
 #include "tests/symbols/symbol_board_fixture.h"
 
+#include <cmath>
 #include <string>
 
 #include "board/frmInp.h"
@@ -443,4 +444,17 @@ TEST_F(SupportSymbols, CreatingAnExistingBlockLeavesOneFreshBlock) {
     EXPECT_TRUE(objects_match());
     DrawSupports();
     EXPECT_TRUE(supp_line(k, 1).Visible());
+}
+
+TEST_F(SupportSymbols, NodeFarBeyondAnyBoardShowsNoSymbol) {
+    const int n = node_at(0, 0);
+    Store.Nodes[n].Coord[0] = 1e300;  // as a file can hold it
+    const int k = add_support(n, 1, 1, 1, 0);
+    EXPECT_TRUE(support_hidden(k));
+    const int s = add_spring(n, 1, 1, 1, 1, 1, 1);
+    for (int j = 1; j <= 27; ++j) {
+        EXPECT_FALSE(spring_line(s, j).Visible()) << j;
+        EXPECT_TRUE(std::isfinite(spring_line(s, j).X1())) << j;
+    }
+    for (int j = 1; j <= 8; ++j) EXPECT_TRUE(std::isfinite(supp_line(k, j).X2())) << j;
 }
