@@ -68,6 +68,7 @@ void SizeModelStore(ModelStore& s) {
     s.ElementLoadElementShift.resize(s.MaxElementLoads);
     s.TemperatureElementShift.resize(s.MaxTemperatures);
     s.FabricationElementShift.resize(s.MaxFabricationErrors);
+    s.NodeElements.resize(s.MaxElements);
     s.LoadListIndex.resize(s.MaxElementLoads);
     s.LoadListKind.resize(s.MaxElementLoads + s.MaxTemperatures + s.MaxFabricationErrors);
     s.ElemEA.resize(s.MaxElements);

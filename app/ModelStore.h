@@ -282,6 +282,14 @@ struct ModelStore {
     // ---- print region ---------------------------------------------------
     double PrintRegionLeft = 0, PrintRegionTop = 0, PrintRegionWidth = 0, PrintRegionHeight = 0;
     double PrintRegionAspect = 0;
+    // The page setup's region edges (board pixels), set before it loads.
+    double RegionLeft = 0, RegionTop = 0, RegionRight = 0, RegionBottom = 0;
+
+    // ---- removal scratch ------------------------------------------------
+    // The members at the node being deleted (ascending), and the number of
+    // records the last member-keyed removal took out.
+    Array1<int32_t> NodeElements;
+    int32_t NodeElementCount = 0, RemovedCount = 0;
 
     // ---- current items and shared counters ------------------------------
     int32_t LoopI = 0, LoopJ = 0, LoopK = 0;

@@ -114,5 +114,5 @@ void RebuildBoard() {
 }
 
 // The board's own print and preview commands are not part of it yet.
-void BoardPrintStart() {}
-void BoardPrintPreView() {}
+void BoardPrintStart() { InputBoard()->mnuPrintStart_Click(); }
+void BoardPrintPreView() { InputBoard()->mnuPrintPreView_Click(); }

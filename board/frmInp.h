@@ -89,6 +89,34 @@ public:
     void picInput_DblClick();
     void picInput_KeyPress(int KeyAscii);
     void Toolbox_ButtonClick(const QString& Key);
+
+    // ---- edit-mode commands of the input menus -------------------------
+    void mnuInputNodeAdd_Click();
+    void mnuInputNodeRemove_Click();
+    void mnuInputNodeModify_Click();
+    void mnuInputNodeDiscAdd_Click();
+    void mnuInputNodeDiscRemove_Click();
+    void mnuInputNodePartDiscAdd_Click();
+    void mnuInputNodePartDiscRemove_Click();
+    void mnuInputElementAdd_Click();
+    void mnuInputElementRemove_Click();
+    void mnuInputMaterialIndivisual_Click();
+    void mnuInputSupportAdd_Click();
+    void mnuInputSupportRemove_Click();
+    void mnuInputLoadNodeAdd_Click();
+    void mnuInputLoadNodeRemove_Click();
+    void mnuInputLoadElementAdd_Click();
+    void mnuInputLoadElementRemove_Click();
+    void mnuInputNodalLoadSettleAdd_Click();
+    void mnuInputNodalLoadSettleRemove_Click();
+    void mnuInputLoadWeightAdd_Click();
+    void mnuInputLoadWeightRemove_Click();
+
+    // ---- board commands -------------------------------------------------
+    void mnuRun_Click();
+    void mnuPrintStart_Click();
+    void mnuPrintPreView_Click();
+    void mnuStructInfo_Click();
     // Connects the edit, input, run and print menu items to their handlers;
     // called once by the constructor.
     void ConnectEditCommands();

@@ -245,6 +245,15 @@ void ColourElements() {
 
 void ColourSettledSupports() {
     frmInp* f = board();
+    // Colours are derived afresh: a symbol whose settlement went, or which
+    // was redrawn into another support's objects, gets its template colours.
+    for (int j = 1; j <= 8 * Store.SupportCount; ++j)
+        if (f->linSupp.isLoaded(j)) f->linSupp[j].setBorderColor(f->linSupp.tmpl().BorderColor());
+    for (int j = 1; j <= 2 * Store.SupportCount; ++j)
+        if (f->shpRoll.isLoaded(j)) f->shpRoll[j].setFillColor(f->shpRoll.tmpl().FillColor());
+    for (int i = 1; i <= Store.SpringCount; ++i)
+        for (int j = 27 * (i - 1) + 1; j <= 27 * (i - 1) + 22; ++j)
+            if (f->linSpr.isLoaded(j)) f->linSpr[j].setBorderColor(f->linSpr.tmpl().BorderColor());
     for (Store.LoopK = 1; Store.LoopK <= Store.SettlementCount; ++Store.LoopK) {
         const int node = Store.Settlements[Store.LoopK].Node;
         for (int i = 1; i <= Store.SupportCount; ++i) {

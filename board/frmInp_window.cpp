@@ -17,6 +17,7 @@
 
 #include "app/ModelStore.h"
 #include "app/frmMain.h"
+#include "board/removals.h"
 #include "platform/msgbox.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
@@ -366,7 +367,7 @@ bool frmInp::ObjectsMatchModel(QString* fault) const {
         if (fault) *fault = k.name;
         return false;
     }
-    return true;
+    return ModelReferencesValid(fault);
 }
 
 double frmInp::ScaleWidth() const { return picInput->width(); }

@@ -339,7 +339,9 @@ TEST_F(BoardTest, ClearAndResetEmptyTheBoardAndRestyleTheTemplates) {
     Store.Springs[1].Node = 2;
     LoadSpringObjects(1);
     Store.ElementLoadCount = 1;
+    Store.ElementLoads[1].Element = 1;
     Store.DiscontinuityCount = 1;
+    Store.Discontinuities[1].Node = 2;
     Store.EditMode = 0;
     DrawElementLoad();
     DrawDiscontinuities();
