@@ -112,18 +112,21 @@ TEST_F(MainWindowTest, LoadUnloadsTheProgramWindowsThatAreLoaded) {
 
 TEST_F(MainWindowTest, OutputCommandsRefuseBeforeAnAnalysis) {
     struct Case {
-        void (frmMain::*command)();
+        std::function<void()> command;
         const char* panel2;
     };
+    frmMain* m = main;
     const Case cases[] = {
-        {&frmMain::mnuOutAxial_Click, "축력도"},         {&frmMain::mnuOutShear_Click, "전단력도"},
-        {&frmMain::mnuOutMoment_Click, "모멘트도"},      {&frmMain::mnuOutDeflection_Click, "처짐곡선"},
-        {&frmMain::mnuOutAll_Click, "모두보기"},
+        {[m] { m->mnuOutAxial_Click(); }, "축력도"},
+        {[m] { m->mnuOutShear_Click(); }, "전단력도"},
+        {[m] { m->mnuOutMoment_Click(); }, "모멘트도"},
+        {[m] { m->mnuOutDeflection_Click(); }, "처짐곡선"},
+        {[m] { m->mnuOutAll_Click(); }, "모두보기"},
     };
     for (const Case& c : cases) {
         messages.clear();
         fill_panels(main);
-        (main->*c.command)();
+        c.command();
         ASSERT_EQ(messages.shown().size(), 1u) << c.panel2;
         EXPECT_EQ(messages.shown()[0], NoAnalysis);
         EXPECT_EQ(panels(main), (std::vector<std::string>{"출력창", c.panel2, "", ""}));
@@ -136,37 +139,37 @@ TEST_F(MainWindowTest, OutputCommandsRefuseBeforeAnAnalysis) {
 
 TEST_F(MainWindowTest, OutputTogglesOpenAndCloseTheirWindows) {
     struct Case {
-        void (frmMain::*command)();
-        QAction* frmMain::*item;
+        std::function<void()> command;
+        QAction* item;
         const char* form;
         int slot;
         const char* openCaption;
         const char* closedCaption;
         QPoint at;  // twips / 15
     };
+    frmMain* m = main;
     const Case cases[] = {
-        {&frmMain::mnuOutAxial_Click, &frmMain::mnuOutAxial, "frmAxial", 3, "* 축력도 (&A)", "축력도 (&X)", {25, 93}},
-        {&frmMain::mnuOutShear_Click, &frmMain::mnuOutShear, "frmShear", 4, "* 전단력도 (&S)", "전단력도 (&S)",
-         {48, 113}},
-        {&frmMain::mnuOutMoment_Click, &frmMain::mnuOutMoment, "frmMoment", 5, "* 모멘트도 (&M)", "모멘트도 (&M)",
+        {[m] { m->mnuOutAxial_Click(); }, m->mnuOutAxial, "frmAxial", 3, "* 축력도 (&A)", "축력도 (&X)", {25, 93}},
+        {[m] { m->mnuOutShear_Click(); }, m->mnuOutShear, "frmShear", 4, "* 전단력도 (&S)", "전단력도 (&S)", {48, 113}},
+        {[m] { m->mnuOutMoment_Click(); }, m->mnuOutMoment, "frmMoment", 5, "* 모멘트도 (&M)", "모멘트도 (&M)",
          {72, 133}},
-        {&frmMain::mnuOutDeflection_Click, &frmMain::mnuOutDeflection, "frmDeflection", 6, "* 처짐곡선 (&D)",
+        {[m] { m->mnuOutDeflection_Click(); }, m->mnuOutDeflection, "frmDeflection", 6, "* 처짐곡선 (&D)",
          "처짐곡선 (&D)", {95, 153}},
     };
     Store.AnalysisDone = 1;
     for (const Case& c : cases) {
-        (main->*c.command)();
+        c.command();
         QWidget* w = FindNamedForm(c.form);
         ASSERT_NE(w, nullptr) << c.form;
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->pos(), c.at) << c.form;
         EXPECT_EQ(Store.OpenWindows(c.slot), 1);
-        EXPECT_EQ((main->*c.item)->text(), c.openCaption);
+        EXPECT_EQ(c.item->text(), c.openCaption);
 
-        (main->*c.command)();
+        c.command();
         EXPECT_EQ(FindNamedForm(c.form), nullptr) << c.form;
         EXPECT_EQ(Store.OpenWindows(c.slot), 0);
-        EXPECT_EQ((main->*c.item)->text(), c.closedCaption);
+        EXPECT_EQ(c.item->text(), c.closedCaption);
     }
     EXPECT_TRUE(messages.shown().empty());
 }
@@ -394,20 +397,21 @@ TEST_F(MainWindowTest, ActivationNamesTheWindowAndClosingForgetsIt) {
 
 TEST_F(MainWindowTest, SetupAndHelpCommandsWriteTheirPanels) {
     struct Case {
-        void (frmMain::*command)();
+        std::function<void()> command;
         std::vector<std::string> panels;
     };
+    frmMain* m = main;
     const Case cases[] = {
-        {&frmMain::mnuFileSetUp_Click, {"지정된 기본값", "old", "old", "old"}},
-        {&frmMain::mnuSetupStructure_Click, {"구조물 특성", "", "", ""}},
-        {&frmMain::mnuSetupGraphic_Click, {"", "", "", ""}},
-        {&frmMain::mnuHelpGuide_Click, {"프로그램 사용에 대하여", "old", "old", "old"}},
-        {&frmMain::mnuHelp_Click, {"도움말", "", "", ""}},
-        {&frmMain::mnuHelpAbout_Click, {"프로그램에 대하여", "", "", ""}},
+        {[m] { m->mnuFileSetUp_Click(); }, {"지정된 기본값", "old", "old", "old"}},
+        {[m] { m->mnuSetupStructure_Click(); }, {"구조물 특성", "", "", ""}},
+        {[m] { m->mnuSetupGraphic_Click(); }, {"", "", "", ""}},
+        {[m] { m->mnuHelpGuide_Click(); }, {"프로그램 사용에 대하여", "old", "old", "old"}},
+        {[m] { m->mnuHelp_Click(); }, {"도움말", "", "", ""}},
+        {[m] { m->mnuHelpAbout_Click(); }, {"프로그램에 대하여", "", "", ""}},
     };
     for (const Case& c : cases) {
         fill_panels(main);
-        (main->*c.command)();
+        c.command();
         EXPECT_EQ(panels(main), c.panels);
     }
     frmVklAbout* about = forms::find<frmVklAbout>();
