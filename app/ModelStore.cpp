@@ -97,6 +97,9 @@ void ResetModelDefaults(ModelStore& s) {
     s.ElementLoadCount = 0;
     s.FabricationErrorCount = 0;
     s.TemperatureCount = 0;
+    // No rows: neither part of the temperature list has any.
+    s.UniformTempCount = 0;
+    s.NonuniformTempCount = 0;
     s.SettlementCount = 0;
     s.FixedEndForceCount = 0;
     s.DiscontinuityCount = 0;
