@@ -53,9 +53,19 @@ frmBuckl::frmBuckl() {
     vsbIBuckl = new QScrollBar(Qt::Vertical, Frame1);
     vsbIBuckl->setObjectName("vsbIBuckl");
     vsbIBuckl->setGeometry(254, 54, 17, 30);
-    // The highest mode at the top: raising the value moves the thumb up.
+    // The highest mode at the top: the thumb stands high for a high mode
+    // and the arrows, the trough and the keys step toward the thumb's side.
     vsbIBuckl->setInvertedAppearance(true);
-    vsbIBuckl->setInvertedControls(false);
+    connect(vsbIBuckl, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        const int v = vsbIBuckl->value(), line = vsbIBuckl->singleStep(), page = vsbIBuckl->pageStep();
+        switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd: vsbIBuckl->setSliderPosition(v - line); break;
+            case QAbstractSlider::SliderSingleStepSub: vsbIBuckl->setSliderPosition(v + line); break;
+            case QAbstractSlider::SliderPageStepAdd: vsbIBuckl->setSliderPosition(v - page); break;
+            case QAbstractSlider::SliderPageStepSub: vsbIBuckl->setSliderPosition(v + page); break;
+            default: break;
+        }
+    });
     vsbIBuckl->setRange(1, 1);
     vsbIBuckl->setValue(1);
     connect(vsbIBuckl, &QScrollBar::valueChanged, this, [this] { vsbIBuckl_Change(); });

@@ -9,11 +9,9 @@
 
 #include "app/ModelStore.h"
 #include "app/frmMain.h"
-#include "platform/solver_library.h"
 #include "support/message_script.h"
 #include "support/store_fixture.h"
 #include "viewers/analysed_model.h"
-#include "viewers/diagram_call.h"
 #include "viewers/frmDeflection.h"
 #include "viewers/test_deflection_support.h"
 
@@ -25,30 +23,6 @@ using viewers_test::kFrame;
 namespace {
 
 frmMain* main_window() { return forms::load<frmMain>(); }
-
-int diagram_calls = 0;
-
-void counting_diagram(int32_t* a1, int32_t* a2, int32_t* a3, int32_t* a4, int32_t* a5, int32_t* a6, int32_t* a7,
-                      int32_t* a8, int32_t* a9, int32_t* a10, int32_t* a11, int32_t* a12, int32_t* a13, int32_t* a14,
-                      int32_t* a15, int32_t* a16, int32_t* a17, int32_t* a18, int32_t* a19, int32_t* a20,
-                      int32_t* a21, int32_t* a22, int32_t* a23, int32_t* a24, int32_t* a25, int32_t* a26,
-                      int32_t* a27, int32_t* a28, NodeRecord* b1, ElementRecord* b2, SupportRecord* b3,
-                      ElementLoadRecord* b4, FixedEndForceRecord* b5, DiscontinuityRecord* b6, EndReleaseRecord* b7,
-                      JointLoadRecord* b8, MaterialRecord* b9, FabricationErrorRecord* b10, TemperatureRecord* b11,
-                      InfluenceRecord* b12, double* c1, double* c2, double* c3) {
-    ++diagram_calls;
-    SolverLibrary::instance().diagram()(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17,
-                                        a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, b1, b2, b3, b4, b5, b6,
-                                        b7, b8, b9, b10, b11, b12, c1, c2, c3);
-}
-
-struct CountDiagramCalls {
-    CountDiagramCalls() {
-        diagram_calls = 0;
-        SetDiagramRoutine(counting_diagram);
-    }
-    ~CountDiagramCalls() { SetDiagramRoutine(nullptr); }
-};
 
 double marker_x(const ShapeObject& m) { return m.Left() + m.Width() / 2; }
 double marker_y(const ShapeObject& m) { return m.Top() + m.Height() / 2; }
@@ -176,9 +150,9 @@ TEST(DeflectionWindow, CantileverCurveIsTheElasticLineAtTheRatio) {
     cantilever(m, L, P);
     ASSERT_TRUE(m.analyse());
     viewers_test::classify_supports();
-    CountDiagramCalls calls;
+    viewers_test::SolverSeam calls;
     frmDeflection* w = forms::load<frmDeflection>();
-    EXPECT_EQ(diagram_calls, 2);  // ratio pass and drawing pass
+    EXPECT_EQ(viewers_test::diagram_calls(), 2);  // ratio pass and drawing pass
     EXPECT_EQ(Store.OpenWindows(6), 1);
 
     // Beam along X in 533 x 377 px: 0.65 x 533 / 10 px per unit, centred.
