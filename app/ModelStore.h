@@ -54,10 +54,10 @@ struct DisplaySettings {
     int32_t NodeSymbolSize = 6;
     int32_t ElementLineWidth = 4;
     int32_t JointLoadLineWidth = 2;
-    int32_t ElementLoadLineWidth = 1;
+    int32_t ElementLoadLineWidth = 2;
     int32_t JointMomentLineWidth = 2;
-    int32_t ElementMomentLineWidth = 1;
-    double UnitLoadLength = 30;  // the default layer holds it rounded
+    int32_t ElementMomentLineWidth = 2;
+    double UnitLoadLength = 1;  // grid steps per unit load; the default layer holds it rounded
     int32_t MomentSymbolWidth = 30;
     int32_t MomentSymbolHeight = 30;
     int32_t ElementColor = 0x000000;
@@ -80,7 +80,7 @@ struct DisplaySettings {
     int32_t DeformedShapeLineWidth = 2;
     int32_t DiagramLineWidth = 1;
     int32_t DiagramStructureLineWidth = 2;
-    int32_t DeformedStructureLineWidth = 1;
+    int32_t DeformedStructureLineWidth = 2;
 
     bool operator==(const DisplaySettings&) const = default;
 };
