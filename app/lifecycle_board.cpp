@@ -113,6 +113,5 @@ void RebuildBoard() {
     DrawDiscontinuities();
 }
 
-// The board's own print and preview commands are not part of it yet.
 void BoardPrintStart() { InputBoard()->mnuPrintStart_Click(); }
 void BoardPrintPreView() { InputBoard()->mnuPrintPreView_Click(); }

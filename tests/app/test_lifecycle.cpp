@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "board/frmInp.h"
 #include "platform/msgbox.h"
+#include "printing/stand_ins.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -548,4 +549,25 @@ TEST_F(LifecycleTest, ExitEndsTheEventLoopAndDestroysEveryWindow) {
     EXPECT_FALSE(forms::isLoaded<frmInp>());
     EXPECT_TRUE(forms::registry().empty());
     SetEndProgramHandler([this] { ++programEnded; });
+}
+
+TEST_F(LifecycleTest, PrintAndPreviewReachTheBoardWhenItWasLastUsed) {
+    Store.ActiveWindowName = "Input";
+    main->mnuPrintPreView_Click();  // no nodes: the board refuses
+    EXPECT_EQ(messages.shown(), (std::vector<ShownMessage>{{"구조물을 입력해야 합니다.", 16, "Varkel"}}));
+
+    messages.clear();
+    dialogs.choose(std::string(VARKEL_SOURCE_DIR) + "/examples/portal-frame.vkl");
+    main->mnuFileOpen_Click();
+    Store.ActiveWindowName = "Input";
+    std::string caption;
+    auto timer = when_shown<frmSetPrint>([&](frmSetPrint* d) { caption = S(d->windowTitle()); });
+    main->mnuPrintStart_Click();
+    EXPECT_EQ(caption, "용지설정-입력창");
+    EXPECT_EQ(main->StatusPanel(1), "입력판 인쇄");
+    caption.clear();
+    timer = when_shown<frmPreView>([&](frmPreView* d) { caption = S(d->windowTitle()); });
+    main->mnuPrintPreView_Click();
+    EXPECT_EQ(caption, "미리보기-입력창");
+    EXPECT_TRUE(messages.shown().empty());
 }
