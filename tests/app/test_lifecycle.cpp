@@ -571,3 +571,15 @@ TEST_F(LifecycleTest, PrintAndPreviewReachTheBoardWhenItWasLastUsed) {
     EXPECT_EQ(caption, "미리보기-입력창");
     EXPECT_TRUE(messages.shown().empty());
 }
+
+TEST_F(LifecycleTest, NewClosesTheResultWindows) {
+    Store.AnalysisDone = 1;
+    main->mnuOutAxial_Click();
+    main->mnuOutDeflection_Click();
+    forms::load<frmDBuckl>()->show();
+    ASSERT_NE(FindNamedForm("frmAxial"), nullptr);
+    main->mnuFileNew_Click();
+    for (const char* name : {"frmAxial", "frmDeflection", "frmDBuckl"}) EXPECT_EQ(FindNamedForm(name), nullptr) << name;
+    for (int k = 3; k <= 7; ++k) EXPECT_EQ(Store.OpenWindows(k), 0) << k;
+    EXPECT_EQ(Store.AnalysisDone, 0);
+}
