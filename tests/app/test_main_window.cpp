@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 #include "app/frmAnalysis3_Nonlinear.h"
 #include "app/frmInformation.h"
 #include "app/frmVklAbout.h"
+#include "board/frmInp.h"
 #include "main_window_fixture.h"
 #include "printing/stand_ins.h"
 #include "viewers/stand_ins.h"
@@ -82,32 +84,62 @@ TEST_F(MainWindowTest, ToolbarButtonsRunTheirCommands) {
     EXPECT_EQ(main->StatusPanel(1), "프로그램 사용에 대하여");
 }
 
-TEST_F(MainWindowTest, LoadUnloadsTheProgramWindowsThatAreLoaded) {
+// Records the order in which windows are hidden.
+class HideRecorder : public QObject {
+public:
+    std::vector<std::string> order;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) order.push_back(S(watched->objectName()));
+        return false;
+    }
+};
+
+TEST_F(MainWindowTest, LoadUnloadsTheProgramWindowsThatAreLoadedInTheirOrder) {
     forms::unload<frmMain>();
     QApplication::processEvents();
-    forms::load<frmAxial>();
-    forms::load<frmBuckl>();
-    forms::load<frmDBuckl>();
-    forms::load<frmDeflection>();
-    forms::load<frmDispl2>();
-    forms::load<frmInfluence>();
-    forms::load<frmMoment>();
-    forms::load<frmShear>();
-    forms::load<frmVklAbout>();
-    forms::load<frmAnaType>();
-    forms::load<frmAnalysis2_Influence>();
-    forms::load<frmAnalysis3_Nonlinear>();
+    HideRecorder recorder;
+    auto open = [&recorder](QWidget* w) {
+        w->show();
+        w->installEventFilter(&recorder);
+    };
+    open(forms::load<frmShear>());
+    open(forms::load<frmMoment>());
+    open(forms::load<frmInfluence>());
+    open(forms::load<frmVklAbout>());
+    open(forms::load<frmAnalysis3_Nonlinear>());
+    open(forms::load<frmAnalysis2_Influence>());
+    open(forms::load<frmDispl2>());
+    open(forms::load<frmDeflection>());
+    open(forms::load<frmDBuckl>());
+    open(forms::load<frmBuckl>());
+    open(forms::load<frmAxial>());
+    open(forms::load<frmAnaType>());
+    open(forms::load<frmInp>());
     EXPECT_EQ(Store.OpenWindows(2), 1);
+    messages.clear();
+
     main = forms::load<frmMain>();
-    for (const char* name : {"frmAnaType", "frmAxial", "frmBuckl", "frmDBuckl", "frmDeflection", "frmDispl2",
-                             "frmAnalysis2_Influence", "frmAnalysis3_Nonlinear", "frmVklAbout", "frmInfluence",
-                             "frmMoment", "frmShear"})
-        EXPECT_EQ(FindNamedForm(name), nullptr) << name;
+    // The reset before the unloading closes the result windows first, in its
+    // own order; the rest go in the order of the load.
+    const std::vector<std::string> expected = {
+        "frmDBuckl",  "frmAxial", "frmShear",  "frmMoment", "frmDeflection",          "frmInfluence",
+        "frmAnaType", "frmBuckl", "frmDispl2", "frmAnalysis2_Influence", "frmAnalysis3_Nonlinear", "frmInp",
+        "frmVklAbout"};
+    std::vector<std::string> firstHides;
+    for (const std::string& name : recorder.order)
+        if (std::find(firstHides.begin(), firstHides.end(), name) == firstHides.end()) firstHides.push_back(name);
+    EXPECT_EQ(firstHides, expected);
+    for (const std::string& name : expected) {
+        if (name != "frmInp") EXPECT_EQ(FindNamedForm(name), nullptr) << name;
+    }
     EXPECT_EQ(Store.OpenWindows(2), 0);
     EXPECT_EQ(Store.OpenWindows(7), 0);
     // The board is only hidden by its close handling.
     ASSERT_NE(FindNamedForm("frmInp"), nullptr);
     EXPECT_FALSE(FindNamedForm("frmInp")->isVisible());
+    FindNamedForm("frmInp")->removeEventFilter(&recorder);
 }
 
 TEST_F(MainWindowTest, OutputCommandsRefuseBeforeAnAnalysis) {
