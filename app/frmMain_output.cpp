@@ -98,14 +98,13 @@ void frmMain::mnuOutInflunce_Click() {
 
 namespace {
 
-// The result window that answers to a name, with its commands.
+// The print or preview command of a result window, when it is loaded.
 template <typename Window>
-bool run_on(bool print) {
+void run_on(bool print) {
     Window* w = forms::find<Window>();
-    if (!w) return true;
+    if (!w) return;
     if (print) w->mnuPrintStart_Click();
     else w->mnuPrintPreView_Click();
-    return true;
 }
 
 void print_or_preview(bool print) {

@@ -10,7 +10,6 @@
 #include "app/frmMain.h"
 #include "app/lifecycle.h"
 #include "platform/qt_platform.h"
-#include "viewers/stand_ins.h"
 
 namespace {
 
