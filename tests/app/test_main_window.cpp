@@ -520,3 +520,18 @@ TEST_F(MainWindowTest, StructureInformationShowsTheKindAndTheCounts) {
     forms::unload<frmInformation>();
     ResetModelDefaults(Store);
 }
+
+TEST_F(MainWindowTest, ShortcutsRunTheirCommands) {
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QTest::keyClick(main, Qt::Key_T, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(main->mnuFileToolbar->text(), "Toolbar 보이기(&T)");
+    QTest::keyClick(main, Qt::Key_A, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(messages.shown(), (std::vector<ShownMessage>{NoAnalysis}));
+    QTest::keyClick(main, Qt::Key_H, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(main->StatusPanel(1), "프로그램 사용에 대하여");
+}
