@@ -56,19 +56,7 @@ void frmDBuckl::Form_Load() {
     if (!mode_run()) return;
     if (Store.AnalysisType == 3) setWindowTitle("Varkel 진동 모드 ");
 
-    const DisplaySettings& c = Store.Current;
-    linDefl.tmpl().setBorderColor(c.DeformedShapeColor);
-    linSupp1.tmpl().setBorderColor(c.SupportColor);
-    linSpring1.tmpl().setBorderColor(c.SupportColor);
-    shpSpring1.tmpl().setBorderColor(c.SupportColor);
-    shpRoll1.tmpl().setFillColor(c.SupportColor);
-    shpOrgNode.tmpl().setFillColor(c.DeformedStructureColor);
-    for (LineObject* t : {&linOriginal.tmpl(), &linSupp.tmpl(), &linSpring.tmpl()})
-        t->setBorderColor(c.DeformedStructureColor);
-    shpSpring.tmpl().setBorderColor(c.DeformedStructureColor);
-    shpRoll.tmpl().setFillColor(c.DeformedStructureColor);
-    linDefl.tmpl().setBorderWidth(c.DeformedShapeLineWidth);
-    linOriginal.tmpl().setBorderWidth(c.DeformedStructureLineWidth);
+    apply_templates(Store.Current.DeformedStructureColor, Store.Current.SupportColor);
 
     // A mode the run did not produce has no shape to draw.
     if (Store.SelectedMode < 1 || Store.SelectedMode > Store.TotalDof) return;
@@ -101,18 +89,7 @@ void frmDBuckl::ComputeModeShapeRatio() {
 }
 
 void frmDBuckl::DrawModeShape() {
-    const int div = divisions();
-    bool solverThere = true;
-    for (int i = 1; i <= Store.ElementCount; ++i) {
-        for (int j = 1; j <= div; ++j) linDefl.Load(SegmentIndex(i, j, div));
-        if (!solverThere || !member_has_results(i)) continue;
-        Store.DiagramElement = i;
-        if (!CallModeShape(Store)) {
-            solverThere = false;
-            continue;
-        }
-        if (values_finite()) place_member_curve(i, ratio_factors(), true);
-    }
+    draw_curves(CallModeShape, [](int) { return ratio_factors(); }, true);
     // The solver has put the mode's node values into the node records.
     DeformedSymbolObjects w = Symbols();
     DrawDisplacedSupports(w);

@@ -98,18 +98,8 @@ void frmDeflection::SetUpDeflectionView() {
     if (!(Store.AnalysisType == -1 || Store.AnalysisType == 0) || Store.AnalysisDone != 1) return;
     Store.OpenWindows(6) = 1;
 
-    const DisplaySettings& c = Store.Current;
-    for (LineObject* t : {&linDefl.tmpl(), &linSupp1.tmpl(), &linSpring1.tmpl()}) t->setBorderColor(c.DeformedShapeColor);
-    shpSpring1.tmpl().setBorderColor(c.DeformedShapeColor);
-    ShpDefl.tmpl().setFillColor(c.DeformedShapeColor);
-    shpRoll1.tmpl().setFillColor(c.DeformedShapeColor);
-    linOriginal.tmpl().setBorderColor(c.DeformedStructureColor);
-    linSupp.tmpl().setBorderColor(c.SupportColor);
-    linSpring.tmpl().setBorderColor(c.SupportColor);
-    shpSpring.tmpl().setBorderColor(c.SupportColor);
-    shpRoll.tmpl().setFillColor(c.SupportColor);
-    linDefl.tmpl().setBorderWidth(c.DeformedShapeLineWidth);
-    linOriginal.tmpl().setBorderWidth(c.DeformedStructureLineWidth);
+    apply_templates(Store.Current.SupportColor, Store.Current.DeformedShapeColor);
+    ShpDefl.tmpl().setFillColor(Store.Current.DeformedShapeColor);
 
     FitDeformedView();
     ComputeDeflectionRatio();
@@ -129,18 +119,7 @@ void frmDeflection::DrawDeflectedStructure() {
     DrawDisplacedSupports(w);
 
     Store.DiagramKind = 4;
-    const int div = divisions();
-    bool solverThere = true;
-    for (int i = 1; i <= Store.ElementCount; ++i) {
-        for (int j = 1; j <= div; ++j) linDefl.Load(SegmentIndex(i, j, div));
-        if (!solverThere || !member_has_results(i)) continue;
-        Store.DiagramElement = i;
-        if (!CallDiagram(Store)) {
-            solverThere = false;
-            continue;
-        }
-        if (values_finite()) place_member_curve(i, ratio_factors(), true);
-    }
+    draw_curves(CallDiagram, [](int) { return ratio_factors(); }, true);
 
     const double size = 4 * linDefl.tmpl().BorderWidth();
     for (int e = 1; e <= Store.DisplayNodeCount; ++e) {
@@ -199,13 +178,7 @@ void frmDeflection::mnuDeflRatio_Click() {
     forms::unload<frmDeflRatio>();
 
     Store.DiagramKind = 4;
-    const int div = divisions();
-    for (int i = 1; i <= Store.ElementCount; ++i) {
-        if (!member_has_results(i) || !linDefl.isLoaded(SegmentIndex(i, div, div))) continue;
-        Store.DiagramElement = i;
-        if (!CallDiagram(Store)) break;
-        if (values_finite()) place_member_curve(i, ratio_factors(), false);
-    }
+    draw_curves(CallDiagram, [](int) { return ratio_factors(); }, false);
     place_markers();
     // The displaced symbols follow the curve to the new ratio.
     DeformedSymbolObjects w = Symbols();

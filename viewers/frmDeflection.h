@@ -7,6 +7,11 @@
 #include <QAction>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
+
+#include "app/ModelStore.h"
+
 #include "platform/drawing_objects.h"
 #include "symbols/deformed_symbols.h"
 #include "viewers/result_frame.h"
@@ -55,6 +60,13 @@ protected:
     };
     void place_member_curve(int i, const Factors& m, bool show);
     static Factors ratio_factors();
+    // Every member's segments placed from its solver call (DIAGRAM or
+    // EIG_DEFLC) by its factors; a first drawing loads every segment and
+    // shows the placed ones, a later one moves the loaded ones only.
+    void draw_curves(bool (*call)(ModelStore&), const std::function<Factors(int)>& factors, bool first);
+    // Template colours and widths; the undisplaced and displaced symbols
+    // take the two colours given.
+    void apply_templates(int32_t undisplacedColour, int32_t displacedColour);
     // Loads and places linOriginal(i) of every member.
     void draw_member_lines();
     // True where the input board shows node n's dot.

@@ -180,6 +180,39 @@ void DeformedShapeWindow::place_member_curve(int i, const Factors& m, bool show)
     }
 }
 
+void DeformedShapeWindow::draw_curves(bool (*call)(ModelStore&), const std::function<Factors(int)>& factors,
+                                      bool first) {
+    const int div = divisions();
+    for (int i = 1; i <= Store.ElementCount; ++i) {
+        if (first)
+            for (int j = 1; j <= div; ++j) linDefl.Load(SegmentIndex(i, j, div));
+        if (!member_has_results(i) || !linDefl.isLoaded(SegmentIndex(i, div, div))) continue;
+        Store.DiagramElement = i;
+        // Without the routine the rest stays unplaced and hidden.
+        if (!call(Store)) {
+            for (int k = i + 1; first && k <= Store.ElementCount; ++k)
+                for (int j = 1; j <= div; ++j) linDefl.Load(SegmentIndex(k, j, div));
+            return;
+        }
+        if (values_finite()) place_member_curve(i, factors(i), first);
+    }
+}
+
+void DeformedShapeWindow::apply_templates(int32_t undisplacedColour, int32_t displacedColour) {
+    const DisplaySettings& c = Store.Current;
+    linDefl.tmpl().setBorderColor(c.DeformedShapeColor);
+    linOriginal.tmpl().setBorderColor(c.DeformedStructureColor);
+    shpOrgNode.tmpl().setFillColor(c.DeformedStructureColor);
+    for (LineObject* t : {&linSupp.tmpl(), &linSpring.tmpl()}) t->setBorderColor(undisplacedColour);
+    shpSpring.tmpl().setBorderColor(undisplacedColour);
+    shpRoll.tmpl().setFillColor(undisplacedColour);
+    for (LineObject* t : {&linSupp1.tmpl(), &linSpring1.tmpl()}) t->setBorderColor(displacedColour);
+    shpSpring1.tmpl().setBorderColor(displacedColour);
+    shpRoll1.tmpl().setFillColor(displacedColour);
+    linDefl.tmpl().setBorderWidth(c.DeformedShapeLineWidth);
+    linOriginal.tmpl().setBorderWidth(c.DeformedStructureLineWidth);
+}
+
 void DeformedShapeWindow::draw_member_lines() {
     const double S = Store.DeformedViewScale, Ox = Store.DeformedViewOriginX, Oy = Store.DeformedViewOriginY;
     for (int i = 1; i <= Store.ElementCount; ++i) {

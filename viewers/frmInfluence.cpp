@@ -16,19 +16,7 @@ void frmInfluence::Form_Load() {
     if (Store.AnalysisType != 2 || Store.AnalysisDone != 1) return;
     Store.OpenWindows(7) = 1;
 
-    const DisplaySettings& c = Store.Current;
-    for (LineObject* t : {&linDefl.tmpl(), &linSupp1.tmpl(), &linSpring1.tmpl()}) t->setBorderColor(c.DeformedShapeColor);
-    shpSpring1.tmpl().setBorderColor(c.DeformedShapeColor);
-    shpRoll1.tmpl().setFillColor(c.DeformedShapeColor);
-    shpOrgNode.tmpl().setFillColor(c.DeformedStructureColor);
-    linOriginal.tmpl().setBorderColor(c.DeformedStructureColor);
-    linSupp.tmpl().setBorderColor(c.SupportColor);
-    linSpring.tmpl().setBorderColor(c.SupportColor);
-    shpSpring.tmpl().setBorderColor(c.SupportColor);
-    shpRoll.tmpl().setFillColor(c.SupportColor);
-    linDefl.tmpl().setBorderWidth(c.DeformedShapeLineWidth);
-    linOriginal.tmpl().setBorderWidth(c.DeformedStructureLineWidth);
-
+    apply_templates(Store.Current.SupportColor, Store.Current.DeformedShapeColor);
     DrawInfluenceView();
 }
 
@@ -69,18 +57,7 @@ DeformedShapeWindow::Factors frmInfluence::factors_of(int i) const {
 
 void frmInfluence::DrawInfluenceLine() {
     Store.DiagramKind = 4;
-    const int div = divisions();
-    bool solverThere = true;
-    for (int i = 1; i <= Store.ElementCount; ++i) {
-        for (int j = 1; j <= div; ++j) linDefl.Load(SegmentIndex(i, j, div));
-        if (!solverThere || !member_has_results(i)) continue;
-        Store.DiagramElement = i;
-        if (!CallDiagram(Store)) {
-            solverThere = false;
-            continue;
-        }
-        if (values_finite()) place_member_curve(i, factors_of(i), true);
-    }
+    draw_curves(CallDiagram, [this](int i) { return factors_of(i); }, true);
 }
 
 void frmInfluence::Form_QueryUnload(int& Cancel, int UnloadMode) {

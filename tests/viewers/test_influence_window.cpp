@@ -146,7 +146,9 @@ TEST(InfluenceWindow, MomentAtMidspanIsTheTriangle) {
             const LineObject& seg = w->linDefl[(i - 1) * 20 + j];
             const double base = 2.0 * (i - 1) + 2.0 * (j - 1) / 20;
             const double x = (seg.X1() - Ox) / S;
-            if (i != 2) EXPECT_NEAR(x, base, 1e-4) << i << " " << j;
+            if (i != 2) {
+                EXPECT_NEAR(x, base, 1e-4) << i << " " << j;
+            }
             EXPECT_NEAR(x, base, 0.15) << i << " " << j;
             const double eta = x <= a ? x * (L - a) / L : a * (L - x) / L;
             const double offset = Oy - seg.Y1();
