@@ -79,6 +79,21 @@ QPoint centre_of(const ShapeObject& s) {
                   static_cast<int>(std::lround(s.Top() + s.Height() / 2)));
 }
 
+// A portal fixed at node 1 and on a roller at node 4, pushed sideways at
+// node 2; node 4 moves and carries an X spring.
+void sway_portal(AnalysedModel& m) {
+    const int a = m.node(0, 0), b = m.node(0, 3), c = m.node(4, 3), d = m.node(4, 0);
+    m.member(a, b, kFrame);
+    m.member(b, c, kFrame);
+    m.member(c, d, kFrame);
+    m.support(a, 1, 1, 1);
+    m.support(d, 0, 1, 0);
+    m.joint_load(b, 5, 0, 0);
+    Store.SpringCount = 1;
+    Store.Springs[1] = SpringRecord{{10, 0, 0, 0, 0, 0}, d};
+    Store.SpringSideX[1] = 1;
+}
+
 // Runs the ratio command with the dialog answered by answer.
 void ratio_command(frmDeflection* w, std::function<void(frmDeflRatio*)> answer) {
     auto timer = when_shown<frmDeflRatio>(std::move(answer));
@@ -295,15 +310,19 @@ TEST(DeflectionRatioDialog, ShowsTheRatioAndRefusesWhatIsNoFiniteNumber) {
 TEST(DeflectionRatioDialog, NewRatioMovesCurveMarkersAndDisplacedSymbols) {
     MessageScript script;
     AnalysedModel m;
-    y_released_tee(m);
+    sway_portal(m);
     ASSERT_TRUE(viewers_test::run_analysis(-1));
     frmDeflection* w = forms::load<frmDeflection>();
+    // The roller and the spring at node 4 stand off their undisplaced place.
+    ASSERT_GT(std::fabs(w->linSupp1[9].X1() - w->linSupp[9].X1()), 5);
+    ASSERT_GT(std::fabs(w->linSpring1[1].X1() - w->linSpring[1].X1()), 5);
     const int segments = w->linDefl.loadedCount(), supportLines = w->linSupp1.loadedCount();
     auto snapshot = [w] {
         std::vector<double> v;
         for (int j = 1; j < w->linDefl.slots(); ++j) v.push_back(w->linDefl[j].Y1());
         for (int e = 1; e <= Store.DisplayNodeCount; ++e) v.push_back(w->ShpDefl[e].Top());
         for (int j = 1; j < w->linSupp1.slots(); ++j) v.push_back(w->linSupp1[j].X1());
+        for (int j = 1; j < w->linSpring1.slots(); ++j) v.push_back(w->linSpring1[j].X2());
         return v;
     };
     const std::vector<double> before = snapshot();
@@ -329,6 +348,10 @@ TEST(DeflectionRatioDialog, NewRatioMovesCurveMarkersAndDisplacedSymbols) {
             EXPECT_EQ(w->linSupp1[i].Y2(), w->linSupp[i].Y2()) << i;
             EXPECT_EQ(w->linSupp1[i].Visible(), w->linSupp[i].Visible()) << i;
         }
+    for (int j = 1; j <= 27; ++j) {
+        EXPECT_EQ(w->linSpring1[j].X1(), w->linSpring[j].X1()) << j;
+        EXPECT_EQ(w->linSpring1[j].X2(), w->linSpring[j].X2()) << j;
+    }
     for (int e = 1; e <= Store.DisplayNodeCount; ++e) {
         const int n = Store.DisplayNodes[static_cast<size_t>(e)].Node;
         const NodeRecord& node = Store.Nodes[n];
@@ -343,7 +366,7 @@ TEST(DeflectionRatioDialog, NewRatioMovesCurveMarkersAndDisplacedSymbols) {
         r->txtNewRatio->setText(Q(GeneralNumber(-ratio)));
         r->cmdOK_Click();
     });
-    const double mirrored = w->ShpDefl[3].Top();
+    const double mirrored = w->ShpDefl[3].Left();
     ratio_command(w, [ratio](frmDeflRatio* r) {
         r->txtNewRatio->setText(Q(GeneralNumber(ratio)));
         r->cmdOK_Click();
@@ -351,10 +374,10 @@ TEST(DeflectionRatioDialog, NewRatioMovesCurveMarkersAndDisplacedSymbols) {
     const std::vector<double> after = snapshot();
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < after.size(); ++i) EXPECT_NEAR(after[i], before[i], 1e-3) << i;
-    // Marker 3 (C, second member's end) is 8 px across.
-    const double top = Store.DeformedViewOriginY - Store.DeformedViewScale * Store.Nodes[2].Coord[1] - 4;
-    EXPECT_GT(std::fabs(mirrored - top), 1);
-    EXPECT_NEAR(mirrored - top, top - w->ShpDefl[3].Top(), 1e-3);
+    // Marker 3 (node 3, swayed sideways) is 8 px across.
+    const double left = Store.DeformedViewOriginX + Store.DeformedViewScale * Store.Nodes[3].Coord[0] - 4;
+    EXPECT_GT(std::fabs(mirrored - left), 1);
+    EXPECT_NEAR(mirrored - left, left - w->ShpDefl[3].Left(), 1e-3);
     close_window<frmDeflection>();
     EXPECT_TRUE(script.shown().empty());
 }

@@ -9,6 +9,7 @@
 
 #include "app/ModelStore.h"
 #include "app/frmMain.h"
+#include "board/frmInp.h"
 #include "support/message_script.h"
 #include "support/store_fixture.h"
 #include "viewers/analysed_model.h"
@@ -285,5 +286,36 @@ TEST(DeflectionWindow, OpenedAndClosedThroughTheOutputMenu) {
     forms::load<frmDeflection>();
     close_window<frmDeflection>();
     EXPECT_EQ(Store.DisplayNodes.size(), 3u);
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST(DeflectionWindow, MarkersFollowTheBoardsDots) {
+    main_window();
+    MessageScript script;
+    AnalysedModel m;
+    const int a = m.node(0, 0), b = m.node(2, 0), c = m.node(4, 0);
+    m.uniform_load(m.member(a, b, kBeam), 1);
+    m.member(b, c, kBeam);
+    m.support(a, 1, 1, 0);
+    m.support(b, 0, 1, 0);
+    m.support(c, 0, 1, 0);
+    discontinuity(b, 0, 0, 1);
+    ASSERT_TRUE(m.analyse());
+    viewers_test::classify_supports();
+
+    // The board hides the dots of node 2 (a discontinuity) and node 3.
+    frmInp* board = InputBoard();
+    for (int n = 1; n <= 3; ++n) {
+        if (!board->shpNode.isLoaded(n)) board->shpNode.Load(n);
+        board->shpNode[n].setVisible(n == 1);
+    }
+    frmDeflection* w = forms::load<frmDeflection>();
+    ASSERT_EQ(Store.DisplayNodeCount, 3);
+    EXPECT_TRUE(w->ShpDefl[1].Visible());
+    EXPECT_TRUE(w->ShpDefl[2].Visible());   // the hinge's marker shows
+    EXPECT_FALSE(w->ShpDefl[3].Visible());  // a plain node follows the board
+    close_window<frmDeflection>();
+    forms::forget(board);
+    delete board;
     EXPECT_TRUE(script.shown().empty());
 }
