@@ -35,29 +35,7 @@ void place_support(int k, int kind, const SupportSet& set, Placement p, bool sho
         p == Placement::Undisplaced ? deformed::undisplaced_anchor(r.Node) : deformed::displaced_anchor(r.Node);
     if (!deformed::finite(anchor)) return;
     const SupportFigure figure = SupportSymbol(kind, Store.SupportDir[k], anchor, r.Angle);
-
-    const int lineBase = kLines * (k - 1);
-    for (int j = 1; j <= figure.lineCount; ++j)
-        PlaceLine(set.lines[lineBase + j], figure.lines[static_cast<size_t>(j - 1)]);
-    if (show) {
-        for (int j = 1; j <= figure.lineCount; ++j) {
-            set.lines[lineBase + j].setBorderWidth(2);
-            set.lines[lineBase + j].setVisible(true);
-        }
-    }
-    if (figure.rollerCount == 0) return;
-
-    const int rollerBase = kRollers * (k - 1);
-    for (int j = 1; j <= kRollers; ++j) {
-        ShapeObject& roller = set.rollers[rollerBase + j];
-        const SymbolPoint c = figure.rollerCentres[static_cast<size_t>(j - 1)];
-        roller.setHeight(Single(figure.rollerDiameter));
-        roller.setWidth(roller.Height());
-        roller.setTop(Single(c.y - roller.Height() / 2));
-        roller.setLeft(Single(c.x - roller.Width() / 2));
-    }
-    if (show)
-        for (int j = 1; j <= kRollers; ++j) set.rollers[rollerBase + j].setVisible(true);
+    PlaceSupportFigure(set.lines, set.rollers, k, figure, show);
 }
 
 void draw(DeformedSymbolObjects& w, int kind, Placement p) { place_support(Store.LoopK, kind, set_of(w, p), p, true); }
