@@ -1,0 +1,142 @@
+// Node records of the member ends at discontinuity nodes, as the static
+// analyses leave them after the model's own node rows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "solver_model.h"
+
+namespace {
+
+using varkel::test::SolverModel;
+
+constexpr int kBeam = 1, kTruss = 2, kFrame = 3;
+constexpr int kLinear = -1;
+
+// Marks the records after the model's nodes so that a write shows.
+void mark_beyond(SolverModel& m, double mark)
+{
+    for (std::size_t k = static_cast<std::size_t>(m.NodeCount); k < m.Nodes.size(); ++k)
+        for (double& d : m.Nodes[k].Displacement) d = mark;
+}
+
+// Without discontinuities no record after NodeCount is written.
+TEST(ReleasedEnds, ModelWithoutDiscontinuitiesWritesOnlyItsNodeRows)
+{
+    SolverModel m;
+    m.material(1, 100, 2);
+    m.node(0, 0);
+    m.node(3, 0);
+    m.member(1, 2, kFrame);
+    m.support(1, 1, 1, 1);
+    m.joint_load(2, 0, -1, 0);
+    mark_beyond(m, 123.5);
+    m.run(kLinear);
+    ASSERT_EQ(m.SolverError, 0);
+    EXPECT_NEAR(m.disp(2, 2), -27.0 / 6.0, 1e-12);  // -PL^3/3EI
+    for (std::size_t k = 2; k < m.Nodes.size(); ++k)
+        for (double d : m.Nodes[k].Displacement) ASSERT_EQ(d, 123.5) << "record " << k + 1;
+}
+
+// Frame member, pinned at its left end through a hinge (the node's rotation
+// has no equation), fixed at the right, uniform load q: the released left
+// end turns by -(fef(3)) / (4EI/L) = -qL^3/48EI, the propped-cantilever slope.
+TEST(ReleasedEnds, RotationOfAHingedEndComesFromTheMembersOwnStiffnessAndLoad)
+{
+    const double L = 6, EI = 2.5, q = 1.5;
+    SolverModel m;
+    m.material(1, 1e5, EI);
+    m.node(0, 0);
+    m.node(L, 0);
+    m.member(1, 2, kFrame);
+    m.support(1, 1, 1, 0);
+    m.support(2, 1, 1, 1);
+    m.discontinuity(1, 0, 0, 1);
+    m.member_load(1, 2, 1, q, q, 0, 0);
+    mark_beyond(m, 9.0);
+    m.run(kLinear);
+    ASSERT_EQ(m.SolverError, 0);
+    EXPECT_EQ(m.Elements[0].EndCode, 67);
+    EXPECT_EQ(m.Nodes[0].EquationNo[2], -1);
+    EXPECT_EQ(m.disp(1, 3), 0.0);
+    EXPECT_NEAR(m.released(1, 1), 0, 1e-15);
+    EXPECT_NEAR(m.released(1, 2), 0, 1e-15);
+    EXPECT_NEAR(m.released(1, 3), -q * L * L * L / (48 * EI), 1e-12);
+    EXPECT_EQ(m.released(2, 1), 9.0);  // one record only
+    // propped cantilever: R_pin = 3qL/8, fixed-end moment qL^2/8
+    EXPECT_NEAR(m.reaction(1, 2), 3 * q * L / 8, 1e-9);
+    EXPECT_NEAR(m.reaction(2, 3), -q * L * L / 8, 1e-9);
+}
+
+// Cantilever AB, hinge at B to a link BC on a roller at C, P down at B,
+// with the hinge entered twice at B: each discontinuity record gives one
+// record per member end there, in record order, members ascending. B
+// deflects -PL^3/3EI; member 1 ends with -PL^2/2EI, the link turns PL^2/3EI.
+TEST(ReleasedEnds, TwoDiscontinuityRecordsOnANodeGiveTwoRecordsPerMemberEnd)
+{
+    const double L = 2, EI = 1.5, P = 1.2;
+    SolverModel m;
+    m.material(1, 1, EI);
+    m.node(0, 0);
+    m.node(L, 0);
+    m.node(2 * L, 0);
+    m.member(1, 2, kBeam);
+    m.member(2, 3, kBeam);
+    m.support(1, 1, 1, 1);
+    m.support(3, 0, 1, 0);
+    m.discontinuity(2, 0, 0, 1);
+    m.discontinuity(2, 0, 0, 1);
+    m.joint_load(2, 0, -P, 0);
+    mark_beyond(m, 7.0);
+    m.run(kLinear);
+    ASSERT_EQ(m.SolverError, 0);
+    const double delta = P * L * L * L / (3 * EI);
+    const double rotation[4] = {-P * L * L / (2 * EI), delta / L, -P * L * L / (2 * EI), delta / L};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(m.released(k, 1), 0, 1e-12) << "record " << k;
+        EXPECT_NEAR(m.released(k, 2), -delta, 1e-9) << "record " << k;
+        EXPECT_NEAR(m.released(k, 3), rotation[k - 1], 1e-9) << "record " << k;
+    }
+    EXPECT_EQ(m.released(5, 1), 7.0);
+    EXPECT_EQ(m.EndReleaseCount, 0);
+}
+
+// Truss bars at a discontinuity node: their end rotations are released and
+// come out as the chord rotation (v2 - v1)/L of each bar; X and Y are the
+// node's. Triangle (0,0) pin, (6,0) roller, apex (3,4) loaded (3, -8).
+TEST(ReleasedEnds, TrussBarsAtADiscontinuityTurnWithTheirChord)
+{
+    SolverModel m;
+    m.material(1, 2, 0.5);
+    m.node(0, 0);
+    m.node(6, 0);
+    m.node(3, 4);
+    m.member(1, 2, kTruss);
+    m.member(1, 3, kTruss);
+    m.member(2, 3, kTruss);
+    m.support(1, 1, 1, 0);
+    m.support(2, 0, 1, 0);
+    m.discontinuity(3, 0, 0, 1);
+    m.joint_load(3, 3, -8, 0);
+    m.run(kLinear);
+    ASSERT_EQ(m.SolverError, 0);
+    // bar forces of joint equilibrium, N L / EA stretches: u2 = 4.5*6/2,
+    // bar 1-3 and 2-3 forces -2.5 and -7.5 (length 5)
+    const double u2 = 4.5 * 6 / 2, e13 = -2.5 * 5 / 2, e23 = -7.5 * 5 / 2;
+    // apex from the two stretches: 0.6 u3 + 0.8 v3 = e13, -0.6 (u3 - u2) + 0.8 v3 = e23
+    const double u3 = (e13 - e23 + 0.6 * u2) / 1.2, v3 = (e13 - 0.6 * u3) / 0.8;
+    ASSERT_NEAR(m.disp(3, 1), u3, 1e-9);
+    ASSERT_NEAR(m.disp(3, 2), v3, 1e-9);
+    // chord rotation: transverse displacement (-s u + c v) difference / L
+    const double chord13 = (-0.8 * u3 + 0.6 * v3) / 5;
+    const double chord23 = (-0.8 * (u3 - u2) - 0.6 * v3) / 5;
+    // records: bar 2 (1-3) right end, then bar 3 (2-3) right end
+    EXPECT_NEAR(m.released(1, 1), u3, 1e-9);
+    EXPECT_NEAR(m.released(1, 2), v3, 1e-9);
+    EXPECT_NEAR(m.released(1, 3), chord13, 1e-9);
+    EXPECT_NEAR(m.released(2, 1), u3, 1e-9);
+    EXPECT_NEAR(m.released(2, 2), v3, 1e-9);
+    EXPECT_NEAR(m.released(2, 3), chord23, 1e-9);
+}
+
+}  // namespace
