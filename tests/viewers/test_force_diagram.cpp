@@ -375,3 +375,31 @@ TEST(ForceDiagram, MembersWithoutResultsDrawOnlyTheirStructureLine) {
         EXPECT_EQ(calls_for_member_3, 0);
     }
 }
+
+// Truss A(0,0)-B(8,0) with top node C(4,3), pin at A, roller at B, 10 down
+// at C. Bars AC and CB (length 5, sin = 3/5): 2 N sin = 10, N = -25/3
+// (compression); bar AB: N cos = 25/3 * 4/5 = 20/3 (tension). The axial
+// window of a truss shows its structure lines and these extremes, and no
+// diagram along the bars (the truss display replaces it).
+TEST(ForceDiagram, TrussAxialWindowShowsStructureAndExtremesOnly) {
+    AnalysedModel m;
+    const int a = m.node(0, 0), b = m.node(8, 0), c = m.node(4, 3);
+    m.member(a, c, viewers_test::kTruss);
+    m.member(c, b, viewers_test::kTruss);
+    m.member(a, b, viewers_test::kTruss);
+    m.support(a, 1, 1, 0);
+    m.support(b, 0, 1, 0);
+    m.joint_load(c, 0, -10, 0);
+    ASSERT_TRUE(m.analyse());
+    ASSERT_EQ(Store.StructureKind, 2);
+
+    frmAxial* w = forms::load<frmAxial>();
+    EXPECT_EQ(w->lblPos->text(), "6.67E+00");
+    EXPECT_EQ(w->lblNeg->text(), "-8.33E+00");
+    EXPECT_NEAR(Store.DiagramMax, 25.0 / 3, 1e-9);
+    EXPECT_TRUE(w->linOriginal.loadedExactly(3));
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(w->linOriginal[i].Visible()) << i;
+    for (int i = 1; i < w->linDefl.slots(); ++i)
+        EXPECT_FALSE(w->linDefl.isLoaded(i) && w->linDefl[i].Visible()) << i;
+    close_window<frmAxial>();
+}
