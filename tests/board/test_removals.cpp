@@ -7,6 +7,9 @@ namespace {
 
 constexpr int32_t Settled = 0xFA00FA;  // RGB(250, 0, 250)
 
+// The records are packed: a double of a record at an odd place is copied
+// (double{...}) before a check takes it by reference.
+
 template <typename R>
 std::vector<int> nodes_of(const Array1<R>& list, int count) {
     std::vector<int> v;
@@ -141,7 +144,7 @@ TEST_F(RemovalTest, RemovingASupportDropsItsSettlementsAndShowsItsDotAgain) {
     click_node(ModeRemoveSupport, 2);
     EXPECT_EQ(nodes_of(Store.Supports, Store.SupportCount), std::vector<int>{3});
     EXPECT_EQ(nodes_of(Store.Settlements, Store.SettlementCount), std::vector<int>{3});
-    EXPECT_EQ(Store.Settlements[1].Settle[1], -0.02);
+    EXPECT_EQ(double{Store.Settlements[1].Settle[1]}, -0.02);
     EXPECT_TRUE(board->shpNode[2].Visible());
     EXPECT_TRUE(consistent());
 }
@@ -196,7 +199,7 @@ TEST_F(RemovalTest, RemovingSettlementTwoOfThreeKeepsTheOthersPainted) {
     for (int n : {1, 2, 3}) give_settlement(n, -0.01 * n);
     click_node(ModeRemoveSettlement, 2);
     EXPECT_EQ(nodes_of(Store.Settlements, Store.SettlementCount), (std::vector<int>{1, 3}));
-    EXPECT_EQ(Store.Settlements[2].Settle[1], -0.03);
+    EXPECT_EQ(double{Store.Settlements[2].Settle[1]}, -0.03);
     EXPECT_EQ(board->linSupp[1].BorderColor(), Settled);
     EXPECT_EQ(board->linSupp[9].BorderColor(), board->linSupp.tmpl().BorderColor());
     EXPECT_EQ(board->shpRoll[3].FillColor(), board->shpRoll.tmpl().FillColor());
@@ -285,7 +288,7 @@ TEST_F(RemovalTest, MemberLoadModeRemovesLoadsTemperaturesAndFabricationErrorsOf
     EXPECT_EQ(Store.UniformTempCount, 0);
     EXPECT_EQ(Store.NonuniformTempCount, 1);
     ASSERT_EQ(Store.FabricationErrorCount, 1);
-    EXPECT_EQ(Store.FabricationErrors[1].Error, 0.1);
+    EXPECT_EQ(double{Store.FabricationErrors[1].Error}, 0.1);
     EXPECT_EQ(Store.RemovedCount, 1);  // the last removal, of fabrication errors
     EXPECT_EQ(board->linElem[2].BorderColor(), board->linElem.tmpl().BorderColor());
     EXPECT_EQ(board->linElem[3].BorderColor(), 0xFF6400);
@@ -340,7 +343,7 @@ TEST_F(RemovalTest, RemovingAMemberRenumbersItsFollowersAndTheirLoads) {
     EXPECT_EQ(Store.FabricationErrors[1].Element, 2);
     ASSERT_EQ(Store.FixedEndForceCount, 1);
     EXPECT_EQ(Store.FixedEndForces[1].Element, 3);
-    EXPECT_EQ(Store.FixedEndForces[1].Force[0], 4);
+    EXPECT_EQ(double{Store.FixedEndForces[1].Force[0]}, 4);
     EXPECT_EQ(board->lblElem[3].Caption(), "[3]");
     EXPECT_TRUE(consistent());
 }
@@ -417,7 +420,7 @@ TEST_F(EditTest, DeletingANodeOfMembersTwoAndFiveOfSevenKeepsLoadsOnTheirMembers
     EXPECT_EQ(Store.FabricationErrors[1].Element, 4);
     ASSERT_EQ(Store.FixedEndForceCount, 1);
     EXPECT_EQ(Store.FixedEndForces[1].Element, 5);
-    EXPECT_EQ(Store.FixedEndForces[1].Force[0], 7);
+    EXPECT_EQ(double{Store.FixedEndForces[1].Force[0]}, 7);
     // Old member 6 = (3, 6) is drawn from node 3 to the moved node 5.
     EXPECT_EQ(board->linElem[4].X2(), ModelToBoardX(8));
     EXPECT_EQ(board->linElem[4].Y2(), ModelToBoardY(4));
@@ -439,7 +442,7 @@ TEST_F(RemovalTest, DeletingASettledSupportedNodeRenumbersEveryLaterReference) {
     EXPECT_EQ(Store.NodeCount, 4);
     EXPECT_EQ(nodes_of(Store.Supports, Store.SupportCount), std::vector<int>{3});
     EXPECT_EQ(nodes_of(Store.Settlements, Store.SettlementCount), std::vector<int>{3});
-    EXPECT_EQ(Store.Settlements[1].Settle[1], -0.04);
+    EXPECT_EQ(double{Store.Settlements[1].Settle[1]}, -0.04);
     EXPECT_EQ(nodes_of(Store.Springs, Store.SpringCount), std::vector<int>{4});
     EXPECT_EQ(nodes_of(Store.JointLoads, Store.JointLoadCount), std::vector<int>{4});
     EXPECT_EQ(nodes_of(Store.Discontinuities, Store.DiscontinuityCount), std::vector<int>{2});
