@@ -1,9 +1,14 @@
 // Plain clicks in the edit modes on the real picture: misses and refusals,
 // the dialogs a click opens, adding nodes and members, the member split, and
 // the double click of the modify mode.
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 
+#include "dialogs/frmDisc.h"
+#include "dialogs/frmLoad.h"
 #include "dialogs/frmSettle.h"
+#include "dialogs/frmSupp.h"
 #include "edit_fixture.h"
 
 namespace {
@@ -225,6 +230,45 @@ TEST_F(ClickTest, DoubleClickOutsideTheModifyModeOpensNothing) {
     EXPECT_TRUE(watcher.shown().empty());
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0], Warning("부재를 선택해주세요!"));
+}
+
+// Near the left edge: a check box reacts to its indicator and caption only.
+void press(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+
+TEST_F(ClickTest, ItemsAddedThroughTheDialogsAClickOpensGoAgainInTheRemovalModes) {
+    ModalWatcher watcher([](QWidget* w) {
+        if (auto* s = dynamic_cast<frmSupp*>(w)) {
+            press(s->chkXdirection);
+            press(s->chkYdirection);
+            press(s->cmdOK);
+        } else if (auto* l = dynamic_cast<frmLoad*>(w)) {
+            press(l->chkYDir);
+            l->txtYDir->setText("-2");
+            press(l->cmdOK);
+        } else if (auto* d = dynamic_cast<frmDisc*>(w)) {
+            press(d->chkRDir);
+            press(d->cmdOK);
+        }
+    });
+    click_in(ModeAddSupport, 10, 0);
+    click_in(ModeAddJointLoad, 5, 4);
+    click_in(ModeAddDiscontinuity, 5, 4);
+    EXPECT_EQ(watcher.shown(), (std::vector<std::string>{"frmSupp", "frmLoad", "frmDisc"}));
+    ASSERT_EQ(Store.SupportCount, 1);
+    EXPECT_EQ(Store.Supports[1].Node, 5);
+    ASSERT_EQ(Store.JointLoadCount, 1);
+    EXPECT_EQ(Store.JointLoads[1].Node, 3);
+    EXPECT_EQ(double{Store.JointLoads[1].Load[1]}, -2);
+    ASSERT_EQ(Store.DiscontinuityCount, 1);
+    EXPECT_EQ(Store.Discontinuities[1].Node, 3);
+    EXPECT_TRUE(consistent());
+
+    click_in(ModeRemoveSupport, 10, 0);
+    click_in(ModeRemoveJointLoad, 5, 4);
+    click_in(ModeRemoveDiscontinuity, 5, 4);
+    EXPECT_EQ(Store.SupportCount + Store.JointLoadCount + Store.DiscontinuityCount, 0);
+    EXPECT_TRUE(consistent());
+    EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages()[0].prompt);
 }
 
 // ---- adding nodes --------------------------------------------------------------------
