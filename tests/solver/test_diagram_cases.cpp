@@ -1,0 +1,193 @@
+// Member diagrams at the edges of the engine: a member without loads, an
+// axial load that stops short of the member's end, a column's global
+// displacements, the influence run's orientation, and the beam-column forms
+// of a point load and a couple.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "diagram_fixture.h"
+
+namespace {
+
+using varkel::test::DiagramModel;
+
+constexpr double kTol = 1e-9;
+
+// Frame cantilever fixed at node 1, tip (T, -P, C): no loads on the member,
+// so the stations are the n + 1 equal points; N = T, V = P and
+// M = -P(L - x) + C, linear between the end values.
+TEST(DiagramCases, MemberWithoutLoadsHasEqualStationsAndALinearMoment)
+{
+    const double L = 6, T = 2, P = 3, C = 4;
+    const int n = 4;
+    DiagramModel m;
+    m.material(1, 50, 8);
+    m.node(0, 0);
+    m.node(L, 0);
+    m.member(1, 2, 3);
+    m.support(1, 1, 1, 1);
+    m.joint_load(2, T, -P, C);
+    ASSERT_EQ(m.analyse(-1), 0);
+    struct Kind {
+        int kind;
+        double (*value)(double x, double L, double T, double P, double C);
+    };
+    const Kind kinds[] = {
+        {1, [](double, double, double T, double, double) { return T; }},
+        {2, [](double, double, double, double P, double) { return P; }},
+        {3, [](double x, double L, double, double P, double C) { return -P * (L - x) + C; }},
+    };
+    for (const Kind& k : kinds) {
+        m.diagram(1, k.kind, n);
+        for (int p = 1; p <= n + 1; ++p) {
+            EXPECT_NEAR(m.station(p), (p - 1) * L / n, kTol);
+            EXPECT_NEAR(m.value(p), k.value(m.station(p), L, T, P, C), kTol) << "kind " << k.kind << " point " << p;
+        }
+    }
+}
+
+// Axial uniform load q from 0 to c = L - b on a member fixed at its left
+// end: N = q(c - x) up to c and 0 beyond; u = (q c x - q x^2/2)/EA up to c,
+// then the constant q c^2/(2EA) out to the free end.
+TEST(DiagramCases, AxialLoadStoppingShortOfTheEndKeepsTheAxialDisplacementItReached)
+{
+    const double L = 4, b = 1.5, c = L - b, q = 2, EA = 10;
+    const int n = 4;
+    DiagramModel m;
+    m.material(1, EA, 1);
+    m.node(0, 0);
+    m.node(L, 0);
+    m.member(1, 2, 3);
+    m.support(1, 1, 1, 1);
+    m.member_load(1, 4, 1, q, q, 0, b);
+    ASSERT_EQ(m.analyse(-1), 0);
+    m.diagram(1, 1, n);
+    for (int p = 1; p <= n + 1; ++p) {
+        const double x = m.station(p);
+        EXPECT_NEAR(m.value(p), x < c ? q * (c - x) : 0.0, kTol) << "station " << x;
+    }
+    m.diagram(1, 4, n);
+    for (int p = 1; p <= n + 1; ++p) {
+        const double x = (p - 1) * L / n;
+        const double u = x <= c ? (q * c * x - q * x * x / 2) / EA : q * c * c / (2 * EA);
+        EXPECT_NEAR(m.x_of(p), u, kTol) << "point " << p;
+        EXPECT_NEAR(m.y_of(p), 0, kTol);
+    }
+}
+
+// A column drawn from its fixed base upward, pushed by H in +X at its top:
+// its member y axis is -X, so the member deflects v = -H x^2 (3L - x)/6EI
+// and the global displacements are X = -v, Y = u = 0.
+TEST(DiagramCases, ColumnDrawnUpwardTurnsItsDeflectionIntoGlobalX)
+{
+    const double L = 3, H = 2, EI = 5;
+    const int n = 6;
+    DiagramModel m;
+    m.material(1, 100, EI);
+    m.node(0, 0);
+    m.node(0, L);
+    m.member(1, 2, 3);
+    m.support(1, 1, 1, 1);
+    m.joint_load(2, H, 0, 0);
+    ASSERT_EQ(m.analyse(-1), 0);
+    m.diagram(1, 4, n);
+    for (int p = 1; p <= n + 1; ++p) {
+        const double x = (p - 1) * L / n;
+        EXPECT_NEAR(m.x_of(p), H * x * x * (3 * L - x) / (6 * EI), kTol) << "point " << p;
+        EXPECT_NEAR(m.y_of(p), 0, kTol) << "point " << p;
+    }
+}
+
+// After an influence-line run DIAGRAM does not write Orientation, for any
+// kind, on the member that holds the point or on another one.
+TEST(DiagramCases, InfluenceRunLeavesTheOrientationAsItWas)
+{
+    const double L = 4;
+    DiagramModel m;
+    m.material(1, 1000, 2);
+    m.node(0, 0);
+    m.node(L, 0);
+    m.node(2 * L, 0);
+    m.member(2, 1, 1);  // drawn right to left
+    m.member(2, 3, 1);
+    m.support(1, 1, 1, 0);
+    m.support(2, 0, 1, 0);
+    m.support(3, 0, 1, 0);
+    m.influence(L / 2, 0, 3);
+    ASSERT_EQ(m.analyse(2), 0);
+    ASSERT_EQ(m.Influence.Element, 1);
+    for (int e = 1; e <= 2; ++e)
+        for (int kind = 1; kind <= 4; ++kind) {
+            m.Elements[static_cast<std::size_t>(e - 1)].Orientation = 7;
+            m.diagram(e, kind, 4);
+            EXPECT_EQ(m.Elements[static_cast<std::size_t>(e - 1)].Orientation, 7) << "member " << e << " kind " << kind;
+        }
+}
+
+// Beam-column forms after a nonlinear run with an axial force beyond 1e10:
+// a pinned-roller frame member under the end force P0 (compression) or -P0
+// (tension) and a point load P or a couple M0 at a. With k^2 = P0/EI (k
+// imaginary in tension) and the left-end state M1 = 0, V1, theta1 as the
+// analysis left it, the moment is
+//   M(x) = (V1 - P0 theta1) sin(kx)/k - P sin(k(x - a))/k     (point load)
+//   M(x) = (V1 - P0 theta1) sin(kx)/k - M0 cos(k(x - a))      (couple)
+// beyond a (only the first term before it), and the deflection is
+//   v(x) = (V1/P0) x + (theta1 - V1/P0) sin(kx)/k + (P/P0)(sin(kz)/k - z)
+//   v(x) = ... - (M0/P0)(1 - cos(kz)),  z = x - a > 0.
+TEST(DiagramCases, BeamColumnFormsOfAPointLoadAndACouple)
+{
+    const double L = 1, a = 0.4, scale = 1e10, EI = scale;
+    const int n = 10;
+    for (double sign : {-1.0, +1.0})          // -1 compression at the roller end
+        for (int style : {1, 5}) {
+            const double value = style == 1 ? 0.5 * scale : 0.3 * scale;
+            DiagramModel m;
+            m.material(1, 1e5 * scale, EI);
+            m.node(0, 0);
+            m.node(L, 0);
+            m.member(1, 2, 3);
+            m.support(1, 1, 1, 0);
+            m.support(2, 0, 1, 0);
+            m.joint_load(2, sign * 2 * scale, 0, 0);
+            m.member_load(1, style, 1, value, a);
+            m.NonlinearTolerance = 1e-12;
+            ASSERT_EQ(m.analyse(0), 0);
+            const double P0 = -m.axial(1);
+            ASSERT_GE(std::fabs(P0), 1e10);
+            const double kk = P0 / EI;  // k^2, negative in tension
+            // sin(kx)/k, cos(kx) for either sign of k^2
+            auto sin_k = [&](double x) {
+                return kk > 0 ? std::sin(std::sqrt(kk) * x) / std::sqrt(kk) : std::sinh(std::sqrt(-kk) * x) / std::sqrt(-kk);
+            };
+            auto cos_k = [&](double x) { return kk > 0 ? std::cos(std::sqrt(kk) * x) : std::cosh(std::sqrt(-kk) * x); };
+
+            m.diagram(1, 2, n);
+            const double V1 = m.value(1);  // the first station is x = 0 (the load's two come later)
+            ASSERT_EQ(m.station(1), 0.0);
+            const double theta1 = m.Nodes[0].Displacement[2];
+            m.diagram(1, 3, n);
+            bool pastPair = false;
+            for (int p = 1; p <= n + 1; ++p) {
+                const double x = m.station(p);
+                double M = (V1 - P0 * theta1) * sin_k(x);
+                if (std::fabs(x - a) < 1e-12) {
+                    // the load's two stations: left of the jump, then right of it
+                    if (pastPair && style == 5) M -= value;
+                    pastPair = true;
+                } else if (x > a) {
+                    M -= style == 1 ? value * sin_k(x - a) : value * cos_k(x - a);
+                }
+                EXPECT_NEAR(m.value(p), M, 1e-9 * scale) << "sign " << sign << " style " << style << " x " << x;
+            }
+            m.diagram(1, 4, n);
+            for (int p = 1; p <= n + 1; ++p) {
+                const double x = (p - 1) * L / n, z = x - a;
+                double v = (V1 / P0) * x + (theta1 - V1 / P0) * sin_k(x);
+                if (z > 1e-12) v += style == 1 ? (value / P0) * (sin_k(z) - z) : -(value / P0) * (1 - cos_k(z));
+                EXPECT_NEAR(m.y_of(p), v, 1e-12) << "sign " << sign << " style " << style << " point " << p;
+            }
+        }
+}
+
+}  // namespace
