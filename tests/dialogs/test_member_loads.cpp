@@ -452,6 +452,39 @@ TEST_F(ModifyTest, AddingFromTheInformationDialogLeavesTheListedLoads) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// A moment read in global axes: its dialog puts it into member axes in its
+// own record, not in the next free one, and checks a at OK as in adding.
+TEST_F(ModifyTest, AMomentIsChangedInItsOwnRecord) {
+    Store.ElementLoadCount = 3;
+    Store.ElementLoads[3] = ElementLoadRecord{{4, 6, 0, 0}, 1, 0, 5, 0};
+    LoadItemBlock(3);
+    Store.ElementLoads[4] = ElementLoadRecord{};
+    Store.LoopK = 3;
+    auto* d = open<frmElLdMnt>();
+    EXPECT_EQ(Store.ElementLoads[3].CoordSystem, 1);
+    EXPECT_EQ(Store.ElementLoads[4].CoordSystem, 0);
+    EXPECT_EQ(d->txtDist->text(), "6");
+    EXPECT_EQ(d->txtVal->text(), "4");
+    messages.clear();
+    type(d->txtDist, "12");
+    click(d->cmdOK);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0], Msg(AText, 16, "Varkel"));
+    EXPECT_TRUE(forms::isLoaded<frmElLdMnt>());
+    EXPECT_EQ(Store.ElementLoads[3].Value[1], 6);
+    messages.clear();
+    type(d->txtDist, "8");
+    type(d->txtVal, "-2");
+    click(d->cmdOK);
+    EXPECT_FALSE(forms::isLoaded<frmElLdMnt>());
+    EXPECT_EQ(Store.ElementLoadCount, 3);
+    EXPECT_EQ(Store.ElementLoads[3].Value[0], -2);
+    EXPECT_EQ(Store.ElementLoads[3].Value[1], 8);
+    EXPECT_EQ(Store.ElementLoads[3].CoordSystem, 1);
+    EXPECT_EQ(Store.ElementLoads[4].CoordSystem, 0);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(MemberLoadTest, AFullLoadTableRefusesAtTheTypeStep) {
     Store.ElementLoadCount = Store.MaxElementLoads;
     Store.ElementLoads[Store.MaxElementLoads] = ElementLoadRecord{{1, 1, 0, 0}, 2, 0, 1, 0};

@@ -259,4 +259,71 @@ TEST_F(SupportTest, NodeInformationAddsAndRemovesASpring) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// The two refusals the test above leaves out: a spring in add mode (nothing
+// of the OK is stored, the support neither) and a support in
+// node-information mode.
+TEST_F(SupportTest, FullListsRefuseTheOtherItemToo) {
+    while (Store.SpringCount < Store.MaxSprings) GiveSpring(1, 1, 0, 0);
+    frmSupp* d = open_add(2);
+    Click(d->chkYdirection);
+    Click(d->chkXS);
+    Type(d->txtXS, "5");
+    Click(d->cmdOK);
+    ExpectOnly(Msg("스프링의 최대 갯수를 초과 했읍니다!", 16, "Warning!"));
+    EXPECT_EQ(messages.beeps(), 1);
+    EXPECT_TRUE(forms::isLoaded<frmSupp>());
+    EXPECT_EQ(Store.SupportCount, 0);
+    EXPECT_EQ(Store.SpringCount, Store.MaxSprings);
+    EXPECT_EQ(InputBoard()->linSupp.loadedCount(), 0);
+    Click(d->cmdCancle);
+    FlushDeletes();
+    messages.clear();
+
+    Store.SpringCount = 0;
+    InputBoard()->ClearItemObjects();
+    for (int n : {1, 1, 1, 1}) GiveSupport(n, 1, 1, 0);
+    ASSERT_EQ(Store.SupportCount, Store.MaxSupports);
+    AtNode(3);
+    d = Open<frmSupp>();
+    Click(d->chkRotation);
+    Click(d->cmdOK);
+    ExpectOnly(Msg("지점의 최대 갯수를 초과 했읍니다!", 16, "Warning!"));
+    EXPECT_TRUE(forms::isLoaded<frmSupp>());
+    EXPECT_EQ(Store.SupportCount, Store.MaxSupports);
+    EXPECT_EQ(InputBoard()->linSupp.loadedCount(), 8 * Store.MaxSupports);
+}
+
+// Node-information mode converts before it applies anything: after the
+// number message the support keeps its restraints and no spring exists;
+// the dialog stays open and a corrected Apply stores both.
+TEST_F(SupportTest, NodeInformationBadConstantAppliesNothing) {
+    GiveSupport(2, 0, 1, 0);
+    AtNode(2);
+    frmSupp* d = Open<frmSupp>();
+    Click(d->chkRotation);
+    Click(d->chkXS);
+    Type(d->txtXS, "7..");
+    messages.clear();
+    Click(d->cmdOK);
+    ExpectOnly(Msg(NumberText, 16, "Varkel"));
+    EXPECT_TRUE(forms::isLoaded<frmSupp>());
+    EXPECT_EQ(Store.Supports[1].Fix[2], 0);
+    EXPECT_EQ(Store.SupportKind[1], 2);  // Y alone, as drawn
+    EXPECT_EQ(Store.SpringCount, 0);
+    EXPECT_EQ(InputBoard()->linSpr.loadedCount(), 0);
+    messages.clear();
+
+    Type(d->txtXS, "7");
+    Click(d->cmdOK);
+    EXPECT_FALSE(forms::isLoaded<frmSupp>());
+    EXPECT_EQ(Store.SupportCount, 1);
+    EXPECT_EQ(Store.Supports[1].Fix[2], 1);
+    EXPECT_EQ(Store.SupportKind[1], 4);  // Y and rotation
+    ASSERT_EQ(Store.SpringCount, 1);
+    EXPECT_EQ(Store.Springs[1].Node, 2);
+    EXPECT_EQ(Store.Springs[1].Stiffness[0], 7);
+    EXPECT_EQ(InputBoard()->linSpr.loadedCount(), 27);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 }  // namespace
