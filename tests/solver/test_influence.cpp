@@ -60,6 +60,8 @@ TEST(Influence, SimpleBeamMomentAndShearAtAPointInsideTheMember)
         {kMoment, 1.0, [](double x, double c, double L, bool right) { return right ? c * (L - x) / L : x * (L - c) / L; }},
         {kShear, 2.0, [](double x, double, double L, bool right) { return right ? 1 - x / L : -x / L; }},
         {kShear, 3.0, [](double x, double, double L, bool right) { return right ? 1 - x / L : -x / L; }},
+        // 0.3 L: Y = int(0.3 * 19) = 5, points 1..6 on the first half
+        {kMoment, 1.2, [](double x, double c, double L, bool right) { return right ? c * (L - x) / L : x * (L - c) / L; }},
     };
     for (const Case& k : cases) {
         DiagramModel m = simple_beam(L);
@@ -169,6 +171,38 @@ TEST(Influence, ShearAtASupportIsTheReactionLine)
         for (int p = 1; p <= d + 1; ++p) {
             const double x = (e - 1) * L / 2 + (p - 1) * (L / 2) / d;
             EXPECT_NEAR(m.y_of(p), 1 - x / L, kTol) << "member " << e << " x " << x;
+        }
+    }
+}
+
+// Cantilever fixed at 0 in two members meeting at a node at a (no support
+// there): a unit load beyond a is carried past the point, one before it is
+// not. Shear: 0 up to a, 1 beyond; moment: 0 up to a, -(x - a) beyond.
+TEST(Influence, ShearAndMomentAtANodeBetweenTwoMembers)
+{
+    const double a = 2, L = 5;
+    const int d = 4;
+    for (int type : {kShear, kMoment}) {
+        DiagramModel m;
+        m.node(0, 0);
+        m.node(a, 0);
+        m.node(L, 0);
+        m.member(1, 2, 1);
+        m.member(2, 3, 1);
+        m.support(1, 1, 1, 1);
+        m.influence(a, 0, type);
+        ASSERT_EQ(m.analyse(2), 0);
+        EXPECT_EQ(m.Influence.Element, 0);
+        EXPECT_EQ(m.Influence.Node, 2);
+        EXPECT_EQ(m.Influence.Support, 0);
+        EXPECT_EQ(m.EndReleaseCount, 0);
+        for (int e = 1; e <= 2; ++e) {
+            m.diagram(e, 4, d);
+            for (int p = 1; p <= d + 1; ++p) {
+                const double x = e == 1 ? (p - 1) * a / d : a + (p - 1) * (L - a) / d;
+                const double y = e == 1 ? 0.0 : (type == kShear ? 1.0 : -(x - a));
+                EXPECT_NEAR(m.y_of(p), y, kTol) << "type " << type << " member " << e << " x " << x;
+            }
         }
     }
 }
