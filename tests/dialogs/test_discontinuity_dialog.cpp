@@ -206,4 +206,38 @@ TEST_F(DiscontinuityTest, AFullListRefusesInBothModes) {
     EXPECT_EQ(InputBoard()->lblFDisc.loadedCount(), Store.MaxDiscontinuities);
 }
 
+// Node-information mode, Yes to the question: the record takes the new
+// release, the load loses its X force and every arrow is drawn again; the
+// mark becomes the "X" label with the white dot.
+TEST_F(DiscontinuityTest, NodeInformationYesDeletesTheComponentAndRedraws) {
+    GiveJointLoad(2, 5, 2, 0);
+    GiveJointLoad(1, 3, 0, 0);
+    GiveDiscontinuity(2, 0, 0, 1);
+    const int drawn = visible_load_lines();
+    AtNode(2);
+    frmDisc* d = Open<frmDisc>();
+    Click(d->chkXdir);
+    messages.answer(vbYes);
+    Click(d->cmdOK);
+    ExpectOnly(Msg(XQuestion, 3, "Varkel"));
+    EXPECT_FALSE(forms::isLoaded<frmDisc>());
+    ASSERT_EQ(Store.DiscontinuityCount, 1);
+    const DiscontinuityRecord& r = Store.Discontinuities[1];
+    EXPECT_EQ(r.Release[0], 1);
+    EXPECT_EQ(r.Release[1], 0);
+    EXPECT_EQ(r.Release[2], 1);
+    EXPECT_EQ(Store.JointLoads[1].Load[0], 0);
+    EXPECT_EQ(Store.JointLoads[1].Load[1], 2);
+    EXPECT_EQ(Store.JointLoadCount, 2);
+    // The X arrow of load 1 is gone; its Y arrow and load 2 are drawn.
+    EXPECT_GT(visible_load_lines(), 0);
+    EXPECT_LT(visible_load_lines(), drawn);
+    EXPECT_EQ(Store.DiscontinuityState, 0);
+    EXPECT_EQ(Store.ModelDirty, -1);
+    frmInp* b = InputBoard();
+    EXPECT_TRUE(b->lblFDisc[1].Visible());
+    EXPECT_EQ(b->lblFDisc[1].Caption(), "X");
+    EXPECT_EQ(b->shpNode[2].FillColor(), White);
+}
+
 }  // namespace

@@ -53,6 +53,7 @@ TEST_F(SupportTest, RestraintsSetTheSupportSides) {
             if (o->isChecked()) selected = o->text();
         EXPECT_EQ(selected, QString(c.selected)) << at;
         Click(d->cmdCancle);
+        EXPECT_EQ(Store.Supports[1].Node, 0) << at;  // Cancel takes the board's node back
         FlushDeletes();
     }
     EXPECT_TRUE(messages.shown().empty());
