@@ -163,4 +163,47 @@ TEST(SupportsAndActions, XReleaseAtTheTopOfAColumnReleasesItsTransverseDirection
     EXPECT_NEAR(m.reaction(2, 1), 0, 1e-9);
 }
 
+// Inclined member (0,0)-(3,4), L = 5, direction (0.6, 0.8), clamped at node
+// 1 and free at node 2, warmed uniformly: it grows by alpha dT L along its
+// axis without any force. Pinned at both ends instead, with node 1 settled
+// by (dx, dy) and the bar too long by delta, the axial force is
+// EA (0 - (0.6 dx + 0.8 dy) - alpha dT L - delta) / L.
+TEST(SupportsAndActions, InclinedMemberStretchesAlongItsAxis)
+{
+    const double EA = 40, alpha = 1e-3, dT = 25, dx = 0.002, dy = -0.004, delta = 0.001;
+    for (bool pinned : {false, true}) {
+        SolverModel m;
+        m.material(1, EA, 3);
+        m.node(0, 0);
+        m.node(3, 4);
+        m.member(1, 2, kFrame);
+        m.temperature_uniform(1, alpha, dT);
+        if (pinned) {
+            m.support(1, 1, 1, 0);
+            m.support(2, 1, 1, 0);
+            m.settlement(1, dx, dy, 0);
+            m.fabrication(1, delta);
+        } else {
+            m.support(1, 1, 1, 1);
+        }
+        m.run(kLinear);
+        ASSERT_EQ(m.SolverError, 0);
+        if (!pinned) {
+            EXPECT_NEAR(m.disp(2, 1), 0.6 * alpha * dT * 5, 1e-14);
+            EXPECT_NEAR(m.disp(2, 2), 0.8 * alpha * dT * 5, 1e-14);
+            EXPECT_NEAR(m.disp(2, 3), 0, 1e-14);
+            EXPECT_NEAR(m.axial(1), 0, 1e-12);
+            EXPECT_NEAR(m.Elements[0].InitialElongation, alpha * dT * 5, 1e-15);
+        } else {
+            const double N = EA * (-(0.6 * dx + 0.8 * dy) - alpha * dT * 5 - delta) / 5;
+            EXPECT_NEAR(m.axial(1), N, 1e-12);
+            // the bar pulls node 2 by -N (0.6, 0.8); the support holds it with
+            // +N (0.6, 0.8), the other support with the opposite force
+            EXPECT_NEAR(m.reaction(2, 1), 0.6 * N, 1e-12);
+            EXPECT_NEAR(m.reaction(2, 2), 0.8 * N, 1e-12);
+            EXPECT_NEAR(m.reaction(1, 1), -0.6 * N, 1e-12);
+        }
+    }
+}
+
 }  // namespace
