@@ -14,8 +14,9 @@
 #include <optional>
 
 #include "app/ModelStore.h"
-#include "board/load_symbols.h"
 #include "board/frmInp.h"
+#include "board/load_symbols.h"
+#include "board/removals.h"
 #include "dialogs/dialog_common.h"
 #include "dialogs/stand_ins.h"
 #include "platform/number_format.h"

@@ -11,6 +11,7 @@
 
 #include "app/ModelStore.h"
 #include "board/frmInp.h"
+#include "board/removals.h"
 #include "dialogs/dialog_common.h"
 #include "dialogs/stand_ins.h"
 #include "platform/msgbox.h"

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/ModelStore.h"
+#include "board/removals.h"
 #include "dialogs/dialog_common.h"
 #include "dialogs/stand_ins.h"
 #include "platform/msgbox.h"

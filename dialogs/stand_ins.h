@@ -11,12 +11,3 @@ void ShowElementInfo();
 // count + 1) and the drawer requests SupportState, SpringState and
 // JointLoadState (1 when the node has the item, else 0).
 void ShowNodeInfo();
-
-// Removals of one item with its board objects (CurrentSupport,
-// CurrentSpring, CurrentJointLoad, the settlement whose index is in
-// CurrentJointLoad, CurrentDiscontinuity).
-void RemoveSupport();
-void RemoveSpring();
-void RemoveJointLoad();
-void RemoveSettlement();
-void RemoveDiscontinuity();
