@@ -100,6 +100,7 @@ protected:
         forms::unload<frmAnalysis4_Dynamic>();
         forms::unload<frmAnaType>();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Store.ModelDirty = VbFalse;  // a finished run marks the model modified
         RunSaveCommands() = MainWindowSaveCommands();
         SolverLibrary::instance().setPath(std::string(VARKEL_PROGRAM_DIR) + "/libvarkel.so");
         QDir::setCurrent(previousFolder);

@@ -12,6 +12,9 @@
 
 TEST(Startup, MainWindowLoadsTheStoreAndSaysProgramStart) {
     MessageScript script;
+    // As at a real start: the board stays loaded between tests, and a model
+    // left modified would make the load's closing of the board ask about it.
+    Store.ModelDirty = VbFalse;
     ASSERT_TRUE(ReadSettingsFile(std::string(VARKEL_SOURCE_DIR) + "/config/VklConfig.txt", Store).ok);
     frmMain* main = forms::load<frmMain>();
     EXPECT_EQ(main->windowTitle(), "Varkel   [구조 해석 교육용 프로그램 ]");
@@ -19,7 +22,7 @@ TEST(Startup, MainWindowLoadsTheStoreAndSaysProgramStart) {
     EXPECT_EQ(Store.MaxNodes, 200);
     EXPECT_EQ(Store.Nodes.upper(), 300);
     EXPECT_EQ(Store.TotalDof, 600);
-    EXPECT_TRUE(script.shown().empty());
+    EXPECT_EQ(script.shown(), std::vector<ShownMessage>{});
     forms::unload<frmMain>();
 }
 
