@@ -497,6 +497,30 @@ TEST_F(MemberLoadTest, AFullLoadTableRefusesAtTheTypeStep) {
     EXPECT_FALSE(forms::isLoaded<frmElLdCon>());
 }
 
+// Opened directly at a full table, a value dialog has no record of its own:
+// its options and OK touch no stored load, and OK refuses.
+TEST_F(MemberLoadTest, AValueDialogAtAFullTableRefusesAtOK) {
+    Store.ElementLoadCount = Store.MaxElementLoads;
+    const int last = Store.MaxElementLoads;
+    Store.ElementLoads[last] = ElementLoadRecord{{1, 2, 0, 0}, 2, 0, 1, 0};
+    Store.ElementLoadSide[last] = 1;
+    auto* d = open<frmElLdCon>();
+    click(d->optLocal);
+    type(d->txtVal, "4");
+    click(d->optDn);
+    messages.clear();
+    click(d->cmdOK);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0], Msg("부재하중의 최대 갯수를 초과 했읍니다!", 16, "Warning!"));
+    EXPECT_EQ(messages.beeps(), 1);
+    EXPECT_FALSE(forms::isLoaded<frmElLdCon>());
+    EXPECT_EQ(Store.ElementLoadCount, last);
+    EXPECT_EQ(Store.ElementLoads[last].Value[0], 1);
+    EXPECT_EQ(Store.ElementLoads[last].CoordSystem, 0);
+    EXPECT_EQ(Store.ElementLoadSide[last], 1);
+    EXPECT_EQ(InputBoard()->linElemLd.loadedCount(), 0);
+}
+
 TEST_F(MemberLoadTest, ABadBoxInAnAddWritesNothingAndStaysOpen) {
     Store.ElementLoads[1] = ElementLoadRecord{};
     auto* d = open<frmElLdCon>();
