@@ -139,4 +139,47 @@ TEST(ReleasedEnds, TrussBarsAtADiscontinuityTurnWithTheirChord)
     EXPECT_NEAR(m.released(2, 3), chord23, 1e-9);
 }
 
+// Frame member clamped at node 1, uniform load q, its end at node 2 (held
+// in every direction) released in rotation, in the transverse direction or
+// in both. Beam theory of the member gives the reactions and the released
+// end's own displacement:
+//   rotation  (propped):  5qL/8, qL^2/8 | 3qL/8, 0         ; theta =  qL^3/48EI
+//   transverse (guided):  qL, qL^2/3    | 0, qL^2/6         ; v = -qL^4/24EI
+//   both (cantilever):    qL, qL^2/2    | 0, 0              ; v = -qL^4/8EI, theta = -qL^3/6EI
+TEST(ReleasedEnds, ReleasedEndOfALoadedMemberFollowsItsBeamTheory)
+{
+    const double L = 3, EI = 2, q = 1.2;
+    struct Case {
+        int ry, rr, endCode;
+        double V1, M1, V2, M2, v, theta;
+    };
+    const double L2 = L * L, L3 = L2 * L, L4 = L3 * L;
+    const Case cases[] = {
+        {0, 1, 76, 5 * q * L / 8, q * L2 / 8, 3 * q * L / 8, 0, 0, q * L3 / (48 * EI)},
+        {1, 0, 75, q * L, q * L2 / 3, 0, q * L2 / 6, -q * L4 / (24 * EI), 0},
+        {1, 1, 71, q * L, q * L2 / 2, 0, 0, -q * L4 / (8 * EI), -q * L3 / (6 * EI)},
+    };
+    for (const Case& c : cases) {
+        SolverModel m;
+        m.material(1, 1e4, EI);
+        m.node(0, 0);
+        m.node(L, 0);
+        m.member(1, 2, kFrame);
+        m.support(1, 1, 1, 1);
+        m.support(2, 1, 1, 1);
+        m.discontinuity(2, 0, c.ry, c.rr);
+        m.member_load(1, 2, 1, q, q, 0, 0);
+        m.run(kLinear);
+        ASSERT_EQ(m.SolverError, 0) << c.endCode;
+        EXPECT_EQ(m.Elements[0].EndCode, c.endCode);
+        EXPECT_NEAR(m.reaction(1, 2), c.V1, 1e-9) << c.endCode;
+        EXPECT_NEAR(m.reaction(1, 3), c.M1, 1e-9) << c.endCode;
+        EXPECT_NEAR(m.reaction(2, 2), c.V2, 1e-9) << c.endCode;
+        EXPECT_NEAR(m.reaction(2, 3), c.M2, 1e-9) << c.endCode;
+        EXPECT_NEAR(m.released(1, 1), 0, 1e-12) << c.endCode;
+        EXPECT_NEAR(m.released(1, 2), c.v, 1e-9) << c.endCode;
+        EXPECT_NEAR(m.released(1, 3), c.theta, 1e-9) << c.endCode;
+    }
+}
+
 }  // namespace
