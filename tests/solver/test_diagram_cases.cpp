@@ -198,4 +198,35 @@ TEST(DiagramCases, BeamColumnFormsOfAPointLoadAndACouple)
         }
 }
 
+// Frame member hinged at node 1 (pin support, the node's rotation has no
+// equation) and clamped at node 2, uniform load q: the diagram starts from
+// the recovered end rotation. Propped cantilever: M = q(3Lx/8 - x^2/2),
+// v = -q (L^3 x - 3 L x^3 + 2 x^4) / (48 EI).
+TEST(DiagramCases, HingedEndStartsFromItsRecoveredRotation)
+{
+    const double L = 6, EI = 2.5, q = 1.5;
+    const int n = 6;
+    DiagramModel m;
+    m.material(1, 1e5, EI);
+    m.node(0, 0);
+    m.node(L, 0);
+    m.member(1, 2, 3);
+    m.support(1, 1, 1, 0);
+    m.support(2, 1, 1, 1);
+    m.discontinuity(1, 0, 0, 1);
+    m.member_load(1, 2, 1, q, q, 0, 0);
+    ASSERT_EQ(m.analyse(-1), 0);
+    m.diagram(1, 3, n);
+    for (int p = 1; p <= n + 1; ++p) {
+        const double x = m.station(p);
+        EXPECT_NEAR(m.value(p), q * (3 * L * x / 8 - x * x / 2), kTol) << "x " << x;
+    }
+    m.diagram(1, 4, n);
+    for (int p = 1; p <= n + 1; ++p) {
+        const double x = (p - 1) * L / n;
+        EXPECT_NEAR(m.y_of(p), -q * (L * L * L * x - 3 * L * x * x * x + 2 * x * x * x * x) / (48 * EI), kTol)
+            << "x " << x;
+    }
+}
+
 }  // namespace
