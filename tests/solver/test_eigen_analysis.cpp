@@ -242,6 +242,39 @@ TEST(ModeShapes, HingeRecordsCarryEachMemberEndsOwnRotation)
     EXPECT_EQ(m.released(1, 2), 0.0);
 }
 
+// A beam model buckles with its beams numbered as frames; they come back
+// as beams but keep those equation numbers, which the mode shape reads. One
+// member pinned at both ends: lambda = 12 EI / P L^2, the symmetric mode
+// theta1 = -theta2 with its Hermite mid-span value theta1 L / 4.
+TEST(ModeShapes, BeamModelAfterBucklingUsesTheFrameNumbering)
+{
+    const double L = 2, EI = 4, P = 1;
+    SolverModel m;
+    m.material(1, 1e6, EI);
+    m.node(0, 0);
+    m.node(L, 0);
+    m.member(1, 2, kBeam);
+    m.support(1, 1, 1, 0);
+    m.support(2, 0, 1, 0);
+    m.joint_load(2, -P, 0, 0);
+    m.run(kBuckling);
+    ASSERT_EQ(m.SolverError, 0);
+    EXPECT_EQ(m.Elements[0].ElementType, kBeam);
+    EXPECT_EQ(m.Elements[0].EndCode, 44);
+    EXPECT_GT(m.Nodes[1].EquationNo[0], 0);  // the roller's X, numbered as a frame's
+    EXPECT_NEAR(m.eigenvalue_of_mode(1), 12 * EI / (P * L * L), 1e-9);
+    double values[42] = {};
+    mode_shape(m, 1, 2, m.ModeOrder[0], values);
+    const double theta1 = m.disp(1, 3);
+    EXPECT_NE(theta1, 0.0);
+    EXPECT_NEAR(m.disp(2, 3), -theta1, 1e-12);
+    EXPECT_NEAR(values[0], m.disp(1, 1), 1e-15);
+    EXPECT_NEAR(values[1], 0.0, 1e-15);
+    EXPECT_NEAR(values[3], theta1 * L / 4, 1e-12);
+    EXPECT_NEAR(values[4], m.disp(2, 1), 1e-15);
+    EXPECT_NEAR(values[5], 0.0, 1e-15);
+}
+
 TEST(ModeShapes, OutOfRangeRequestsWriteNothing)
 {
     SolverModel m = supported_beam(2, 2.0, 1.0, 1.0);
