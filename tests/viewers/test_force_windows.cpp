@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <QTimer>
 
 #include "app/ModelStore.h"
@@ -202,6 +203,29 @@ TEST(ForceWindows, ActivationAndClosingKeepTheSharedFlags) {
         EXPECT_EQ(Store.ActiveWindowName, "");
     }
     EXPECT_TRUE(script.shown().empty());
+}
+
+// The window brought to the front names itself, through the toolkit's
+// activation, so the main window's Print and Preview act on it.
+TEST(ForceWindows, TheWindowBroughtToTheFrontNamesItself) {
+    AnalysedModel m;
+    simple_beam(m);
+    ASSERT_TRUE(m.analyse());
+    std::vector<std::pair<ForceWindow*, const char*>> windows{
+        {forms::load<frmAxial>(), "Axial"}, {forms::load<frmShear>(), "Shear"}, {forms::load<frmMoment>(), "Moment"}};
+    for (auto& [w, name] : windows) w->show();
+    // Twice round, so that each activation follows another window's.
+    for (int round = 0; round < 2; ++round)
+        for (auto& [w, name] : windows) {
+            Store.ActiveWindowName = "Input";
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << name;
+            EXPECT_EQ(Store.ActiveWindowName, name);
+        }
+    close_window<frmAxial>();
+    close_window<frmShear>();
+    close_window<frmMoment>();
+    EXPECT_EQ(Store.ActiveWindowName, "");
 }
 
 // Print hands the whole picture over whatever is scrolled into view; the
