@@ -229,4 +229,34 @@ TEST(DiagramCases, HingedEndStartsFromItsRecoveredRotation)
     }
 }
 
+// Self weight and a global vertical load reach the diagram of an inclined
+// member as their transverse component: member (0,0)-(3,4), L = 5,
+// c = 0.6, pin at its foot, roller at its top. A vertical load w per unit
+// of member length gives M = c w x (L - x) / 2, c w L^2 / 8 at midspan.
+TEST(DiagramCases, SelfWeightAndGlobalLoadsOnAnInclinedMember)
+{
+    const double L = 5, c = 0.6, w = 2;
+    const int n = 4;
+    for (bool selfWeight : {true, false}) {
+        DiagramModel m;
+        m.material(1, 1e6, 3, 0.5, w / 0.5);  // Area x WeightPerArea = w
+        m.node(0, 0);
+        m.node(3, 4);
+        m.member(1, 2, 3);
+        m.support(1, 1, 1, 0);
+        m.support(2, 0, 1, 0);
+        if (selfWeight)
+            m.SelfWeightFlag = 1;
+        else
+            m.member_load(1, 2, 0, -w, -w, 0, 0);
+        ASSERT_EQ(m.analyse(-1), 0);
+        m.diagram(1, 3, n);
+        for (int p = 1; p <= n + 1; ++p) {
+            const double x = m.station(p);
+            EXPECT_NEAR(m.value(p), c * w * x * (L - x) / 2, kTol) << "self weight " << selfWeight << " x " << x;
+        }
+        EXPECT_EQ(m.ElementLoadCount, selfWeight ? 0 : 1);
+    }
+}
+
 }  // namespace
