@@ -85,15 +85,20 @@ void frmMain::mnuFileOpen_Click() {
 
     const double oldWidth = Store.Current.BoardWidth;
     const double oldHeight = Store.Current.BoardHeight;
-    if (ReadModelFile(Store.ModelPath, Store) == ModelReadStatus::Stopped) {
+    const ModelReadStatus status = ReadModelFile(Store.ModelPath, Store);
+    if (status == ModelReadStatus::Stopped) {
         // What was read is a part of the file: it must not be saved over it.
         start_new_model(this);
         Store.ModelDirty = 0;
         return;
     }
 
+    // A display part that ends early leaves the rest of the display settings
+    // at their defaults; the model itself is whole. The canvas still follows a
+    // board size the file did give, so that the picture matches it.
     Store.AnalysisDone = 0;
-    SetBoardCaption(Store.DisplayTitle + " - Varkel [입력창]");
+    const std::string& title = status == ModelReadStatus::EarlyEnd ? Store.FileTitle : Store.DisplayTitle;
+    SetBoardCaption(title + " - Varkel [입력창]");
     ShowBoard();
     if (Store.Current.BoardWidth != oldWidth || Store.Current.BoardHeight != oldHeight) {
         Store.PrevBoardWidth = oldWidth;

@@ -358,6 +358,64 @@ TEST_F(LifecycleTest, AReadThatStopsStartsANewModelSoTheSourceIsNotOverwritten) 
     EXPECT_EQ(read_all(source), text);
 }
 
+// A stamp line inside the display part ends the read early: the model is
+// whole, so it opens like a complete file, the unread display settings at
+// their defaults.
+TEST_F(LifecycleTest, AnEarlyEndOfTheDisplayPartStillOpensTheModel) {
+    const std::string whole = read_all(std::string(VARKEL_FIXTURES) + "/open-every-section.vkl");
+    ASSERT_NE(whole.find("%SIZE"), std::string::npos);
+    const std::string stamp = "******** 2026-12-21 09:05:07*************************\r\n";
+    write_all(path("grid-then-stamp.vkl"), whole.substr(0, whole.find("%SIZE")) + stamp);
+    struct Case {
+        const char* file;
+        int nodes, elements;
+        double boardWidth, boardHeight;  // 0: the size before the read
+        int32_t nodeColor;               // -1: the default
+    };
+    const Case cases[] = {
+        {"stamp-after-temperatures.vkl", 3, 2, 0, 0, -1},
+        {"grid-then-stamp.vkl", 4, 3, 3000, 2500, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        main->mnuFileNew_Click();
+        ResizeBoardCanvas();  // the board stays loaded between tests: start from a matching canvas
+        const double width = c.boardWidth ? c.boardWidth : Store.Current.BoardWidth;
+        const double height = c.boardHeight ? c.boardHeight : Store.Current.BoardHeight;
+        messages.clear();
+        fill_status(main);
+        Store.AnalysisDone = 1;
+        const std::string file = c.file == std::string("grid-then-stamp.vkl")
+                                     ? path(c.file)
+                                     : std::string(VARKEL_FIXTURES) + "/" + c.file;
+        dialogs.choose(file);
+        main->mnuFileOpen_Click();
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(Store.ModelPath, file);
+        EXPECT_EQ(Store.NodeCount, c.nodes);
+        EXPECT_EQ(Store.ElementCount, c.elements);
+        EXPECT_EQ(Store.Current.NodeColor, c.nodeColor < 0 ? Store.Defaults.NodeColor : c.nodeColor);
+        EXPECT_EQ(Store.Current.NodeSymbolSize, Store.Defaults.NodeSymbolSize);
+        EXPECT_EQ(Store.Current.BoardWidth, width);
+        EXPECT_EQ(Store.Current.BoardHeight, height);
+        frmInp* board = forms::find<frmInp>();
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(board->isVisible());
+        EXPECT_EQ(BoardCaption(), std::string(c.file) + " - Varkel [입력창]");
+        EXPECT_EQ(board->picInput->width(), static_cast<int>(Store.BoardZoom * width));
+        EXPECT_EQ(board->picInput->height(), static_cast<int>(Store.BoardZoom * height));
+        EXPECT_EQ(board->shpNode.loadedCount(), c.nodes);
+        EXPECT_EQ(board->linElem.loadedCount(), c.elements);
+        QString fault;
+        EXPECT_TRUE(board->ObjectsMatchModel(&fault)) << S(fault);
+        EXPECT_EQ(Store.AnalysisDone, 0);
+        EXPECT_EQ(Store.ModelDirty, 0);
+        EXPECT_EQ(Store.OpenWindows(1), 1);
+        EXPECT_EQ(main->StatusPanel(1), "구조물 편집");
+        for (int p = 2; p <= 4; ++p) EXPECT_EQ(main->StatusPanel(p), "") << p;
+    }
+}
+
 TEST_F(LifecycleTest, CommandLinePathOpensWithoutADialogOnce) {
     const std::string file = std::string(VARKEL_FIXTURES) + "/open-every-section.vkl";
     Store.OpenCommandLinePending = VbTrue;
