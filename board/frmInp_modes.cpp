@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <exception>
+#include <utility>
 
 #include "app/ModelStore.h"
 #include "app/frmAnaType.h"
