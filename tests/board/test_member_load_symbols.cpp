@@ -340,6 +340,44 @@ TEST_F(MemberLoadSymbols, HorizontalGlobalLoadLeftOfAnInclinedMember) {
     EXPECT_NEAR(ld(k, 17).Y2(), -20, 1e-4);
 }
 
+TEST_F(MemberLoadSymbols, TrapezoidLiesOnTheSideItsAxesAndSideGive) {
+    // q1 = q2 = 1 from the start of the member: the start arrow (line 1, tip
+    // to tail) is 20 px long at the member's first end (100, 200).
+    struct Case {
+        const char* what;
+        Ends member;
+        int style, coords, side;
+        Segment start;
+    };
+    constexpr Ends horizontal{0, 0, 11, 0}, vertical{0, 0, 0, 11};
+    const Case cases[] = {
+        // Global Y: above on side 1, below on every other side; points up.
+        {"vertical load, side 1", horizontal, 2, 0, 1, {100, 180, 100, 200}},
+        {"vertical load, side 0", horizontal, 2, 0, 0, {100, 200, 100, 220}},
+        {"vertical load, side 2", horizontal, 2, 0, 2, {100, 200, 100, 220}},
+        {"vertical load, side 3", horizontal, 2, 0, 3, {100, 200, 100, 220}},
+        // Global X: left on side 2, right on every other side; points right.
+        {"horizontal load, side 2", vertical, 4, 0, 2, {100, 200, 80, 200}},
+        {"horizontal load, side 0", vertical, 4, 0, 0, {120, 200, 100, 200}},
+        {"horizontal load, side 1", vertical, 4, 0, 1, {120, 200, 100, 200}},
+        {"horizontal load, side 3", vertical, 4, 0, 3, {120, 200, 100, 200}},
+        // Member axes: n (up here) on sides 1 and 2; points along -n.
+        {"across the member, side 1", horizontal, 2, 1, 1, {100, 200, 100, 180}},
+        {"across the member, side 2", horizontal, 2, 1, 2, {100, 200, 100, 180}},
+        {"across the member, side 0", horizontal, 2, 1, 0, {100, 220, 100, 200}},
+        {"across the member, side 3", horizontal, 2, 1, 3, {100, 220, 100, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearModel(Store);
+        const int e = member(c.member);
+        const int k = add_load(e, c.style, c.coords, c.side, 1, 1, 0, 0);
+        EXPECT_TRUE(same_line(ld(k, 1), c.start));
+        EXPECT_EQ(visible_lines(k), 17);
+        EXPECT_TRUE(objects_match());
+    }
+}
+
 // ---- the dispatcher ---------------------------------------------------------
 
 TEST_F(MemberLoadSymbols, DirectCallDrawsWhatTheFullRedrawDraws) {
