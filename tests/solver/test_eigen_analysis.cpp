@@ -275,6 +275,42 @@ TEST(ModeShapes, BeamModelAfterBucklingUsesTheFrameNumbering)
     EXPECT_NEAR(values[5], 0.0, 1e-15);
 }
 
+// What each eigen analysis writes besides its eigen results: buckling the
+// linear pass (Displacements, AxialForce), vibration nothing; neither
+// writes reactions, end forces or node displacements.
+TEST(VibrationAnalysis, EigenAnalysesLeaveTheStaticResultsAlone)
+{
+    const double mark = 4.25;
+    for (int type : {kBuckling, kVibration}) {
+        SolverModel m = pinned_column(2, 3.0, 2.0, 1.0);
+        m.material(1, 1e6, 2.0, 1.0, 0.5);
+        // records are packed: fields by index, never bound to a reference
+        for (ElementRecord& e : m.Elements) e.AxialForce = mark;
+        for (NodeRecord& n : m.Nodes)
+            for (int j = 0; j < 6; ++j) n.Displacement[j] = mark;
+        for (SupportRecord& s : m.Supports)
+            for (int j = 0; j < 6; ++j) s.Reaction[j] = mark;
+        m.Displacements.assign(m.Displacements.size(), mark);
+        m.ElementEndForces.assign(m.ElementEndForces.size(), mark);
+        m.run(type);
+        ASSERT_EQ(m.SolverError, 0) << type;
+        EXPECT_GT(m.eigenvalue_of_mode(1), 0.0) << type;
+        for (double f : m.ElementEndForces) EXPECT_EQ(f, mark) << type;
+        for (int k = 1; k <= m.SupportCount; ++k)
+            for (int j = 1; j <= 6; ++j) EXPECT_EQ(m.reaction(k, j), mark) << type;
+        for (int n = 1; n <= m.NodeCount; ++n)
+            for (int j = 1; j <= 6; ++j) EXPECT_EQ(m.disp(n, j), mark) << type;
+        if (type == kBuckling) {
+            EXPECT_NEAR(m.axial(1), -1.0, 1e-12);  // the top load P = 1 down
+            EXPECT_NEAR(m.axial(2), -1.0, 1e-12);
+            EXPECT_NE(m.Displacements[0], mark);
+        } else {
+            for (int e = 1; e <= m.ElementCount; ++e) EXPECT_EQ(m.axial(e), mark);
+            for (double d : m.Displacements) EXPECT_EQ(d, mark);
+        }
+    }
+}
+
 TEST(ModeShapes, OutOfRangeRequestsWriteNothing)
 {
     SolverModel m = supported_beam(2, 2.0, 1.0, 1.0);

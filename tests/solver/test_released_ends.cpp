@@ -17,7 +17,7 @@ constexpr int kLinear = -1;
 void mark_beyond(SolverModel& m, double mark)
 {
     for (std::size_t k = static_cast<std::size_t>(m.NodeCount); k < m.Nodes.size(); ++k)
-        for (double& d : m.Nodes[k].Displacement) d = mark;
+        for (int j = 0; j < 6; ++j) m.Nodes[k].Displacement[j] = mark;
 }
 
 // Without discontinuities no record after NodeCount is written.
