@@ -259,4 +259,46 @@ TEST(DiagramCases, SelfWeightAndGlobalLoadsOnAnInclinedMember)
     }
 }
 
+// Four DOFs reserved per node change only the array layout: the hinged
+// cantilever AB + link BC (P down at the hinge B) draws the same diagrams
+// as with three. Member 1: M = -P(L - x), v = -P x^2 (3L - x)/6EI; the link
+// carries nothing and turns rigidly by delta / L.
+TEST(DiagramCases, MoreDofsReservedPerNodeDrawTheSameDiagrams)
+{
+    const double L = 2, EI = 1.5, P = 1.2;
+    const int n = 4;
+    for (int dofs : {3, 4}) {
+        varkel::test::Capacities caps{12, 12, 4, 12, 4, 8, 4, 8, 4, 4};
+        caps.DofPerNode = dofs;
+        DiagramModel m(caps);
+        m.material(1, 1, EI);
+        m.node(0, 0);
+        m.node(L, 0);
+        m.node(2 * L, 0);
+        m.member(1, 2, 1);
+        m.member(2, 3, 1);
+        m.support(1, 1, 1, 1);
+        m.support(3, 0, 1, 0);
+        m.discontinuity(2, 0, 0, 1);
+        m.joint_load(2, 0, -P, 0);
+        ASSERT_EQ(m.analyse(-1), 0) << dofs;
+        const double delta = P * L * L * L / (3 * EI);
+        m.diagram(1, 3, n);
+        for (int p = 1; p <= n + 1; ++p)
+            EXPECT_NEAR(m.value(p), -P * (L - m.station(p)), kTol) << dofs << " point " << p;
+        m.diagram(1, 4, n);
+        for (int p = 1; p <= n + 1; ++p) {
+            const double x = (p - 1) * L / n;
+            EXPECT_NEAR(m.y_of(p), -P * x * x * (3 * L - x) / (6 * EI), kTol) << dofs << " point " << p;
+        }
+        m.diagram(2, 3, n);
+        for (int p = 1; p <= n + 1; ++p) EXPECT_NEAR(m.value(p), 0, kTol) << dofs << " point " << p;
+        m.diagram(2, 4, n);
+        for (int p = 1; p <= n + 1; ++p) {
+            const double x = (p - 1) * L / n;
+            EXPECT_NEAR(m.y_of(p), -delta + delta * x / L, kTol) << dofs << " point " << p;
+        }
+    }
+}
+
 }  // namespace

@@ -167,5 +167,37 @@ TEST(MemberMasses, MemberBetweenClampedNodesStaysAtRest)
     EXPECT_NE(values[2 * 8 + 1], 0.0);
 }
 
+// Four DOFs reserved per node: the eigenvector columns are TotalDof =
+// 4 MaxNodes long. A simply supported beam member still vibrates at
+// omega^2 = 120 EI / (mbar L^4), and its mode shape runs between the node
+// values with the Hermite mid-span value theta1 L / 4 of the symmetric mode.
+TEST(MemberMasses, MoreDofsReservedPerNodeKeepTheModesAndTheirShapes)
+{
+    const double L = 2, EI = 3, mbar = 0.5;
+    Capacities caps;
+    caps.DofPerNode = 4;
+    SolverModel m(caps);
+    m.material(1, 100, EI, 1.0, mbar);
+    m.node(0, 0);
+    m.node(L, 0);
+    m.member(1, 2, kBeam);
+    m.support(1, 1, 1, 0);
+    m.support(2, 0, 1, 0);
+    m.run(kVibration);
+    ASSERT_EQ(m.SolverError, 0);
+    ASSERT_EQ(m.TotalDof, 4 * m.MaxNodes);
+    const double omega2 = 120 * EI / (mbar * L * L * L * L);
+    EXPECT_NEAR(m.eigenvalue_of_mode(1), omega2, 1e-10 * omega2);
+    double values[42] = {};
+    mode_shape(m, 1, 2, m.ModeOrder[0], values);
+    const double theta1 = m.disp(1, 3);
+    EXPECT_NE(theta1, 0.0);
+    EXPECT_NEAR(m.disp(2, 3), -theta1, 1e-12);
+    EXPECT_EQ(m.disp(1, 4), 0.0);
+    EXPECT_NEAR(values[1], 0.0, 1e-15);
+    EXPECT_NEAR(values[3], theta1 * L / 4, 1e-12);
+    EXPECT_NEAR(values[5], 0.0, 1e-15);
+}
+
 }  // namespace
 }  // namespace varkel::test
