@@ -110,7 +110,13 @@ void frmDBuckl::ShowModal() {
     loop.exec();
 }
 
+frmDBuckl::~frmDBuckl() {
+    if (modalLoop_) modalLoop_->quit();
+}
+
 void frmDBuckl::hideEvent(QHideEvent* event) {
     DeformedShapeWindow::hideEvent(event);
-    if (modalLoop_) modalLoop_->quit();
+    // Minimising hides the window on screen only (a spontaneous event); the
+    // modal show ends when the window is hidden or unloaded by the program.
+    if (!event->spontaneous() && modalLoop_) modalLoop_->quit();
 }

@@ -14,6 +14,7 @@
 class frmDBuckl : public DeformedShapeWindow {
 public:
     frmDBuckl();
+    ~frmDBuckl() override;
 
     // "DBuckl" after a buckling run, "Dynamic" after a vibration run; the
     // name in force otherwise.

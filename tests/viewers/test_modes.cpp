@@ -340,18 +340,31 @@ TEST(ModeShapeWindow, OpensOverTheVisibleListWhichIsModalAgainAfterwards) {
     ASSERT_TRUE(viewers_test::run_analysis(1));
 
     bool listVisibleUnderShape = false, shapeModal = false, listStillOpen = false;
+    bool shapeOnTop = false, listModalAgain = false, openAfterMinimise = false;
     int modeAfter = 0, selected = 0;
     std::unique_ptr<QTimer> shapeTimer;
+    QTimer later;
+    later.setSingleShot(true);
     auto listTimer = when_shown<frmBuckl>([&](frmBuckl* list) {
         list->vsbIBuckl->setValue(2);
         shapeTimer = when_shown<frmDBuckl>([&](frmDBuckl* shape) {
             listVisibleUnderShape = forms::find<frmBuckl>() && forms::find<frmBuckl>()->isVisible();
             shapeModal = shape->isModal();
+            shapeOnTop = QApplication::activeModalWidget() == shape;
             selected = Store.SelectedMode;
-            shape->close();
+            // Minimising hides the window on screen; it stays open and modal.
+            shape->showMinimized();
+            QObject::connect(&later, &QTimer::timeout, [&openAfterMinimise, shape] {
+                openAfterMinimise = forms::isLoaded<frmDBuckl>();
+                if (!openAfterMinimise) return;
+                shape->showNormal();
+                shape->close();
+            });
+            later.start(20);
         });
         list->cmdView_Click();
         listStillOpen = forms::isLoaded<frmBuckl>() && list->isVisible();
+        listModalAgain = QApplication::activeModalWidget() == list;
         modeAfter = list->vsbIBuckl->value();
         list->cmdClose_Click();
     });
@@ -359,8 +372,11 @@ TEST(ModeShapeWindow, OpensOverTheVisibleListWhichIsModalAgainAfterwards) {
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_TRUE(listVisibleUnderShape);
     EXPECT_TRUE(shapeModal);
+    EXPECT_TRUE(shapeOnTop);
     EXPECT_EQ(selected, Store.ModeOrder[2]);
     EXPECT_TRUE(listStillOpen);
+    EXPECT_TRUE(listModalAgain);
+    EXPECT_TRUE(openAfterMinimise);
     EXPECT_EQ(modeAfter, 2);
     EXPECT_FALSE(forms::isLoaded<frmDBuckl>());
     EXPECT_EQ(Store.ActiveWindowName, "");
