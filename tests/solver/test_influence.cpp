@@ -357,4 +357,52 @@ TEST(Influence, AxialForceInsideATrussBar)
     }
 }
 
+// A determinate L-frame: column (0,0)-(0,h) clamped at its base, beam
+// (0,h)-(b,h) free at its tip. Moment at the beam's midpoint c: 0 up to c,
+// -(x - c) beyond; shear there: 0 up to c, 1 beyond; the column stays put.
+// Axial force at the column's midpoint: a unit load anywhere on the beam
+// compresses the column by 1, so the beam drops rigidly by 1.
+TEST(Influence, DeterminateFrameLinesOfMomentShearAndColumnForce)
+{
+    const double h = 3, b = 4, c = b / 2;
+    const int d = 4;
+    for (int type : {kMoment, kShear, kAxial}) {
+        DiagramModel m;
+        m.material(1, 50, 7);
+        m.node(0, 0);
+        m.node(0, h);
+        m.node(b, h);
+        m.member(1, 2, 3);
+        m.member(2, 3, 3);
+        m.support(1, 1, 1, 1);
+        if (type == kAxial)
+            m.influence(0, h / 2, type);
+        else
+            m.influence(c, h, type);
+        ASSERT_EQ(m.analyse(2), 0) << type;
+        EXPECT_EQ(m.Influence.Element, type == kAxial ? 1 : 2);
+        if (type == kAxial) {
+            m.diagram(2, 4, d);
+            for (int p = 1; p <= d + 1; ++p) {
+                EXPECT_NEAR(m.x_of(p), 0, kTol) << "point " << p;
+                EXPECT_NEAR(m.y_of(p), -1, kTol) << "point " << p;
+            }
+            continue;
+        }
+        m.diagram(1, 4, d);
+        for (int p = 1; p <= d + 1; ++p) {
+            EXPECT_NEAR(m.x_of(p), 0, kTol) << "type " << type << " column point " << p;
+            EXPECT_NEAR(m.y_of(p), 0, kTol) << "type " << type << " column point " << p;
+        }
+        m.diagram(2, 4, d);
+        const int Y = static_cast<int>(c * (d - 1) / b);
+        for (int p = 1; p <= d + 1; ++p) {
+            const double x = split_position(p, c, b, d);
+            const bool right = p > Y + 1;
+            const double y = !right ? 0.0 : (type == kMoment ? -(x - c) : 1.0);
+            EXPECT_NEAR(m.y_of(p), y, kTol) << "type " << type << " beam point " << p << " x " << x;
+        }
+    }
+}
+
 }  // namespace
