@@ -139,6 +139,8 @@ void frmDeflection::place_markers() {
     const double S = Store.DeformedViewScale, Ox = Store.DeformedViewOriginX, Oy = Store.DeformedViewOriginY;
     const double R = Store.DeflectionRatio;
     for (int e = 1; e <= Store.DisplayNodeCount; ++e) {
+        // A window left empty (results of another run) has no markers.
+        if (!ShpDefl.isLoaded(e)) continue;
         const DisplayNodeRecord& entry = Store.DisplayNodes[static_cast<size_t>(e)];
         ShapeObject& marker = ShpDefl[e];
         const NodeRecord& node = Store.Nodes[entry.Node];

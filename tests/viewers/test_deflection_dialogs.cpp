@@ -381,3 +381,31 @@ TEST(DeflectionRatioDialog, NewRatioMovesCurveMarkersAndDisplacedSymbols) {
     close_window<frmDeflection>();
     EXPECT_TRUE(script.shown().empty());
 }
+
+TEST(DeflectionRatioDialog, EmptyWindowAfterAnotherRunTakesTheRatioWithoutDrawing) {
+    // The Output item opens the window after any run; after a buckling run
+    // it stays empty while its marker list is built all the same.
+    MessageScript script;
+    AnalysedModel m;
+    const int a = m.node(0, 0), b = m.node(0, 2);
+    m.member(a, b, kFrame);
+    m.support(a, 1, 1, 0);
+    m.support(b, 1, 0, 0);
+    m.joint_load(b, 0, -1, 0);
+    ASSERT_TRUE(viewers_test::run_analysis(1));
+    frmDeflection* w = forms::load<frmDeflection>();
+    ASSERT_EQ(Store.DisplayNodeCount, 2);
+    ASSERT_EQ(w->ShpDefl.loadedCount(), 0);
+    for (const char* answer : {"5", ""}) {
+        SCOPED_TRACE(answer);
+        ratio_command(w, [answer](frmDeflRatio* r) {
+            if (*answer == 0) return r->cmdCancel_Click();
+            r->txtNewRatio->setText(answer);
+            r->cmdOK_Click();
+        });
+        EXPECT_EQ(w->linDefl.loadedCount() + w->ShpDefl.loadedCount() + w->linSupp1.loadedCount(), 0);
+    }
+    EXPECT_EQ(Store.DeflectionRatio, 5);
+    close_window<frmDeflection>();
+    EXPECT_TRUE(script.shown().empty());
+}
