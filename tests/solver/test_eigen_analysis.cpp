@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "eigen.h"
 #include "solver_model.h"
@@ -309,6 +310,46 @@ TEST(VibrationAnalysis, EigenAnalysesLeaveTheStaticResultsAlone)
             for (double d : m.Displacements) EXPECT_EQ(d, mark);
         }
     }
+}
+
+// Three members meet at one hinge, but after a full node list the node
+// array holds two more records: the mode shape still fills the node rows
+// and the member's points, and writes no released-end record at all.
+TEST(ModeShapes, ReleasedEndsWithoutRoomInTheNodeArrayAreLeftOut)
+{
+    Capacities caps;
+    caps.Nodes = 4;
+    caps.Discontinuities = 1;
+    SolverModel m(caps);
+    m.material(1, 1e3, 2.0, 1.0, 1.0);
+    m.node(0, 0);
+    m.node(4, 0);
+    m.node(8, 0);
+    m.node(4, 4);
+    m.member(1, 2, kFrame);
+    m.member(2, 3, kFrame);
+    m.member(2, 4, kFrame);
+    m.support(1, 1, 1, 1);
+    m.support(3, 1, 1, 1);
+    m.support(4, 1, 1, 1);
+    m.discontinuity(2, 0, 0, 1);
+    m.run(kVibration);
+    ASSERT_EQ(m.SolverError, 0);
+    ASSERT_EQ(m.Nodes.size(), 6u);
+    for (NodeRecord& n : m.Nodes)
+        for (int j = 0; j < 6; ++j) n.Displacement[j] = 5.0;
+    double values[42];
+    for (double& v : values) v = 99.0;
+    ::testing::internal::CaptureStdout();
+    mode_shape(m, 1, 4, m.ModeOrder[0], values);
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find(" ERROR!!! NO ROOM FOR THE RELEASED MEMBER ENDS IN THE NODE ARRAY "), std::string::npos);
+    for (int n = 1; n <= 4; ++n)
+        for (int j = 1; j <= 6; ++j) EXPECT_NE(m.disp(n, j), 5.0) << "node " << n;  // every row written
+    EXPECT_NEAR(values[2 * 4], m.disp(2, 1), 1e-15);
+    EXPECT_NEAR(values[2 * 4 + 1], m.disp(2, 2), 1e-15);
+    for (int k = 1; k <= 2; ++k)
+        for (int j = 1; j <= 6; ++j) EXPECT_EQ(m.released(k, j), 5.0) << "record " << k;
 }
 
 TEST(ModeShapes, OutOfRangeRequestsWriteNothing)
