@@ -206,4 +206,51 @@ TEST(SupportsAndActions, InclinedMemberStretchesAlongItsAxis)
     }
 }
 
+// Node 2 at (3,4) joins an inclined frame member from the clamped node 1
+// (length 5, c = 0.6, s = 0.8) and a horizontal one of length 8 to the
+// clamped node 3; a support leaves node 2 only its X direction. Its
+// stiffness is c^2 EA/5 + s^2 12EI/5^3 + EA/8 = 0.072 EA + 0.06144 EI + EA/8,
+// so a push H moves it by H over that sum.
+TEST(SupportsAndActions, NodeBetweenAnInclinedAndAHorizontalMemberTakesBothStiffnesses)
+{
+    const double EA = 30, EI = 4, H = 2;
+    SolverModel m;
+    m.material(1, EA, EI);
+    m.node(0, 0);
+    m.node(3, 4);
+    m.node(11, 4);
+    m.member(1, 2, kFrame);
+    m.member(2, 3, kFrame);
+    m.support(1, 1, 1, 1);
+    m.support(2, 0, 1, 1);
+    m.support(3, 1, 1, 1);
+    m.joint_load(2, H, 0, 0);
+    m.run(kLinear);
+    ASSERT_EQ(m.SolverError, 0);
+    ASSERT_EQ(m.FreeDofCount, 1);
+    EXPECT_NEAR(m.disp(2, 1), H / (0.072 * EA + 0.06144 * EI + EA / 8), 1e-14);
+}
+
+// Inclined member (0,0)-(3,4) clamped at both ends, member-axis point load
+// P at a = 2 (b = 3, L = 5): the left support takes the fixed-end forces
+// Y1 = P b^2 (3a + b)/L^3 = 81P/125 across the member and M1 = P a b^2/L^2
+// = 18P/25, i.e. (-0.8 Y1, 0.6 Y1, M1) = (-324P/625, 243P/625, 18P/25).
+TEST(SupportsAndActions, ClampedInclinedMemberHandsItsFixedEndForcesToTheSupports)
+{
+    const double P = 5;
+    SolverModel m;
+    m.material(1, 30, 4);
+    m.node(0, 0);
+    m.node(3, 4);
+    m.member(1, 2, kFrame);
+    m.support(1, 1, 1, 1);
+    m.support(2, 1, 1, 1);
+    m.member_load(1, 1, 1, P, 2);
+    m.run(kLinear);
+    ASSERT_EQ(m.SolverError, 0);
+    EXPECT_NEAR(m.reaction(1, 1), -324 * P / 625, 1e-12);
+    EXPECT_NEAR(m.reaction(1, 2), 243 * P / 625, 1e-12);
+    EXPECT_NEAR(m.reaction(1, 3), 18 * P / 25, 1e-12);
+}
+
 }  // namespace
