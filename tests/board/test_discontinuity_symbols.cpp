@@ -107,6 +107,22 @@ TEST_F(DiscontinuitySymbols, EveryReleaseRowFromBothDrawers) {
         }
 }
 
+TEST_F(DiscontinuitySymbols, MarksCreatedForEveryRecordTakeTheCurrentColour) {
+    // The colour changed since the board gave its templates theirs.
+    const int32_t colour = 0x00C000;
+    ASSERT_NE(board->linDisc.tmpl().BorderColor(), colour);
+    Store.Current.DiscontinuityColor = colour;
+    const int n = node_at(0, 0);
+    const int d = add_record(n, 1, 0, 0);
+    Store.EditMode = 0;
+    DrawDiscontinuities();
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_EQ(disc_line(d, j).BorderColor(), colour) << j;
+        EXPECT_EQ(disc_circle(d, j).FillColor(), colour) << j;
+    }
+    EXPECT_TRUE(objects_match());
+}
+
 TEST_F(DiscontinuitySymbols, SlideMarksKeepTheirPixelsAtEveryZoom) {
     const int a = node_at(1, 1), b = node_at(4, -2);
     add_record(a, 1, 0, 0);

@@ -29,6 +29,12 @@ protected:
     void SetUp() override {
         SymbolBoardTest::SetUp();
         Store.Current.UnitLoadLength = 1;
+        // Widths apart, so that each figure shows which template it follows.
+        Store.Current.JointLoadLineWidth = 3;
+        Store.Current.ElementLoadLineWidth = 1;
+        Store.Current.JointMomentLineWidth = 4;
+        Store.Current.ElementMomentLineWidth = 2;
+        board->ApplyTemplates();
     }
 
     int member(const Ends& e) {
