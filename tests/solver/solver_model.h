@@ -208,6 +208,16 @@ public:
                  ElementEndForces.data());
     }
 
+    // EIG_DEFLC for one member in the mode held in column `mode`, as the
+    // mode-shape window calls it after the run; values holds 2 x 21 reals.
+    void mode_shape(int element, int divisions, int mode, double* values)
+    {
+        EIG_DEFLC(&element, &TotalDof, &DofPerNode, &MaxNodes, &MaxElements, &MaxMaterials, &MaxDiscontinuities,
+                  &NodeDofCount, &divisions, &NodeCount, &ElementCount, &DiscontinuityCount, &mode,
+                  &NumberedDofCount, Nodes.data(), Elements.data(), Materials.data(), Discontinuities.data(),
+                  EigenVectors.data(), values);
+    }
+
     // Results, 1-based as the program reads them.
     double disp(int n, int j) const { return Nodes[idx(n)].Displacement[j - 1]; }
     double reaction(int s, int j) const { return Supports[idx(s)].Reaction[j - 1]; }

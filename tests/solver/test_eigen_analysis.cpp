@@ -187,14 +187,6 @@ TEST(VibrationAnalysis, GeneralEigensolverAgreesWithTheSymmetricOne)
     }
 }
 
-void mode_shape(SolverModel& m, int element, int divisions, int mode, double* values)
-{
-    EIG_DEFLC(&element, &m.TotalDof, &m.DofPerNode, &m.MaxNodes, &m.MaxElements, &m.MaxMaterials,
-              &m.MaxDiscontinuities, &m.NodeDofCount, &divisions, &m.NodeCount, &m.ElementCount,
-              &m.DiscontinuityCount, &mode, &m.NumberedDofCount, m.Nodes.data(), m.Elements.data(),
-              m.Materials.data(), m.Discontinuities.data(), m.EigenVectors.data(), values);
-}
-
 TEST(ModeShapes, MemberPointsFollowTheModeBetweenItsEndNodes)
 {
     SolverModel m = supported_beam(1, 2.0, 1.0, 1.0);
@@ -203,7 +195,7 @@ TEST(ModeShapes, MemberPointsFollowTheModeBetweenItsEndNodes)
     const int mode = m.ModeOrder[0];
     double values[42];
     for (double& v : values) v = 99.0;
-    mode_shape(m, 1, 10, mode, values);
+    m.mode_shape(1, 10, mode, values);
     // End points are the node values; the symmetric mode (theta1 = -theta2)
     // has its Hermite mid-span value theta1 L / 4.
     const double theta1 = m.disp(1, 3), L = 2.0;
@@ -233,7 +225,7 @@ TEST(ModeShapes, HingeRecordsCarryEachMemberEndsOwnRotation)
     m.run(kVibration);
     ASSERT_EQ(m.SolverError, 0);
     double values[42] = {};
-    mode_shape(m, 1, 4, m.ModeOrder[0], values);
+    m.mode_shape(1, 4, m.ModeOrder[0], values);
     // A released end is recovered from the member's own stiffness with no
     // load on it: pinned at the hinge and turned by theta at its far end, it
     // turns by -theta / 2 there (4 theta_h + 2 theta = 0).
@@ -265,7 +257,7 @@ TEST(ModeShapes, BeamModelAfterBucklingUsesTheFrameNumbering)
     EXPECT_GT(m.Nodes[1].EquationNo[0], 0);  // the roller's X, numbered as a frame's
     EXPECT_NEAR(m.eigenvalue_of_mode(1), 12 * EI / (P * L * L), 1e-9);
     double values[42] = {};
-    mode_shape(m, 1, 2, m.ModeOrder[0], values);
+    m.mode_shape(1, 2, m.ModeOrder[0], values);
     const double theta1 = m.disp(1, 3);
     EXPECT_NE(theta1, 0.0);
     EXPECT_NEAR(m.disp(2, 3), -theta1, 1e-12);
@@ -341,7 +333,7 @@ TEST(ModeShapes, ReleasedEndsWithoutRoomInTheNodeArrayAreLeftOut)
     double values[42];
     for (double& v : values) v = 99.0;
     ::testing::internal::CaptureStdout();
-    mode_shape(m, 1, 4, m.ModeOrder[0], values);
+    m.mode_shape(1, 4, m.ModeOrder[0], values);
     const std::string said = ::testing::internal::GetCapturedStdout();
     EXPECT_NE(said.find(" ERROR!!! NO ROOM FOR THE RELEASED MEMBER ENDS IN THE NODE ARRAY "), std::string::npos);
     for (int n = 1; n <= 4; ++n)
@@ -364,7 +356,7 @@ TEST(ModeShapes, OutOfRangeRequestsWriteNothing)
     struct Case { int element, divisions, mode; } cases[] = {
         {0, 4, 1}, {3, 4, 1}, {1, 0, 1}, {1, 21, 1}, {1, 4, 0}, {1, 4, m.TotalDof + 1}};
     for (const Case& tc : cases) {
-        mode_shape(m, tc.element, tc.divisions, tc.mode, values);
+        m.mode_shape(tc.element, tc.divisions, tc.mode, values);
         for (double v : values) EXPECT_EQ(v, 99.0);
         for (const NodeRecord& n : m.Nodes) EXPECT_EQ(n.Displacement[0], 5.0);
     }

@@ -99,14 +99,6 @@ TEST(MemberMasses, OneFreeDirectionVibratesWithItsCondensedStiffnessAndMass)
     }
 }
 
-void mode_shape(SolverModel& m, int element, int divisions, int mode, double* values)
-{
-    EIG_DEFLC(&element, &m.TotalDof, &m.DofPerNode, &m.MaxNodes, &m.MaxElements, &m.MaxMaterials,
-              &m.MaxDiscontinuities, &m.NodeDofCount, &divisions, &m.NodeCount, &m.ElementCount,
-              &m.DiscontinuityCount, &mode, &m.NumberedDofCount, m.Nodes.data(), m.Elements.data(),
-              m.Materials.data(), m.Discontinuities.data(), m.EigenVectors.data(), values);
-}
-
 // A truss bar's end rotations are released: in every mode its points lie
 // on the straight line between its end nodes' displacements.
 TEST(MemberMasses, TrussBarModeShapeIsTheStraightLineBetweenItsNodes)
@@ -129,7 +121,7 @@ TEST(MemberMasses, TrussBarModeShapeIsTheStraightLineBetweenItsNodes)
         if (mode <= 0) continue;
         for (int e = 1; e <= 3; ++e) {
             double values[42] = {};
-            mode_shape(m, e, n, mode, values);
+            m.mode_shape(e, n, mode, values);
             const int a = m.Elements[SolverModel::idx(e)].Node[0], b = m.Elements[SolverModel::idx(e)].Node[1];
             for (int p = 1; p <= n + 1; ++p) {
                 const double t = (p - 1.0) / n;
@@ -160,10 +152,10 @@ TEST(MemberMasses, MemberBetweenClampedNodesStaysAtRest)
     ASSERT_GT(mode, 0);
     double values[42];
     for (double& v : values) v = 9.0;
-    mode_shape(m, 2, 8, mode, values);
+    m.mode_shape(2, 8, mode, values);
     for (int i = 0; i < 2 * 9; ++i) EXPECT_EQ(values[i], 0.0) << i;
     // while the cantilever's tip moves
-    mode_shape(m, 1, 8, mode, values);
+    m.mode_shape(1, 8, mode, values);
     EXPECT_NE(values[2 * 8 + 1], 0.0);
 }
 
@@ -189,7 +181,7 @@ TEST(MemberMasses, MoreDofsReservedPerNodeKeepTheModesAndTheirShapes)
     const double omega2 = 120 * EI / (mbar * L * L * L * L);
     EXPECT_NEAR(m.eigenvalue_of_mode(1), omega2, 1e-10 * omega2);
     double values[42] = {};
-    mode_shape(m, 1, 2, m.ModeOrder[0], values);
+    m.mode_shape(1, 2, m.ModeOrder[0], values);
     const double theta1 = m.disp(1, 3);
     EXPECT_NE(theta1, 0.0);
     EXPECT_NEAR(m.disp(2, 3), -theta1, 1e-12);
