@@ -1,6 +1,7 @@
 #include "viewers/frmBuckl.h"
 
 #include <QAction>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,8 @@ frmBuckl::frmBuckl() {
             default: break;
         }
     });
+    // The bar's own wheel steps go against the thumb as well.
+    vsbIBuckl->installEventFilter(this);
     vsbIBuckl->setRange(1, 1);
     vsbIBuckl->setValue(1);
     connect(vsbIBuckl, &QScrollBar::valueChanged, this, [this] { vsbIBuckl_Change(); });
@@ -84,6 +87,19 @@ frmBuckl::frmBuckl() {
 }
 
 void frmBuckl::Form_Load() { ListModes(); }
+
+bool frmBuckl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == vsbIBuckl && event->type() == QEvent::Wheel) {
+        // Turned up, the wheel raises the mode by one a notch, as the up arrow.
+        wheelRest_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int notches = wheelRest_ / 120;
+        wheelRest_ -= notches * 120;
+        if (notches != 0) vsbIBuckl->setValue(vsbIBuckl->value() + notches * vsbIBuckl->singleStep());
+        event->accept();
+        return true;
+    }
+    return forms::Form<QDialog>::eventFilter(watched, event);
+}
 
 int frmBuckl::mode_column(int m) {
     if (m < 1 || m > listed_entries()) return 0;

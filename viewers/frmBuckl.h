@@ -39,7 +39,11 @@ public:
     QPushButton* cmdView = nullptr;
     QPushButton* cmdClose = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    int wheelRest_ = 0;
     // ModeOrder of mode number m, 0 when there is none.
     static int mode_column(int m);
     void enable_view();

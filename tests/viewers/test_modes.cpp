@@ -7,7 +7,9 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ModelStore.h"
@@ -130,6 +132,20 @@ TEST(ModeList, ListsTheShowableModesAndTheirValues) {
     EXPECT_EQ(thumb.top(), groove.top());
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
     EXPECT_EQ(bar->value(), 2);
+    // The Up key and the wheel turned up raise the mode like the up arrow.
+    QTest::keyClick(bar, Qt::Key_Down);
+    EXPECT_EQ(bar->value(), 1);
+    QTest::keyClick(bar, Qt::Key_Up);
+    EXPECT_EQ(bar->value(), 2);
+    const QPointF middle(bar->width() / 2.0, bar->height() / 2.0);
+    for (int notches : {1, -1, -1}) {
+        QWheelEvent wheel(middle, bar->mapToGlobal(middle), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        const int before = bar->value();
+        QApplication::sendEvent(bar, &wheel);
+        EXPECT_EQ(bar->value(), std::clamp(before + notches, 1, 3)) << notches;
+    }
+    EXPECT_EQ(list->txtIBuckl->text(), "1");
     close_window<frmBuckl>();
     (void)main;
 }
