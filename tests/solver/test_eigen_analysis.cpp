@@ -89,6 +89,28 @@ TEST(BucklingAnalysis, CantileverColumnBucklesAtAQuarterOfTheEulerLoad)
     EXPECT_NEAR(m.eigenvalue_of_mode(1) * P, exact, exact * 1e-4);  // four cubic members
 }
 
+// A compressed truss bar held across by a spring k at its loaded end: the
+// bar's geometric stiffness -P/L across it meets k at lambda = kL/P; its
+// axial direction gets no mode.
+TEST(BucklingAnalysis, TrussBarOnASpringBucklesWhenItsGeometricStiffnessMeetsTheSpring)
+{
+    const double L = 3, P = 2, k = 5;
+    SolverModel m;
+    m.material(1, 100, 1);
+    m.node(0, 0);
+    m.node(L, 0);
+    m.member(1, 2, 2);
+    m.support(1, 1, 1, 0);
+    m.spring(2, 0, k, 0);
+    m.joint_load(2, -P, 0, 0);
+    m.run(kBuckling);
+    ASSERT_EQ(m.SolverError, 0);
+    ASSERT_EQ(m.FreeDofCount, 2);
+    EXPECT_NEAR(m.axial(1), -P, 1e-12);
+    EXPECT_NEAR(m.eigenvalue_of_mode(1), k * L / P, 1e-12);
+    EXPECT_EQ(m.ModeOrder[1], -1);
+}
+
 TEST(BucklingAnalysis, StructureWithoutCompressionHasNoMode)
 {
     SolverModel m = pinned_column(3, 2.0, 1.0, -1.0);  // pulled, not pushed
