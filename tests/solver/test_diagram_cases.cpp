@@ -17,7 +17,7 @@ constexpr double kTol = 1e-9;
 // Frame cantilever fixed at node 1, tip (T, -P, C): no loads on the member,
 // so the stations are the n + 1 equal points; N = T, V = P and
 // M = -P(L - x) + C, linear between the end values. Records of a style
-// outside 1..5 on it, and a load on a separate cantilever, take no part.
+// outside 1..5 on it, and a load on a separate cantilever, change nothing.
 TEST(DiagramCases, MemberWithoutLoadsHasEqualStationsAndALinearMoment)
 {
     const double L = 6, T = 2, P = 3, C = 4;
