@@ -68,6 +68,9 @@ TEST_F(SpringSymbols, RotationalSpringSizedFromTheNodeDot) {
         {3, {100, 210, 118, 210}, {118, 220, 118, 200}},
         {9, {100, 210, 118, 210}, {118, 220, 118, 200}},  // out of range: right
     };
+    // Templates wider than the figure's width 1.
+    board->shpSpr.tmpl().setBorderWidth(3);
+    board->linSpr.tmpl().setBorderWidth(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
         ClearModel(Store);

@@ -296,6 +296,10 @@ TEST_F(SupportSymbols, NodeMoveRedrawsOnlyTheMovedNodesSupport) {
     const int a = node_at(0, 0), b = node_at(2, 0);
     add_support(a, 1, 1, 1, 0);
     add_support(b, 1, 1, 1, 0);
+    // Slots the fixed symbol does not use: the moved support's are hidden
+    // first, the other support's are left alone.
+    mark_support_block(1, 5);
+    mark_support_block(2, 5);
     Store.Nodes[a].Coord[1] = 1;
     Store.Nodes[b].Coord[1] = 1;
     Store.EditMode = 100;
@@ -303,6 +307,12 @@ TEST_F(SupportSymbols, NodeMoveRedrawsOnlyTheMovedNodesSupport) {
     DrawSupports();
     EXPECT_TRUE(same_line(supp_line(2, 1), {127, 180, 153, 180}));
     EXPECT_TRUE(same_line(supp_line(1, 1), {87, 200, 113, 200}));
+    for (int j = 5; j <= 8; ++j) {
+        EXPECT_FALSE(supp_line(2, j).Visible()) << j;
+        EXPECT_TRUE(line_marked(1, j)) << j;
+    }
+    EXPECT_FALSE(roller(2, 1).Visible());
+    EXPECT_TRUE(roller_marked(1, 1));
 }
 
 TEST_F(SupportSymbols, RestraintFlagOtherThanOneCountsAsFree) {
