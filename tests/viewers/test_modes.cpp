@@ -172,6 +172,24 @@ TEST(ModeList, WithoutAModeItSaysSoAndCannotView) {
         close_window<frmBuckl>();
     }
     main->mnuOutBuckl->setEnabled(true);
+
+    // Two positive entries, but mode number 2 names no eigenvalue: View is
+    // off there and hands nothing to the solver.
+    script.clear();
+    set_modes(1, {2, -1, 1}, {5, 7});
+    Store.SelectedMode = 0;
+    frmBuckl* list = forms::load<frmBuckl>();
+    EXPECT_EQ(list->lblNBuckl->text(), "2");
+    EXPECT_TRUE(list->cmdView->isEnabled());
+    list->vsbIBuckl->setValue(2);
+    EXPECT_FALSE(list->cmdView->isEnabled());
+    list->cmdView_Click();
+    EXPECT_FALSE(forms::isLoaded<frmDBuckl>());
+    EXPECT_EQ(Store.SelectedMode, 0);
+    list->vsbIBuckl->setValue(1);
+    EXPECT_TRUE(list->cmdView->isEnabled());
+    close_window<frmBuckl>();
+    EXPECT_TRUE(script.shown().empty());
 }
 
 TEST(ModeList, RealRunsListTheColumnsLoadsAndTheBeamsFrequency) {
