@@ -332,6 +332,33 @@ TEST_F(AnalysisRunWithMainWindow, OpenResultWindowsAreClosedBeforeTheSolverRuns)
     EXPECT_EQ(main->mnuOutMoment->text(), "모멘트도 (&M)");
 }
 
+// The results of an earlier run are stale once the solver has failed: the
+// Output items must refuse instead of drawing them.
+TEST_F(AnalysisRunWithMainWindow, AfterASolverFailureTheOutputItemsRefuse) {
+    cantilever();
+    EXPECT_EQ(run(&frmAnaType::optLin), one(written_message()));
+    ASSERT_EQ(Store.AnalysisDone, 1);
+    forms::unload<frmAnaType>();
+    Store.SupportCount = 0;  // the cantilever loses its fixed end: a mechanism
+    Store.ModelDirty = VbFalse;
+    EXPECT_EQ(run(&frmAnaType::optLin),
+              one({"해석중 에러가 생겼습니다.  구조물 종류를  확인하세요!", 48, "입력 에러 [Varkel]"}));
+    EXPECT_EQ(Store.AnalysisDone, 0);
+    ASSERT_TRUE(main->mnuOutAxial->isEnabled());  // the menus stay as the run set them
+    const std::pair<const char*, void (frmMain::*)()> items[] = {
+        {"axial", &frmMain::mnuOutAxial_Click},   {"shear", &frmMain::mnuOutShear_Click},
+        {"moment", &frmMain::mnuOutMoment_Click}, {"deflection", &frmMain::mnuOutDeflection_Click},
+        {"all", &frmMain::mnuOutAll_Click},
+    };
+    for (const auto& [name, click] : items) {
+        SCOPED_TRACE(name);
+        MessageScript script;
+        (main->*click)();
+        EXPECT_EQ(script.shown(), one({"해석이 실행되지 않아 출력을 할 수 없읍니다.", 16, "Varkel"}));
+        for (int slot = 3; slot <= 6; ++slot) EXPECT_EQ(Store.OpenWindows(slot), 0) << slot;
+    }
+}
+
 TEST_F(AnalysisRun, InfluenceThenLinearStillWritesTheProposedResultFile) {
     open_fixture("analysis-cantilever-frame.vkl");
     frmAnaType* d = open_dialog();
