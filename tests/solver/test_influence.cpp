@@ -84,6 +84,44 @@ TEST(Influence, SimpleBeamMomentAndShearAtAPointInsideTheMember)
     }
 }
 
+// Every action of the model's own is left out of the influence run: joint
+// loads, self weight, a settlement, a temperature gradient and a
+// fabrication error on a simple beam of two members leave the moment line
+// at c = L/4 the triangle x(L - c)/L, c(L - x)/L.
+TEST(Influence, ModelActionsOfEveryKindTakeNoShareInTheLine)
+{
+    const double L = 8, c = L / 4;
+    const int d = 4;
+    DiagramModel m;
+    m.material(1, 1000, 2, 0.5, 3);
+    m.node(0, 0);
+    m.node(L / 2, 0);
+    m.node(L, 0);
+    m.member(1, 2, 3);
+    m.member(2, 3, 3);
+    m.support(1, 1, 1, 0);
+    m.support(3, 0, 1, 0);
+    m.SelfWeightFlag = 1;
+    m.joint_load(2, 1, -4, 2);
+    m.settlement(3, 0, -0.1, 0);
+    m.temperature_gradient(2, 1e-2, 0.2, 0, 50);
+    m.fabrication(1, 0.05);
+    m.influence(c, 0, kMoment);
+    ASSERT_EQ(m.analyse(2), 0);
+    ASSERT_EQ(m.Influence.Element, 1);
+    m.diagram(1, 4, d);
+    const int Y = static_cast<int>(c * (d - 1) / (L / 2));
+    for (int p = 1; p <= d + 1; ++p) {
+        const double x = split_position(p, c, L / 2, d);
+        EXPECT_NEAR(m.y_of(p), p > Y + 1 ? c * (L - x) / L : x * (L - c) / L, kTol) << "member 1 point " << p;
+    }
+    m.diagram(2, 4, d);
+    for (int p = 1; p <= d + 1; ++p) {
+        const double x = L / 2 + (p - 1) * (L / 2) / d;
+        EXPECT_NEAR(m.y_of(p), c * (L - x) / L, kTol) << "member 2 point " << p;
+    }
+}
+
 // One division: each half of the split member gets a single point, placed
 // at the start of its half: the left support (0) and the cut seen from the
 // right half (the peak L/4 of the moment line).
