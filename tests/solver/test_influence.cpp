@@ -425,6 +425,16 @@ TEST(Influence, DeterminateFrameLinesOfMomentShearAndColumnForce)
                 EXPECT_NEAR(m.x_of(p), 0, kTol) << "point " << p;
                 EXPECT_NEAR(m.y_of(p), -1, kTol) << "point " << p;
             }
+            // the column itself: along its axis (global Y) 0 below the cut and
+            // -1 above it, plus the shift of each point to its place on its half
+            m.diagram(1, 4, d);
+            const int Y = static_cast<int>(h / 2 * (d - 1) / h);
+            for (int p = 1; p <= d + 1; ++p) {
+                const double y = split_position(p, h / 2, h, d);
+                const double line = p > Y + 1 ? -1.0 : 0.0;
+                EXPECT_NEAR(m.x_of(p), 0, kTol) << "column point " << p;
+                EXPECT_NEAR(m.y_of(p), line + (y - (p - 1) * h / d), kTol) << "column point " << p;
+            }
             continue;
         }
         m.diagram(1, 4, d);
