@@ -134,6 +134,24 @@ TEST_F(RemovalTest, SupportAndSpringAtOneNodeGoTogether) {
     EXPECT_TRUE(consistent());
 }
 
+// A support without restraint warns once when drawn. The redraw after a
+// removal must find that it has warned at its new place and stay silent.
+TEST_F(RemovalTest, ASupportThatHasWarnedStaysSilentWhenItMovesDown) {
+    give_support(1, 1, 1, 0);
+    give_support(3, 0, 0, 0);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], Warning("정보가 부족합니다!"));
+    give_support(5, 1, 1, 1);
+    script.clear();
+    click_node(ModeRemoveSupport, 1);
+    EXPECT_EQ(nodes_of(Store.Supports, Store.SupportCount), (std::vector<int>{3, 5}));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_EQ(Store.SupportWarned[1], 1);
+    EXPECT_EQ(Store.SupportWarned[2], 0);
+    EXPECT_TRUE(consistent());
+}
+
 TEST_F(RemovalTest, RemovingASupportDropsItsSettlementsAndShowsItsDotAgain) {
     give_support(2, 1, 1, 1);  // fixed: the dot is hidden
     give_support(3, 1, 1, 0);
