@@ -198,6 +198,42 @@ TEST(DiagramCases, BeamColumnFormsOfAPointLoadAndACouple)
         }
 }
 
+// Beam-column form of the end state alone: a clamped member (V1 = 0 at
+// the clamp when nothing acts across it, theta1 = v1 = 0) under the end
+// force -+P0 and a couple C at its free end. With k^2 = P0/EI,
+// M(x) = -M1 cos(kx) and v(x) = -(M1/P0)(1 - cos(kx)), cosh in tension.
+TEST(DiagramCases, BeamColumnFormOfAClampedEndMoment)
+{
+    const double L = 1, scale = 1e10, EI = scale, C = 0.4 * scale;
+    const int n = 8;
+    for (double sign : {-1.0, +1.0}) {
+        DiagramModel m;
+        m.material(1, 1e5 * scale, EI);
+        m.node(0, 0);
+        m.node(L, 0);
+        m.member(1, 2, 3);
+        m.support(1, 1, 1, 1);
+        m.joint_load(2, sign * 2 * scale, 0, C);
+        m.NonlinearTolerance = 1e-12;
+        ASSERT_EQ(m.analyse(0), 0);
+        const double P0 = -m.axial(1), kk = P0 / EI;
+        ASSERT_GE(std::fabs(P0), 1e10);
+        auto cos_k = [&](double x) { return kk > 0 ? std::cos(std::sqrt(kk) * x) : std::cosh(std::sqrt(-kk) * x); };
+        m.diagram(1, 2, n);
+        for (int p = 1; p <= n + 1; ++p) ASSERT_NEAR(m.value(p), 0, 1e-9 * scale) << "shear, point " << p;
+        m.diagram(1, 3, n);
+        const double M1 = -m.value(1);
+        ASSERT_GT(std::fabs(M1), 0.1 * C);
+        for (int p = 1; p <= n + 1; ++p)
+            EXPECT_NEAR(m.value(p), -M1 * cos_k(m.station(p)), 1e-9 * scale) << "sign " << sign << " point " << p;
+        m.diagram(1, 4, n);
+        for (int p = 1; p <= n + 1; ++p) {
+            const double x = (p - 1) * L / n;
+            EXPECT_NEAR(m.y_of(p), -(M1 / P0) * (1 - cos_k(x)), 1e-12) << "sign " << sign << " point " << p;
+        }
+    }
+}
+
 // Frame member hinged at node 1 (pin support, the node's rotation has no
 // equation) and clamped at node 2, uniform load q: the diagram starts from
 // the recovered end rotation. Propped cantilever: M = q(3Lx/8 - x^2/2),
