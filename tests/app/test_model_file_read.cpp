@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -483,8 +484,12 @@ TEST(ModelFileRead, CutAtAnyByteStopsWithOneMessage) {
 }
 
 TEST(ModelFileRead, ExamplesOpenWhole) {
-    const char* examples[] = {"portal-frame.vkl", "simple-beam.vkl", "roof-truss.vkl", "continuous-beam.vkl"};
-    for (const char* name : examples) {
+    // Every shipped example, including those added later.
+    const QStringList examples =
+        QDir(QString(VARKEL_SOURCE_DIR) + "/examples").entryList({"*.vkl"}, QDir::Files, QDir::Name);
+    ASSERT_GE(examples.size(), 4);
+    for (const QString& example : examples) {
+        const std::string name = example.toStdString();
         SCOPED_TRACE(name);
         MessageScript script;
         ModelStore s;
