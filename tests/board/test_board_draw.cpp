@@ -54,6 +54,14 @@ TEST_F(BoardTest, NodesAndMembersSitWhereTheMappingPutsThem) {
     EXPECT_DOUBLE_EQ(memberLabel.Left() + memberLabel.Width() / 2, 1080);
     EXPECT_DOUBLE_EQ(memberLabel.Top() + memberLabel.Height() / 2, 970);
     EXPECT_GT(memberLabel.Width(), 0);
+
+    // At zoom 1:2 the gap between dot and node label doubles too.
+    board->mnuViewZoom12_Click();
+    const ShapeObject& dot3 = board->shpNode[3];
+    EXPECT_EQ(centre(dot3), QPointF(2160, 1880));
+    EXPECT_DOUBLE_EQ(nodeLabel.Left(), dot3.Left() + dot3.Width() + 4);
+    EXPECT_DOUBLE_EQ(nodeLabel.Top(), dot3.Top() - nodeLabel.Height() - 4);
+    EXPECT_TRUE(objects_match());
     EXPECT_TRUE(script.shown().empty());
 }
 
