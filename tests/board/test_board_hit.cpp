@@ -55,6 +55,8 @@ TEST_F(HitTest, MemberTestCoversEveryKindOfMemberAndMiss) {
         {"inclined outside its box", {inclined}, 1, 4.1, 2.05, -1, 0},
         {"inclined, click on end node 2", {inclined}, 1, 4, 2, 1, 1},
         {"inclined, click straight below end node 2", {inclined}, 1, 4, 1, 0, 0},
+        // |dX| = 1 < dY / PickDY = 4 / 0.1.
+        {"steep member, click just below end node 2", {{0, 0, 1, 4}}, 1, 1, 3.9, 1, 1},
         {"crossing members: the lower number wins", {{0, 0, 4, 4}, {0, 4, 4, 0}}, 1, 2, 2, 1, 1},
         {"second member hit", {far, horizontal}, 1, 1, 0, 1, 2},
         {"no members", {}, 1, 0, 0, -1, 0},
