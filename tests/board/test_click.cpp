@@ -499,4 +499,21 @@ TEST_F(EditTest, SplitAtOneHundredNodesIsRefusedBeforeAnythingChanges) {
     EXPECT_TRUE(consistent());
 }
 
+TEST_F(EditTest, AddNodeAtOneHundredNodesLeavesTheCountAndObjects) {
+    open_board(120);
+    for (int j = 0; j < 10; ++j)
+        for (int i = 0; i < 10; ++i) add_node(2 * i, 2 * j);
+    Store.EditMode = ModeIdle;
+    script.clear();
+    click_in(ModeAddNode, 1, 1);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], Warning("Maximun Number of Nodes is 100!"));
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(Store.NodeCount, 100);
+    EXPECT_FALSE(board->shpNode.isLoaded(101));
+    EXPECT_FALSE(board->lblNode.isLoaded(101));
+    EXPECT_EQ(Store.EditMode, ModeAddNode);
+    EXPECT_TRUE(consistent());
+}
+
 }  // namespace
