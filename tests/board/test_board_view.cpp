@@ -221,6 +221,33 @@ TEST_F(BoardTest, ScrollBarsMoveThePictureAndOriginCommandCentresIt) {
     }
     EXPECT_EQ(board->picInput->x(), -board->hsbGRid->value());
     EXPECT_EQ(board->picInput->y(), -board->vsbGrid->value());
+
+    // Halves of odd ranges go to the even whole number: (1129 / 2) - 28 =
+    // 536.5 gives 536, 1103 / 2 = 551.5 gives 552.
+    board->hsbGRid->setRange(-28, 1101);
+    board->vsbGrid->setRange(0, 1103);
+    board->mnuViewOrigin_Click();
+    EXPECT_EQ(board->hsbGRid->value(), 536);
+    EXPECT_EQ(board->vsbGrid->value(), 552);
+}
+
+TEST_F(BoardTest, SelectionColoursDifferFromTheItemColours) {
+    struct Case {
+        int32_t node, element, selectedNode, selectedElement;
+    };
+    // Colours with red in the low byte.
+    const Case cases[] = {
+        {0xFF00FF, 0x00FF00, 0x800080, 0x008000},  // RGB(255,0,255) and RGB(0,255,0)
+        {0xFF0000, 0x000000, 0xFF00FF, 0x00FF00},
+    };
+    for (const Case& c : cases) {
+        Store.Current.NodeColor = c.node;
+        Store.Current.ElementColor = c.element;
+        board->Form_Load();
+        EXPECT_EQ(Store.SelectedNodeColor, c.selectedNode);
+        EXPECT_EQ(Store.SelectedElementColor, c.selectedElement);
+        EXPECT_EQ(board->shpNode.tmpl().FillColor(), c.node);
+    }
 }
 
 TEST_F(BoardTest, ScrollRangesFollowTheWindowAndTheToolBox) {
