@@ -252,7 +252,9 @@ TEST_F(RemovalTest, MemberLoadsOfOneMemberGoInOneRemoval) {
     };
     for (const Case& c : cases) {
         fresh();
-        for (size_t i = 0; i < c.members.size(); ++i) give_member_load(c.members[i], -static_cast<double>(i + 1), 1);
+        // Load 1 lies on side 0, the others on side 1: a side left behind shows.
+        for (size_t i = 0; i < c.members.size(); ++i)
+            give_member_load(c.members[i], -static_cast<double>(i + 1), i == 0 ? 0 : 1);
         Store.CurrentElement = 2;
         Store.EditMode = ModeRemoveElementLoads;
         RemoveElementLoads();
@@ -265,7 +267,7 @@ TEST_F(RemovalTest, MemberLoadsOfOneMemberGoInOneRemoval) {
             EXPECT_EQ(r.Value[0], c.left[i]);
             EXPECT_EQ(r.Value[1], c.left[i]);
             EXPECT_EQ(r.Style, 2);
-            EXPECT_EQ(Store.ElementLoadSide[static_cast<int>(i) + 1], 1);
+            EXPECT_EQ(Store.ElementLoadSide[static_cast<int>(i) + 1], c.left[i] == -1 ? 0 : 1);
         }
         EXPECT_TRUE(consistent());
     }
