@@ -68,22 +68,28 @@ TEST_F(RemovalTest, FirstMiddleAndLastRecordOfEachNodeList) {
          [](RemovalTest& t, int n) {
              t.give_spring(n, 10 * n, 0, 0);
              Store.SpringSideX[Store.SpringCount] = n;
+             Store.SpringSideY[Store.SpringCount] = n / 2 % 2;
+             Store.SpringSideR[Store.SpringCount] = 1 - n / 2 % 2;
          },
          [] { return nodes_of(Store.Springs, Store.SpringCount); },
          [](int k) {
              const int n = Store.Springs[k].Node;
-             return Store.Springs[k].Stiffness[0] == 10 * n && Store.SpringSideX[k] == n;
+             return Store.Springs[k].Stiffness[0] == 10 * n && Store.SpringSideX[k] == n &&
+                    Store.SpringSideY[k] == n / 2 % 2 && Store.SpringSideR[k] == 1 - n / 2 % 2;
          },
          [](int, int k) { return QString("Spring Support : %1").arg(k); }},
         {"joint load", 14,
          [](RemovalTest& t, int n) {
              t.give_joint_load(n, n, -n, 0);
-             Store.JointLoadSideY[Store.JointLoadCount] = n % 2;
+             // Neighbouring records (nodes 1, 3, 5) differ in both sides.
+             Store.JointLoadSideX[Store.JointLoadCount] = n / 2 % 2;
+             Store.JointLoadSideY[Store.JointLoadCount] = 1 - n / 2 % 2;
          },
          [] { return nodes_of(Store.JointLoads, Store.JointLoadCount); },
          [](int k) {
              const JointLoadRecord& r = Store.JointLoads[k];
-             return r.Load[0] == r.Node && r.Load[1] == -r.Node && Store.JointLoadSideY[k] == r.Node % 2;
+             return r.Load[0] == r.Node && r.Load[1] == -r.Node && Store.JointLoadSideX[k] == r.Node / 2 % 2 &&
+                    Store.JointLoadSideY[k] == 1 - r.Node / 2 % 2;
          },
          [](int n, int) { return QString("Load On Node : %1").arg(n); }},
         {"settlement", 17,
