@@ -189,6 +189,17 @@ TEST_F(DiscontinuitySymbols, NodeMoveAndFullRedrawDrawInPlace) {
     Store.RedrawingAll = 0;
     EXPECT_EQ(disc_line(1, 1).Y1(), 180 - 4);
     EXPECT_EQ(static_cast<int>(board->Scene->items().size()), items);
+    // While a node deletion has the marks redrawn they move in place: a
+    // colour no drawer writes stays on the same object.
+    disc_line(1, 1).setBorderColor(0x123456);
+    Store.Nodes[a].Coord[1] = 2;
+    Store.EditMode = 11;
+    Store.DeletingNode = 1;
+    DrawDiscontinuities();
+    Store.DeletingNode = 0;
+    EXPECT_EQ(disc_line(1, 1).Y1(), 160 - 4);
+    EXPECT_EQ(disc_line(1, 1).BorderColor(), 0x123456);
+    Store.EditMode = 0;
     // Drawing every record again outside those states replaces the objects.
     DrawDiscontinuities();
     EXPECT_EQ(static_cast<int>(board->Scene->items().size()), items);
