@@ -5,6 +5,7 @@
 #include <QTest>
 #include <cmath>
 #include <dlfcn.h>
+#include <functional>
 #include <limits>
 
 #include "app/frmMain.h"
@@ -345,15 +346,18 @@ TEST_F(AnalysisRunWithMainWindow, AfterASolverFailureTheOutputItemsRefuse) {
               one({"해석중 에러가 생겼습니다.  구조물 종류를  확인하세요!", 48, "입력 에러 [Varkel]"}));
     EXPECT_EQ(Store.AnalysisDone, 0);
     ASSERT_TRUE(main->mnuOutAxial->isEnabled());  // the menus stay as the run set them
-    const std::pair<const char*, void (frmMain::*)()> items[] = {
-        {"axial", &frmMain::mnuOutAxial_Click},   {"shear", &frmMain::mnuOutShear_Click},
-        {"moment", &frmMain::mnuOutMoment_Click}, {"deflection", &frmMain::mnuOutDeflection_Click},
-        {"all", &frmMain::mnuOutAll_Click},
+    frmMain* m = main;
+    const std::pair<const char*, std::function<void()>> items[] = {
+        {"axial", [m] { m->mnuOutAxial_Click(); }},
+        {"shear", [m] { m->mnuOutShear_Click(); }},
+        {"moment", [m] { m->mnuOutMoment_Click(); }},
+        {"deflection", [m] { m->mnuOutDeflection_Click(); }},
+        {"all", [m] { m->mnuOutAll_Click(); }},
     };
     for (const auto& [name, click] : items) {
         SCOPED_TRACE(name);
         MessageScript script;
-        (main->*click)();
+        click();
         EXPECT_EQ(script.shown(), one({"해석이 실행되지 않아 출력을 할 수 없읍니다.", 16, "Varkel"}));
         for (int slot = 3; slot <= 6; ++slot) EXPECT_EQ(Store.OpenWindows(slot), 0) << slot;
     }
