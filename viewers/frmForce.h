@@ -1,6 +1,6 @@
 // The force-diagram windows: axial force, shear force and bending moment.
 // One family on the result frame; what differs between the three is one
-// table (ForceWindowSpec).
+// table (ForceWindowDesign).
 #pragma once
 
 #include <QGroupBox>
@@ -14,7 +14,7 @@
 #include "platform/drawing_objects.h"
 #include "viewers/result_frame.h"
 
-struct ForceWindowSpec {
+struct ForceWindowDesign {
     const char* caption;
     int32_t kind;  // DiagramKind: 1 axial, 2 shear, 3 moment
     int slot;      // OpenWindows slot
@@ -42,7 +42,7 @@ struct ForceWindowSpec {
 
 class ForceWindow : public ResultFrame {
 public:
-    explicit ForceWindow(const ForceWindowSpec& spec);
+    explicit ForceWindow(const ForceWindowDesign& design);
 
     QString WindowName() const override;
     QString PrintStatusText() const override;
@@ -62,7 +62,7 @@ public:
     // Index of line m (1..Divisions + 2) of member k in linDefl.
     static int DiagramLineIndex(int k, int m, int divisions) { return (k - 1) * (divisions + 2) + m; }
 
-    const ForceWindowSpec& Spec() const { return spec_; }
+    const ForceWindowDesign& Design() const { return design_; }
 
     ObjectArray<LineObject> linOriginal;
     ObjectArray<LineObject> linDefl;
@@ -99,7 +99,7 @@ private:
     bool diagram_finite() const;
     int points() const;
 
-    ForceWindowSpec spec_;
+    ForceWindowDesign design_;
 };
 
 class frmAxial : public ForceWindow {

@@ -50,7 +50,7 @@ void ForceWindow::ComputeForceDiagram() {
     Store.StructureMaxValue = 0;
     Store.StructureMinValue = 0;
     Store.DiagramMax = 0;
-    Store.DiagramKind = spec_.kind;
+    Store.DiagramKind = design_.kind;
     for (int i = 1; i <= Store.ElementCount; ++i) {
         if (!member_has_results(i)) continue;
         Store.DiagramElement = i;
@@ -62,13 +62,13 @@ void ForceWindow::ComputeForceDiagram() {
             Store.DiagramMax = std::max(Store.DiagramMax, std::fabs(Store.DiagramValues(1, j)));
     }
     if (Store.DiagramMax < 1e-10) {
-        Store.*spec_.diagramScale = 0;
-        Store.*spec_.elementDiagramScale = 0;
+        Store.*design_.diagramScale = 0;
+        Store.*design_.elementDiagramScale = 0;
         return;
     }
     const double xRange = Store.BoxX1 - Store.BoxX2, yRange = Store.BoxY1 - Store.BoxY2;
-    Store.*spec_.diagramScale = (xRange > yRange ? 350 : 250) / (15 * Store.DiagramMax);
-    Store.*spec_.elementDiagramScale = 169 / (5 * Store.DiagramMax);
+    Store.*design_.diagramScale = (xRange > yRange ? 350 : 250) / (15 * Store.DiagramMax);
+    Store.*design_.elementDiagramScale = 169 / (5 * Store.DiagramMax);
     lblPos->setText(Q(ScientificNumber(Store.StructureMaxValue)));
     lblNeg->setText(Q(ScientificNumber(Store.StructureMinValue)));
 }
@@ -83,11 +83,11 @@ void ForceWindow::UpdateStructureExtremes() {
 }
 
 void ForceWindow::DrawForceDiagram() {
-    const double S = Store.*spec_.viewScale, Ox = Store.*spec_.viewOriginX, Oy = Store.*spec_.viewOriginY;
-    const double D = Store.*spec_.diagramScale;
+    const double S = Store.*design_.viewScale, Ox = Store.*design_.viewOriginX, Oy = Store.*design_.viewOriginY;
+    const double D = Store.*design_.diagramScale;
     const int n = points();
     const int divisions = n - 1;
-    Store.DiagramKind = spec_.kind;
+    Store.DiagramKind = design_.kind;
     bool solverThere = true;
     for (int k = 1; k <= Store.ElementCount; ++k) {
         for (int m = 1; m <= divisions + 2; ++m) linDefl.Load(DiagramLineIndex(k, m, divisions));

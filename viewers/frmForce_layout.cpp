@@ -11,7 +11,7 @@ namespace {
 
 int px(int twips) { return static_cast<int>(std::lround(TwipsToPixels(twips))); }
 
-const ForceWindowSpec AxialSpec{
+const ForceWindowDesign AxialSpec{
     "Varkel  Output [축력도]", 1, 3, "Axial", "mnuOutAxial", "축력도 (&X)", " 축력도 인쇄",
     &ModelStore::AxialViewScale, &ModelStore::AxialViewOriginX, &ModelStore::AxialViewOriginY,
     &ModelStore::AxialDiagramScale, &ModelStore::AxialElementDiagramScale,
@@ -19,7 +19,7 @@ const ForceWindowSpec AxialSpec{
     "최대 축력", "부재별 축력도", "부재별 축력", "확대 축소(&Z)", true, true,
     ResultFrameLayout{9330, 5670, 6165, 5415, 225, 225, 2925}, 1380};
 
-const ForceWindowSpec ShearSpec{
+const ForceWindowDesign ShearSpec{
     "Varkel   Output[전단력도]", 2, 4, "Shear", "mnuOutShear", "전단력도 (&S)", " 전단력도 인쇄",
     &ModelStore::ShearViewScale, &ModelStore::ShearViewOriginX, &ModelStore::ShearViewOriginY,
     &ModelStore::ShearDiagramScale, &ModelStore::ShearElementDiagramScale,
@@ -27,7 +27,7 @@ const ForceWindowSpec ShearSpec{
     "최대 전단력", "부재별 전단력도", "부재별 전단력", "확대 축소(&Z)", false, false,
     ResultFrameLayout{9330, 5655, 6165, 5355, 255, 255, 2925}, 1380};
 
-const ForceWindowSpec MomentSpec{
+const ForceWindowDesign MomentSpec{
     " Varkel  OutPut[모멘트도]", 3, 5, "Moment", "mnuOutMoment", "모멘트도 (&M)", " 모멘트도 인쇄",
     &ModelStore::MomentViewScale, &ModelStore::MomentViewOriginX, &ModelStore::MomentViewOriginY,
     &ModelStore::MomentDiagramScale, &ModelStore::MomentElementDiagramScale,
@@ -56,12 +56,12 @@ frmAxial::frmAxial() : ForceWindow(AxialSpec) { setObjectName("frmAxial"); }
 frmShear::frmShear() : ForceWindow(ShearSpec) { setObjectName("frmShear"); }
 frmMoment::frmMoment() : ForceWindow(MomentSpec) { setObjectName("frmMoment"); }
 
-ForceWindow::ForceWindow(const ForceWindowSpec& spec)
-    : ResultFrame(spec.layout), linOriginal(scene), linDefl(scene), spec_(spec) {
-    setWindowTitle(QString::fromUtf8(spec.caption));
-    if (!spec.inTaskbar) setWindowFlag(Qt::Tool, true);
-    mnuZoom->setText(QString::fromUtf8(spec.zoomCaption));
-    scene->setBackgroundBrush(spec.whitePicture ? QBrush(Qt::white) : QApplication::palette().brush(QPalette::Window));
+ForceWindow::ForceWindow(const ForceWindowDesign& design)
+    : ResultFrame(design.layout), linOriginal(scene), linDefl(scene), design_(design) {
+    setWindowTitle(QString::fromUtf8(design.caption));
+    if (!design.inTaskbar) setWindowFlag(Qt::Tool, true);
+    mnuZoom->setText(QString::fromUtf8(design.zoomCaption));
+    scene->setBackgroundBrush(design.whitePicture ? QBrush(Qt::white) : QApplication::palette().brush(QPalette::Window));
     linOriginal.tmpl().setDrawMode(vbMaskPen);
 
     Timer1 = new QTimer(this);
@@ -71,13 +71,13 @@ ForceWindow::ForceWindow(const ForceWindowSpec& spec)
 }
 
 void ForceWindow::build_panel() {
-    Frame3 = frame(picFix, "Frame3", QString::fromUtf8(spec_.frame3Caption), 60, 1275);
+    Frame3 = frame(picFix, "Frame3", QString::fromUtf8(design_.frame3Caption), 60, 1275);
     Label3 = label(Frame3, "Label3", "양(+) :", 8, 24, 50, false);
     lblPos = label(Frame3, "lblPos", QString(), 58, 24, 115, true);
     Label7 = label(Frame3, "Label7", "음(-) :", 8, 52, 50, false);
     lblNeg = label(Frame3, "lblNeg", QString(), 58, 52, 115, true);
 
-    Frame1 = frame(picFix, "Frame1", QString::fromUtf8(spec_.frame1Caption), spec_.frame1Top, 2895);
+    Frame1 = frame(picFix, "Frame1", QString::fromUtf8(design_.frame1Caption), design_.frame1Top, 2895);
     indiScene = new QGraphicsScene(0, 0, px(2535), px(2535), this);
     indiScene->setBackgroundBrush(Qt::white);
     picIndi = new QGraphicsView(indiScene, Frame1);
@@ -94,13 +94,13 @@ void ForceWindow::build_panel() {
     linIndiDef = std::make_unique<ObjectArray<LineObject>>(indiScene);
     for (int i = 1; i <= 22; ++i) linIndiDef->Load(i);
 
-    Frame2 = frame(picFix, "Frame2", QString::fromUtf8(spec_.frame2Caption), 4350, 915);
+    Frame2 = frame(picFix, "Frame2", QString::fromUtf8(design_.frame2Caption), 4350, 915);
     Label1 = label(Frame2, "Label1", "최대값", 8, 18, 50, false);
     lblMaxPo = label(Frame2, "lblMaxPo", QString(), 58, 18, 115, true);
     Label2 = label(Frame2, "Label2", "최소값", 8, 38, 50, false);
     lblMinPo = label(Frame2, "lblMinPo", QString(), 58, 38, 115, true);
 }
 
-QString ForceWindow::WindowName() const { return QString::fromUtf8(spec_.name); }
+QString ForceWindow::WindowName() const { return QString::fromUtf8(design_.name); }
 
-QString ForceWindow::PrintStatusText() const { return QString::fromUtf8(spec_.printStatus); }
+QString ForceWindow::PrintStatusText() const { return QString::fromUtf8(design_.printStatus); }

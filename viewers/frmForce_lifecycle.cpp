@@ -18,22 +18,22 @@ void ForceWindow::Form_Load() { InitForceWindow(); }
 
 void ForceWindow::InitForceWindow() {
     if (Store.AnalysisDone != 1) return;
-    Store.OpenWindows(spec_.slot) = 1;
-    if (spec_.barsWhileOpening) {
+    Store.OpenWindows(design_.slot) = 1;
+    if (design_.barsWhileOpening) {
         vsbPic->setValue(0);
         hsbPic->setValue(0);
         UpdatePicScrollBars();
     }
     apply_templates();
     FitForceView();
-    if (spec_.structureFirst) {
+    if (design_.structureFirst) {
         DrawStructureLines();
         ComputeForceDiagram();
     } else {
         ComputeForceDiagram();
         DrawStructureLines();
     }
-    if (spec_.kind == 1 && Store.StructureKind == 2) DrawTrussForces();
+    if (design_.kind == 1 && Store.StructureKind == 2) DrawTrussForces();
     else DrawForceDiagram();
     PickedElement = 0;
 }
@@ -54,19 +54,19 @@ void ForceWindow::apply_templates() {
 
 void ForceWindow::FitForceView() {
     FitRule rule;
-    rule.proportional = spec_.proportionalFit;
+    rule.proportional = design_.proportionalFit;
     rule.spanX = 350;
     rule.spanY = 250;
     rule.centreX = 204.5;
     rule.centreY = 179;
     const ViewTransform t = FitStructureView(Store, picMove->width(), picMove->height(), rule);
-    Store.*spec_.viewScale = t.Scale;
-    Store.*spec_.viewOriginX = t.OriginX;
-    Store.*spec_.viewOriginY = t.OriginY;
+    Store.*design_.viewScale = t.Scale;
+    Store.*design_.viewOriginX = t.OriginX;
+    Store.*design_.viewOriginY = t.OriginY;
 }
 
 void ForceWindow::DrawStructureLines() {
-    const double S = Store.*spec_.viewScale, Ox = Store.*spec_.viewOriginX, Oy = Store.*spec_.viewOriginY;
+    const double S = Store.*design_.viewScale, Ox = Store.*design_.viewOriginX, Oy = Store.*design_.viewOriginY;
     for (int i = 1; i <= Store.ElementCount; ++i) {
         LineObject& line = linOriginal.Load(i);
         const int a = Store.Elements[i].Node[0], b = Store.Elements[i].Node[1];
@@ -92,8 +92,8 @@ void ForceWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     (void)UnloadMode;
     Cancel = 0;
     if (Store.AnalysisDone == 1) {
-        Store.OpenWindows(spec_.slot) = 0;
-        SetMainMenuCaption(spec_.menuItem, QString::fromUtf8(spec_.plainMenuCaption));
+        Store.OpenWindows(design_.slot) = 0;
+        SetMainMenuCaption(design_.menuItem, QString::fromUtf8(design_.plainMenuCaption));
     }
     Store.ActiveWindowName.clear();
 }

@@ -25,10 +25,10 @@ void check_fit(const Expected& e) {
     F* w = forms::load<F>();
     w->FitForceView();
     w->DrawStructureLines();
-    const ForceWindowSpec& spec = w->Spec();
-    EXPECT_DOUBLE_EQ(Store.*spec.viewScale, e.scale);
-    EXPECT_NEAR(Store.*spec.viewOriginX, e.ox, 1e-9);
-    EXPECT_NEAR(Store.*spec.viewOriginY, e.oy, 1e-9);
+    const ForceWindowDesign& design = w->Design();
+    EXPECT_DOUBLE_EQ(Store.*design.viewScale, e.scale);
+    EXPECT_NEAR(Store.*design.viewOriginX, e.ox, 1e-9);
+    EXPECT_NEAR(Store.*design.viewOriginY, e.oy, 1e-9);
     if (!e.line1.empty()) {
         const LineObject& l = w->linOriginal[1];
         EXPECT_TRUE(l.Visible());
