@@ -1,6 +1,7 @@
 // What the model's life needs of the input board.
 #include <QAction>
 #include <QScrollBar>
+#include <cassert>
 #include <cmath>
 
 #include "app/ModelStore.h"
@@ -111,6 +112,8 @@ void RebuildBoard() {
     ColourSettledSupports();
     ColourElements();
     DrawDiscontinuities();
+    // Every item now has exactly its own block of objects.
+    assert(b->ObjectsMatchModel());
 }
 
 void BoardPrintStart() { InputBoard()->mnuPrintStart_Click(); }
