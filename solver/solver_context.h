@@ -105,8 +105,10 @@ inline constexpr int kBeam = 1;
 inline constexpr int kTruss = 2;
 inline constexpr int kFrame = 3;
 
-struct Model {
-    // Options and layout constants of the call.
+// Options, layout constants, capacities and counts: what the caller passes
+// beside the record arrays, held once for the caller's view and the working
+// copy so that load_model copies them in one assignment.
+struct ModelSizes {
     int AnalysisType = kLinear;
     int SelfWeightFlag = 0;
     int CoordsPerNode = 2;
@@ -119,12 +121,15 @@ struct Model {
         MaxDiscontinuities = 0, MaxJointLoads = 0, MaxSprings = 0, MaxSupports = 0,
         MaxFabricationErrors = 0, MaxTemperatures = 0;
 
-    // Working counts (grow during the preparation, restored by PREOUTPUT).
+    // Counts; in a Model they grow during the preparation and are restored
+    // by PREOUTPUT.
     int NodeCount = 0, ElementCount = 0, SpringCount = 0, SupportCount = 0,
         DiscontinuityCount = 0, EndReleaseCount = 0, JointLoadCount = 0,
         ElementLoadCount = 0, FixedEndForceCount = 0, FabricationErrorCount = 0,
         TemperatureCount = 0, SettlementCount = 0;
+};
 
+struct Model : ModelSizes {
     // Record copies; bounds cover the generated records (see load_model).
     Array1<NodeRecord> Nodes;
     Array1<ElementRecord> Elements;
@@ -166,23 +171,7 @@ struct Model {
 // The caller's arrays and counts, as the exported routines receive them.
 // Pointers to arrays a routine does not receive may be null (their count
 // must then be 0).
-struct CallerModel {
-    int AnalysisType = kLinear;
-    int SelfWeightFlag = 0;
-    int CoordsPerNode = 2;
-    int NodeDofCount = 3;
-    int DofPerNode = 3;
-    int TotalDof = 0;
-
-    int MaxNodes = 0, MaxElements = 0, MaxMaterials = 0, MaxElementLoads = 0,
-        MaxDiscontinuities = 0, MaxJointLoads = 0, MaxSprings = 0, MaxSupports = 0,
-        MaxFabricationErrors = 0, MaxTemperatures = 0;
-
-    int NodeCount = 0, ElementCount = 0, SpringCount = 0, SupportCount = 0,
-        DiscontinuityCount = 0, EndReleaseCount = 0, JointLoadCount = 0,
-        ElementLoadCount = 0, FixedEndForceCount = 0, FabricationErrorCount = 0,
-        TemperatureCount = 0, SettlementCount = 0;
-
+struct CallerModel : ModelSizes {
     NodeRecord* Nodes = nullptr;
     ElementRecord* Elements = nullptr;
     SpringRecord* Springs = nullptr;

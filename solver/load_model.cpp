@@ -113,35 +113,7 @@ bool load_model(const CallerModel& c, Model& m)
 {
     if (!check_counts(c) || !check_references(c)) return false;
 
-    m.AnalysisType = c.AnalysisType;
-    m.SelfWeightFlag = c.SelfWeightFlag;
-    m.CoordsPerNode = c.CoordsPerNode;
-    m.NodeDofCount = c.NodeDofCount;
-    m.DofPerNode = c.DofPerNode;
-    m.TotalDof = c.TotalDof;
-    m.MaxNodes = c.MaxNodes;
-    m.MaxElements = c.MaxElements;
-    m.MaxMaterials = c.MaxMaterials;
-    m.MaxElementLoads = c.MaxElementLoads;
-    m.MaxDiscontinuities = c.MaxDiscontinuities;
-    m.MaxJointLoads = c.MaxJointLoads;
-    m.MaxSprings = c.MaxSprings;
-    m.MaxSupports = c.MaxSupports;
-    m.MaxFabricationErrors = c.MaxFabricationErrors;
-    m.MaxTemperatures = c.MaxTemperatures;
-
-    m.NodeCount = c.NodeCount;
-    m.ElementCount = c.ElementCount;
-    m.SpringCount = c.SpringCount;
-    m.SupportCount = c.SupportCount;
-    m.DiscontinuityCount = c.DiscontinuityCount;
-    m.EndReleaseCount = c.EndReleaseCount;
-    m.JointLoadCount = c.JointLoadCount;
-    m.ElementLoadCount = c.ElementLoadCount;
-    m.FixedEndForceCount = c.FixedEndForceCount;
-    m.FabricationErrorCount = c.FabricationErrorCount;
-    m.TemperatureCount = c.TemperatureCount;
-    m.SettlementCount = c.SettlementCount;
+    static_cast<ModelSizes&>(m) = c;
 
     const int released = generated_end_releases(c);
     int materials = 0;
