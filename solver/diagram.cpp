@@ -18,10 +18,7 @@ double INFLUENCE_SCALE = 0.0;
 // The member is drawn against its left-to-right (or bottom-to-top) reading.
 int orientation_of(const NodeRecord* Nodes, const ElementRecord& el)
 {
-    const NodeRecord& i = Nodes[el.Node[0] - 1];
-    const NodeRecord& j = Nodes[el.Node[1] - 1];
-    if (j.Coord[0] < i.Coord[0] || (j.Coord[0] == i.Coord[0] && j.Coord[1] < i.Coord[1])) return -1;
-    return 1;
+    return member_reversed(Nodes[el.Node[0] - 1], Nodes[el.Node[1] - 1], kExactSameX) ? -1 : 1;
 }
 
 void copy_kind(int kind, const DiagramBuffers& b, double* DiagramValues)

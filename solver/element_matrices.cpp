@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "element_matrices.h"
-#include "preparation.h"
+#include "end_code.h"
 
 namespace varkel::solver {
 
@@ -11,21 +11,6 @@ void mirror_upper(Mat6& A)
 {
     for (int j = 1; j <= 6; ++j)
         for (int i = j + 1; i <= 6; ++i) A(i, j) = A(j, i);
-}
-
-bool keeps_axial(int digit) { return digit == 1 || digit == 5 || digit == 6 || digit == 7; }
-
-// Bending DOFs an end digit keeps.
-enum class Bend { None, V, Theta, Both };
-
-Bend bending_of(int digit)
-{
-    switch (digit) {
-    case 2: case 6: return Bend::V;
-    case 3: case 5: return Bend::Theta;
-    case 4: case 7: return Bend::Both;
-    default: return Bend::None;
-    }
 }
 
 struct Section {
@@ -197,7 +182,7 @@ void ELEMENT_MATRICES(const Model& m, int i, Mat6& K, Mat6& KG, Mat6& M)
     if (!end_code_handled(code) || !(el.Length > 0.0)) return;
     const MaterialRecord& mat = m.Materials[el.Material];
     const Section s{el.Length, mat.EA, mat.EI, mat.WeightPerArea * el.Length};
-    const int left = code / 10, right = code % 10;
+    const int left = left_digit(code), right = right_digit(code);
     axial_part(left, right, s, K, M);
     bending_part(code, bending_of(left), bending_of(right), s, K, KG, M);
     mirror_upper(K);

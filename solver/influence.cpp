@@ -26,12 +26,7 @@ double distance(const NodeRecord& a, double x, double y) { return std::hypot(x -
 // Reading direction of a member for the signs of the unit actions.
 bool is_forward(const Model& m, int e)
 {
-    const NodeRecord& i = m.Nodes[m.Elements[e].Node[0]];
-    const NodeRecord& j = m.Nodes[m.Elements[e].Node[1]];
-    const double dx = j.Coord[0] - i.Coord[0], dy = j.Coord[1] - i.Coord[1];
-    const double L = std::hypot(dx, dy);
-    const double c = dx / L, s = dy / L;
-    return c > 0 || (c == 0 && s > 0);
+    return !member_reversed(m.Nodes[m.Elements[e].Node[0]], m.Nodes[m.Elements[e].Node[1]], kExactSameX);
 }
 
 // The unit action on a member end at the cut, in global directions, as the

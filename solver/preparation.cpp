@@ -202,24 +202,10 @@ void list_converted_beams(Model& m)
 
 }  // namespace
 
-bool end_code_handled(int code)
-{
-    switch (code) {
-    case 17: case 22: case 24: case 26: case 27: case 34: case 42: case 43: case 44:
-    case 45: case 46: case 47: case 54: case 56: case 57: case 62: case 64: case 65:
-    case 66: case 67: case 71: case 72: case 74: case 75: case 76: case 77:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool element_reversed(const Model& m, int e)
 {
     const ElementRecord& el = m.Elements[e];
-    const double x1 = m.Nodes[el.Node[0]].Coord[0], y1 = m.Nodes[el.Node[0]].Coord[1];
-    const double x2 = m.Nodes[el.Node[1]].Coord[0], y2 = m.Nodes[el.Node[1]].Coord[1];
-    return x2 < x1 || (std::fabs(x1 - x2) < 1e-10 && y2 < y1);
+    return member_reversed(m.Nodes[el.Node[0]], m.Nodes[el.Node[1]], kPreparationSameX);
 }
 
 void MARK_USER_LOADS(Model& m)

@@ -2,6 +2,8 @@
 // needs, equation numbering, and the way back.
 #pragma once
 
+#include "end_code.h"
+#include "member_direction.h"
 #include "solver_context.h"
 
 namespace varkel::solver {
@@ -27,10 +29,7 @@ void PREOUTPUT(Model& m);
 
 void ZERO_ARRAY(double* a, int n);
 
-// A member whose second node lies left of (or, vertical, below) its first.
+// member_reversed with the preparation's tolerance.
 bool element_reversed(const Model& m, int e);
-
-// End codes that have member matrices.
-bool end_code_handled(int code);
 
 }  // namespace varkel::solver
