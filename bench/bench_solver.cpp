@@ -4,12 +4,17 @@
 // load on every beam; capacities are the shipped ones, raised where a frame
 // needs more. Run by hand:
 //   OPENBLAS_NUM_THREADS=1 ./bench_solver
-// The eigen analyses run twice, with the symmetric-definite eigensolver and
-// with the general QZ one (VARKEL_EIGEN=general).
+// The eigensolvers are also timed alone on the assembled pairs of the
+// vibration analysis: the symmetric-definite one the analyses use and the
+// general QZ one it falls back to.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
+
+#include "assembly.h"
+#include "eigen.h"
+#include "preparation.h"
 
 #include "tests/solver/solver_model.h"
 
@@ -52,33 +57,93 @@ SolverModel tower(int nodes)
     return m;
 }
 
-void run_type(benchmark::State& state, int type, bool general)
+void run_type(benchmark::State& state, int type)
 {
     SolverModel m = tower(static_cast<int>(state.range(0)));
-    if (general) setenv("VARKEL_EIGEN", "general", 1);
     for (auto _ : state) {
         m.run(type);
         benchmark::DoNotOptimize(m.SolverError);
     }
-    unsetenv("VARKEL_EIGEN");
     if (m.SolverError != 0) state.SkipWithError("analysis failed");
     state.counters["equations"] = m.FreeDofCount;
 }
 
-void BM_Linear(benchmark::State& s) { run_type(s, -1, false); }
-void BM_Nonlinear(benchmark::State& s) { run_type(s, 0, false); }
-void BM_BucklingSymmetric(benchmark::State& s) { run_type(s, 1, false); }
-void BM_BucklingGeneral(benchmark::State& s) { run_type(s, 1, true); }
-void BM_VibrationSymmetric(benchmark::State& s) { run_type(s, 3, false); }
-void BM_VibrationGeneral(benchmark::State& s) { run_type(s, 3, true); }
+// The caller's view of a test model, as ANALYSIS builds it.
+varkel::solver::CallerModel caller_of(SolverModel& t)
+{
+    varkel::solver::CallerModel c;
+    c.AnalysisType = t.AnalysisType;
+    c.SelfWeightFlag = t.SelfWeightFlag;
+    c.CoordsPerNode = t.CoordsPerNode;
+    c.NodeDofCount = t.NodeDofCount;
+    c.DofPerNode = t.DofPerNode;
+    c.TotalDof = t.TotalDof;
+    c.MaxNodes = t.MaxNodes;
+    c.MaxElements = t.MaxElements;
+    c.MaxMaterials = t.MaxMaterials;
+    c.MaxElementLoads = t.MaxElementLoads;
+    c.MaxDiscontinuities = t.MaxDiscontinuities;
+    c.MaxJointLoads = t.MaxJointLoads;
+    c.MaxSprings = t.MaxSprings;
+    c.MaxSupports = t.MaxSupports;
+    c.MaxFabricationErrors = t.MaxFabricationErrors;
+    c.MaxTemperatures = t.MaxTemperatures;
+    c.NodeCount = t.NodeCount;
+    c.ElementCount = t.ElementCount;
+    c.SupportCount = t.SupportCount;
+    c.JointLoadCount = t.JointLoadCount;
+    c.ElementLoadCount = t.ElementLoadCount;
+    c.Nodes = t.Nodes.data();
+    c.Elements = t.Elements.data();
+    c.Materials = t.Materials.data();
+    c.Supports = t.Supports.data();
+    c.JointLoads = t.JointLoads.data();
+    c.ElementLoads = t.ElementLoads.data();
+    c.Springs = t.Springs.data();
+    c.Discontinuities = t.Discontinuities.data();
+    c.EndReleases = t.EndReleases.data();
+    return c;
+}
+
+// One eigensolver on the stiffness and mass of the tower's vibration run.
+void run_eigensolver(benchmark::State& state, varkel::solver::EigenMethod method)
+{
+    using namespace varkel::solver;
+    SolverModel t = tower(static_cast<int>(state.range(0)));
+    t.AnalysisType = kVibration;
+    Model m;
+    if (!load_model(caller_of(t), m)) {
+        state.SkipWithError("model refused");
+        return;
+    }
+    POSTINPUT(m);
+    LOCATE(m);
+    DenseMatrix K(m.NumberedDofCount), M(m.NumberedDofCount);
+    ASSEMBLE_MATRICES(m, K, nullptr, &M);
+    EigenSolution sol;
+    bool ok = true;
+    for (auto _ : state) {
+        ok = solve_eigenproblem(K, M, m.FreeDofCount, method, sol) && ok;
+        benchmark::DoNotOptimize(sol.alpha.data());
+    }
+    if (!ok) state.SkipWithError("eigensolver failed");
+    state.counters["equations"] = m.FreeDofCount;
+}
+
+void BM_Linear(benchmark::State& s) { run_type(s, -1); }
+void BM_Nonlinear(benchmark::State& s) { run_type(s, 0); }
+void BM_Buckling(benchmark::State& s) { run_type(s, 1); }
+void BM_Vibration(benchmark::State& s) { run_type(s, 3); }
+void BM_EigenSymmetric(benchmark::State& s) { run_eigensolver(s, varkel::solver::EigenMethod::Symmetric); }
+void BM_EigenGeneral(benchmark::State& s) { run_eigensolver(s, varkel::solver::EigenMethod::General); }
 
 }  // namespace
 
 BENCHMARK(BM_Linear)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Nonlinear)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BucklingSymmetric)->Arg(50)->Arg(200)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BucklingGeneral)->Arg(50)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VibrationSymmetric)->Arg(50)->Arg(200)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VibrationGeneral)->Arg(50)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Buckling)->Arg(50)->Arg(200)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vibration)->Arg(50)->Arg(200)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenSymmetric)->Arg(50)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenGeneral)->Arg(50)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

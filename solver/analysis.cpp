@@ -120,7 +120,7 @@ void run_nonlinear(Model& m, const Options& opt, int room, Outcome& out)
 
 bool eigen_solution(Model& m, const DenseMatrix& A, const DenseMatrix& B, Outcome& out)
 {
-    if (!solve_eigenproblem(A, B, m.FreeDofCount, default_eigen_method(), out.modes)) {
+    if (!solve_eigenproblem(A, B, m.FreeDofCount, solver_settings().eigen, out.modes)) {
         report(" ERROR!!! THE EIGENSOLVER FAILED ");
         m.SolverError = 1;
         return false;

@@ -106,10 +106,10 @@ bool solve_general(const DenseMatrix& A, const DenseMatrix& B, int N, EigenSolut
 
 }  // namespace
 
-EigenMethod default_eigen_method()
+SolverSettings& solver_settings()
 {
-    const char* v = std::getenv("VARKEL_EIGEN");
-    return (v && std::strcmp(v, "general") == 0) ? EigenMethod::General : EigenMethod::Symmetric;
+    static SolverSettings settings;
+    return settings;
 }
 
 bool solve_eigenproblem(const DenseMatrix& A, const DenseMatrix& B, int N, EigenMethod method, EigenSolution& out)

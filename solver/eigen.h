@@ -32,8 +32,11 @@ bool solve_eigenproblem(const DenseMatrix& A, const DenseMatrix& B, int N, Eigen
 void ORDER_MODES(int TotalDof, int N, double* EigenValues, double* EigenVectors,
                  const EigenSolution& sol, int32_t* ModeOrder);
 
-// Method of the eigen analyses: Symmetric unless VARKEL_EIGEN=general is set
-// in the environment (used by the benchmark to compare the two).
-EigenMethod default_eigen_method();
+// Internal choices of method, for the tests and benchmarks that compare the
+// two paths on the same models. The C interface always runs the defaults.
+struct SolverSettings {
+    EigenMethod eigen = EigenMethod::Symmetric;
+};
+SolverSettings& solver_settings();
 
 }  // namespace varkel::solver

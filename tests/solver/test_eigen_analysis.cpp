@@ -8,6 +8,7 @@
 
 #include "eigen.h"
 #include "solver_model.h"
+#include "solver_switches.h"
 
 namespace varkel::test {
 namespace {
@@ -192,9 +193,10 @@ TEST(VibrationAnalysis, GeneralEigensolverAgreesWithTheSymmetricOne)
     SolverModel sym = supported_beam(6, 3.0, 2.0, 1.0, kFrame);
     sym.run(kVibration);
     SolverModel gen = supported_beam(6, 3.0, 2.0, 1.0, kFrame);
-    setenv("VARKEL_EIGEN", "general", 1);
-    gen.run(kVibration);
-    unsetenv("VARKEL_EIGEN");
+    {
+        const GeneralEigensolver general;
+        gen.run(kVibration);
+    }
     ASSERT_EQ(sym.SolverError, 0);
     ASSERT_EQ(gen.SolverError, 0);
     for (int k = 1; k <= 4; ++k) {
