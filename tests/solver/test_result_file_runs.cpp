@@ -1,24 +1,29 @@
-// Whole runs: ANALYSIS, then OUTPUT, compared byte for byte with the
-// reports kept in tests/fixtures/solver_out. Each report was checked by
+// Whole runs: ANALYSIS, then OUTPUT, compared with the reports kept in
+// tests/fixtures/solver_out: the layout (line count, columns, number
+// formats, texts) exactly, the numbers parsed and held to a tolerance, so
+// that another LAPACK build's last bits pass. Each report was checked by
 // hand; the tests also rebuild the lines that carry the mechanics from
 // closed-form results, so a changed report cannot pass by regenerating
 // the fixture alone. The models are chosen so that every E14.7 value is
 // exact in binary or far from a rounding edge of its seven digits, and no
 // value that statics makes zero is left to rounding. Eigenvalues are
-// written with all seventeen digits, so their last bits are those of the
-// symmetric eigensolver of this LAPACK build.
+// written with all seventeen digits; their last bits belong to the LAPACK
+// build, which is why numbers are not compared as text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "solver_model.h"
+#include "solver_switches.h"
 
 namespace varkel::test {
 namespace {
@@ -101,6 +106,70 @@ std::string run_and_write(SolverModel& m, int type, const fs::path& out)
     return read_all(out);
 }
 
+// A report line taken apart: its layout, with every digit of a number
+// written as 9 and every sign of a number as ~, and the numbers with the
+// unit of their last written digit.
+struct ParsedLine {
+    std::string layout;
+    std::vector<double> values, units;
+};
+
+ParsedLine parse_line(const std::string& line)
+{
+    static const std::regex number(R"([-+]?(\d+\.?\d*|\.\d+)([EeDd][-+]?\d+)?)");
+    ParsedLine p{line, {}, {}};
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it) {
+        std::string token = it->str();
+        for (std::size_t k = 0; k < token.size(); ++k) {
+            char& c = p.layout[static_cast<std::size_t>(it->position()) + k];
+            if (c >= '0' && c <= '9') c = '9';
+            if (c == '-' || c == '+') c = '~';
+        }
+        // a leading sign and a blank take the same column
+        if (token[0] == '-' || token[0] == '+') p.layout[static_cast<std::size_t>(it->position())] = ' ';
+        for (char& c : token)
+            if (c == 'D' || c == 'd') c = 'E';
+        const std::size_t e = token.find_first_of("Ee");
+        const std::string mantissa = token.substr(0, e);
+        const std::size_t dot = mantissa.find('.');
+        const int decimals = dot == std::string::npos ? 0 : static_cast<int>(mantissa.size() - dot - 1);
+        const int exponent = e == std::string::npos ? 0 : std::stoi(token.substr(e + 1));
+        p.values.push_back(std::stod(token));
+        p.units.push_back(std::pow(10.0, exponent - decimals));
+    }
+    return p;
+}
+
+// Kept and written reports agree when every line has the same layout and
+// every number lies within one unit of its last written digit, 1e-10 of its
+// size, or 1e-10 of the largest number of its line (rounding noise of a
+// value that is zero in exact arithmetic).
+// Returns whether they agreed.
+bool expect_same_report(const std::string& written, const std::string& kept, const std::string& name)
+{
+    const std::vector<std::string> w = lines_of(written), k = lines_of(kept);
+    EXPECT_EQ(w.size(), k.size()) << name << ": number of lines";
+    if (w.size() != k.size()) return false;
+    bool same = true;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const ParsedLine pw = parse_line(w[i]), pk = parse_line(k[i]);
+        same = same && pw.layout == pk.layout;
+        EXPECT_EQ(pw.layout, pk.layout) << name << " line " << i + 1 << " written [" << w[i] << "] kept [" << k[i]
+                                        << "]";
+        if (pw.values.size() != pk.values.size()) continue;
+        double lineMax = 0.0;
+        for (double v : pk.values) lineMax = std::max(lineMax, std::fabs(v));
+        for (std::size_t j = 0; j < pk.values.size(); ++j) {
+            const double tol = std::max({pk.units[j], 1e-10 * std::fabs(pk.values[j]), 1e-10 * lineMax});
+            same = same && std::fabs(pw.values[j] - pk.values[j]) <= tol;
+            EXPECT_NEAR(pw.values[j], pk.values[j], tol)
+                << name << " line " << i + 1 << " number " << j + 1 << ": written [" << w[i] << "] kept [" << k[i]
+                << "]";
+        }
+    }
+    return same;
+}
+
 const fs::path kOutDir = fs::temp_directory_path() / "varkel_runs";
 
 // The report compared with its fixture; when it differs it stays in the
@@ -111,8 +180,10 @@ std::vector<std::string> run_and_report(SolverModel& m, int type, const std::str
     const std::string written = run_and_write(m, type, out);
     const std::string kept = read_all(fixture(name));
     EXPECT_FALSE(kept.empty()) << "no fixture " << fixture(name);
-    EXPECT_TRUE(written == kept) << name << " differs from its fixture; the report written is " << out;
-    if (written == kept) fs::remove(out);
+    if (expect_same_report(written, kept, name))
+        fs::remove(out);
+    else
+        ADD_FAILURE() << name << " differs from its fixture; the report written is " << out;
     return lines_of(written);
 }
 
@@ -301,10 +372,12 @@ Mode mode_block(const std::vector<std::string>& lines, int k, int nodes)
 // seventeen digits.
 void expect_general_solver_report(SolverModel m, int type, const std::vector<std::string>& symmetric, int nodes)
 {
-    setenv("VARKEL_EIGEN", "general", 1);
     const fs::path out = kOutDir / ("general_" + std::to_string(type) + ".out");
-    const std::vector<std::string> general = lines_of(run_and_write(m, type, out));
-    unsetenv("VARKEL_EIGEN");
+    std::vector<std::string> general;
+    {
+        const GeneralEigensolver qz;
+        general = lines_of(run_and_write(m, type, out));
+    }
     fs::remove(out);
     ASSERT_EQ(general.size(), symmetric.size());
     for (std::size_t i = 0; i < general.size(); ++i) {
@@ -330,7 +403,6 @@ TEST(ResultFileRuns, PinnedColumnBucklesAtTheOneMemberValueTwelve)
     m.support(2, 1, 0, 0);
     m.joint_load(2, 0, -P, 0);
     const SolverModel input = m;
-    unsetenv("VARKEL_EIGEN");  // the symmetric-definite solver, as shipped
     const std::vector<std::string> lines = run_and_report(m, kBuckling, "pinned_column_buckling.out");
     ASSERT_EQ(lines.size(), 2 * block_size(2)) << "two modes; the axial direction has none";
     EXPECT_EQ(lines[7], " EIGEN VALUE");
@@ -358,7 +430,6 @@ TEST(ResultFileRuns, SimplySupportedBeamVibratesAtRootOneHundredTwenty)
     m.support(1, 1, 1, 0);
     m.support(2, 0, 1, 0);
     const SolverModel input = m;
-    unsetenv("VARKEL_EIGEN");
     const std::vector<std::string> lines = run_and_report(m, kVibration, "supported_beam_vibration.out");
     ASSERT_EQ(lines.size(), 2 * block_size(2));
     EXPECT_EQ(lines[7], " NATURAL FREQUENCY");
