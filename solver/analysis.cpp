@@ -7,6 +7,7 @@
 #include "displacements.h"
 #include "eigen.h"
 #include "influence.h"
+#include "lapack.h"
 #include "loads.h"
 #include "preparation.h"
 #include "recovery.h"
@@ -14,6 +15,18 @@
 #include "varkel/solver_api.h"
 
 namespace varkel::solver {
+
+namespace {
+
+// Outcome of the last second-order run, read through NONLINEAR_STATUS.
+struct SecondOrderStatus {
+    int32_t flags = 0;
+    int32_t passes = 0;
+    double error = 0.0;
+};
+SecondOrderStatus last_second_order;
+
+}  // namespace
 
 bool solve_static(Model& m, DenseMatrix& K)
 {
@@ -97,6 +110,24 @@ void run_linear(Model& m, int room, Outcome& out)
     out.recovered = true;
 }
 
+// Whether the tangent stiffness K + N KG of the free block, assembled with
+// the axial forces the records now hold, is positive definite: past the
+// critical load the iteration can settle on an unstable equilibrium.
+bool tangent_positive_definite(Model& m)
+{
+    const int N = m.FreeDofCount;
+    if (N <= 0) return true;
+    DenseMatrix K(m.NumberedDofCount);
+    ASSEMBLE_MATRICES(m, K, nullptr, nullptr);
+    std::vector<double> free(static_cast<std::size_t>(N) * static_cast<std::size_t>(N));
+    for (int j = 1; j <= N; ++j)
+        for (int i = 1; i <= N; ++i)
+            free[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(N) + static_cast<std::size_t>(i - 1)] = K(i, j);
+    int info = 0;
+    dpotrf_("L", &N, free.data(), &N, &info, 1);
+    return info == 0;
+}
+
 void run_nonlinear(Model& m, const Options& opt, int room, Outcome& out)
 {
     LOCATE(m);
@@ -111,6 +142,10 @@ void run_nonlinear(Model& m, const Options& opt, int room, Outcome& out)
         if (!solve_static(m, K)) return;
         NONLINEAR_ERROR(m, error, passes, previous);
     } while (opt.NonlinearTolerance < error && passes < opt.NonlinearMaxIterations);
+    last_second_order.passes = passes;
+    last_second_order.error = error;
+    if (opt.NonlinearTolerance < error) last_second_order.flags |= kNotSettled;
+    if (!tangent_positive_definite(m)) last_second_order.flags |= kTangentNotPositiveDefinite;
     out.solved = true;
     REACTIONS(m, K);
     STORE_END_FORCES(m);
@@ -252,6 +287,7 @@ extern "C" void ANALYSIS(int32_t* AnalysisType, double* NonlinearTolerance, int3
                          double* ElementEndForces)
 {
     using namespace varkel::solver;
+    last_second_order = SecondOrderStatus{};
     *SolverError = 0;
     const int type = *AnalysisType;
     if (type < kLinear || type > kVibration) return;
@@ -328,4 +364,11 @@ extern "C" void ANALYSIS(int32_t* AnalysisType, double* NonlinearTolerance, int3
     *FreeDofCount = m.FreeDofCount;
     *NumberedDofCount = m.NumberedDofCount;
     *SolverError = m.SolverError;
+}
+
+extern "C" void NONLINEAR_STATUS(int32_t* Status, int32_t* Passes, double* ErrorMeasure)
+{
+    *Status = varkel::solver::last_second_order.flags;
+    *Passes = varkel::solver::last_second_order.passes;
+    *ErrorMeasure = varkel::solver::last_second_order.error;
 }

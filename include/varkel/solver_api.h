@@ -1,4 +1,4 @@
-// The four routines of libvarkel. Every argument is passed by reference, in
+// The routines of libvarkel. Every argument is passed by reference, in
 // the order the program hands them over; arrays are the caller's 1-based
 // record arrays, passed as the address of record 1.
 #pragma once
@@ -7,7 +7,7 @@
 
 #include "varkel/records.h"
 
-// The library is built with hidden symbols; these four are its exports.
+// The library is built with hidden symbols; these are its exports.
 #pragma GCC visibility push(default)
 extern "C" {
 
@@ -71,11 +71,22 @@ void EIG_DEFLC(int32_t* DiagramElement, int32_t* TotalDof, int32_t* DofPerNode,
                varkel::MaterialRecord* Materials, varkel::DiscontinuityRecord* Discontinuities,
                double* EigenVectors, double* DiagramValues);
 
+// Outcome of the last ANALYSIS call when it was a second-order run (all 0
+// otherwise, and after a failed run): Status is a set of the flags below,
+// Passes the passes made, ErrorMeasure the last change of the axial forces.
+// The results of the last pass are in the arrays whatever Status says.
+void NONLINEAR_STATUS(int32_t* Status, int32_t* Passes, double* ErrorMeasure);
+
 }  // extern "C"
 #pragma GCC visibility pop
+
+// NONLINEAR_STATUS flags.
+inline constexpr int32_t kNotSettled = 1;                 // last pass above the tolerance
+inline constexpr int32_t kTangentNotPositiveDefinite = 2;  // final K + N KG of the free block
 
 // Function-pointer types for binding the library by name at run time.
 using AnalysisFn = decltype(&ANALYSIS);
 using OutputFn = decltype(&OUTPUT);
 using DiagramFn = decltype(&DIAGRAM);
 using EigDeflcFn = decltype(&EIG_DEFLC);
+using NonlinearStatusFn = decltype(&NONLINEAR_STATUS);

@@ -133,6 +133,74 @@ TEST(NonlinearAnalysis, VanishingAxialForcesStopAfterTheFirstPass)
     EXPECT_NE(two.disp(2, 1), linear.disp(2, 1));
 }
 
+struct SecondOrderStatus {
+    int32_t flags = -1, passes = -1;
+    double error = -1.0;
+};
+
+SecondOrderStatus last_status()
+{
+    SecondOrderStatus s;
+    NONLINEAR_STATUS(&s.flags, &s.passes, &s.error);
+    return s;
+}
+
+TEST(NonlinearAnalysis, StatusTellsAnUnsettledOrUnstableRunFromAConvergedOne)
+{
+    const double L = 4.0, EI = 3.0, H = 0.01;
+    const double Pcr = M_PI * M_PI * EI / (4 * L * L);  // cantilever, effective length 2L
+    struct Case {
+        const char* what;
+        double ratio;  // P / Pcr
+        double tolerance;
+        int iterations;
+        int32_t flags;
+    } cases[] = {
+        {"below the critical load, settled", 0.5, 1e-12, 20, 0},
+        {"below the critical load, pass limit first", 0.5, -1.0, 3, kNotSettled},
+        // The column's axial force is P whatever the sway, so the iteration
+        // settles at once, on the equilibrium that sways against H.
+        {"past the first critical load", 1.5, 1e-7, 20, kTangentNotPositiveDefinite},
+        {"at thirty times the critical load", 30.0, 1e-7, 20, kTangentNotPositiveDefinite},
+    };
+    for (const Case& c : cases) {
+        SolverModel m = column(8, L, EI, c.ratio * Pcr, H);
+        m.NonlinearTolerance = c.tolerance;
+        m.NonlinearMaxIterations = c.iterations;
+        m.run(kNonlinear);
+        // The results of the last pass stand either way.
+        ASSERT_EQ(m.SolverError, 0) << c.what;
+        EXPECT_NE(m.disp(9, 1), 0.0) << c.what;
+        EXPECT_NEAR(m.axial(1), -c.ratio * Pcr, c.ratio * Pcr * 1e-9) << c.what;
+        const SecondOrderStatus s = last_status();
+        EXPECT_EQ(s.flags, c.flags) << c.what;
+        if (c.flags & kNotSettled) {
+            EXPECT_EQ(s.passes, c.iterations) << c.what;
+            EXPECT_GT(s.error, c.tolerance) << c.what;
+        } else {
+            EXPECT_LE(s.error, c.tolerance) << c.what;
+        }
+    }
+    // Past the critical load the equilibrium found sways against H.
+    SolverModel unstable = column(8, L, EI, 1.5 * Pcr, H);
+    unstable.run(kNonlinear);
+    EXPECT_LT(unstable.disp(9, 1), 0.0);
+}
+
+TEST(NonlinearAnalysis, StatusIsClearedByEveryCall)
+{
+    SolverModel flagged = loaded_portal();
+    flagged.NonlinearTolerance = -1.0;
+    flagged.NonlinearMaxIterations = 2;
+    flagged.run(kNonlinear);
+    ASSERT_EQ(last_status().flags, kNotSettled);
+    SolverModel linear = loaded_portal();
+    linear.NonlinearTolerance = -1.0;
+    linear.run(kLinear);
+    EXPECT_EQ(last_status().flags, 0);
+    EXPECT_EQ(last_status().passes, 0);
+}
+
 TEST(NonlinearAnalysis, MechanismFailsInTheFirstPassWithoutResults)
 {
     SolverModel m;
