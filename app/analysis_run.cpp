@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <sys/stat.h>
 
 #include "app/ModelStore.h"
@@ -125,4 +127,48 @@ OutputStatus CallOutput(ModelStore& s) {
 
     const FileStamp after = FileStamp::of(plain);
     return after.exists && !after.same_as(before) ? OutputStatus::Written : OutputStatus::NotWritten;
+}
+
+SecondOrderOutcome CallNonlinearStatus() {
+    SecondOrderOutcome o;
+    if (NonlinearStatusFn status = SolverLibrary::instance().nonlinearStatus())
+        status(&o.flags, &o.passes, &o.error);
+    return o;
+}
+
+namespace {
+
+std::string short_number(double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3G", x);
+    return text;
+}
+
+}  // namespace
+
+std::string SecondOrderMessage(const SecondOrderOutcome& o) {
+    std::string text;
+    if (o.flags & kTangentNotPositiveDefinite)
+        text += "하중이 좌굴 하중을 넘었습니다: 마지막 접선 강성이 양의 정부호가 아니므로 구한 평형 상태는 불안정합니다.\r";
+    if (o.flags & kNotSettled)
+        text += "비선형 해석이 " + std::to_string(o.passes) + "번 반복 안에 수렴하지 않았습니다 (마지막 오차 " +
+                short_number(o.error) + ").\r";
+    return text + "마지막 반복의 결과를 보여 줍니다.";
+}
+
+std::string SecondOrderResultLine(const SecondOrderOutcome& o) {
+    std::string line = " WARNING!!!";
+    if (o.flags & kTangentNotPositiveDefinite)
+        line += " THE FINAL TANGENT STIFFNESS IS NOT POSITIVE DEFINITE (UNSTABLE EQUILIBRIUM, LOAD PAST BUCKLING).";
+    if (o.flags & kNotSettled)
+        line += " NOT CONVERGED IN " + std::to_string(o.passes) + " ITERATIONS (LAST ERROR " + short_number(o.error) +
+                ").";
+    return line + " THESE ARE THE RESULTS OF THE LAST ITERATION.";
+}
+
+bool AppendResultLine(const std::string& file, const std::string& line) {
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out << line << "\r\n";
+    out.close();
+    return static_cast<bool>(out);
 }

@@ -3,6 +3,7 @@
 // calls. frmAnaType strings them together.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,3 +50,20 @@ enum class OutputStatus { Written, NotWritten, Missing };
 // OUTPUT with the 20 arguments; the name goes over blank-padded to 255 bytes.
 // NotWritten: the library left no new result file under that name.
 OutputStatus CallOutput(ModelStore& s);
+
+// How the last second-order run ended (the library's NONLINEAR_STATUS);
+// flags 0 when it settled on a stable equilibrium.
+struct SecondOrderOutcome {
+    int32_t flags = 0;
+    int32_t passes = 0;
+    double error = 0.0;
+};
+SecondOrderOutcome CallNonlinearStatus();
+
+// The message shown and the one line added to the result file for a
+// second-order run that did not end well.
+std::string SecondOrderMessage(const SecondOrderOutcome& o);
+std::string SecondOrderResultLine(const SecondOrderOutcome& o);
+
+// Adds one CR LF line to the end of the result file; false when it cannot.
+bool AppendResultLine(const std::string& file, const std::string& line);

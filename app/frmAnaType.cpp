@@ -242,6 +242,8 @@ void frmAnaType::cmdOK_Click() {
         return;
     }
 
+    const SecondOrderOutcome secondOrder = Store.AnalysisType == 0 ? CallNonlinearStatus() : SecondOrderOutcome{};
+
     const bool influence = optInflu->isChecked();
     // An influence line has no records to write; handing the name over would
     // only empty a result file left there by an earlier run.
@@ -256,6 +258,16 @@ void frmAnaType::cmdOK_Click() {
         MsgBox("해석이 완료되었으나 출력파일을 쓸 수 없습니다. \r" + Store.OutputFileName, 48, "출력 진행판 [Varkel]");
         Store.AnalysisDone = 1;
         Store.ModelDirty = VbTrue;
+        return;
+    }
+    if (secondOrder.flags != 0) {
+        // The last pass stays in the store for the windows; the file and the
+        // message say it is not a settled, stable result.
+        std::string plain = Store.OutputFileName;
+        plain.erase(plain.find_last_not_of(' ') + 1);
+        AppendResultLine(plain, SecondOrderResultLine(secondOrder));
+        MsgBox(SecondOrderMessage(secondOrder), 48, "출력 진행판 [Varkel]");
+        report_success();
         return;
     }
     MsgBox(influence ? "해석이 완료되었습니다. 출력판을  보세요" : "해석이 완료되었습니다. 출력파일이  쓰여졌습니다. ", 48,

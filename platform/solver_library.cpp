@@ -69,3 +69,6 @@ AnalysisFn SolverLibrary::analysis() { return reinterpret_cast<AnalysisFn>(routi
 OutputFn SolverLibrary::output() { return reinterpret_cast<OutputFn>(routine("OUTPUT")); }
 DiagramFn SolverLibrary::diagram() { return reinterpret_cast<DiagramFn>(routine("DIAGRAM")); }
 EigDeflcFn SolverLibrary::eigDeflc() { return reinterpret_cast<EigDeflcFn>(routine("EIG_DEFLC")); }
+NonlinearStatusFn SolverLibrary::nonlinearStatus() {
+    return reinterpret_cast<NonlinearStatusFn>(routine("NONLINEAR_STATUS"));
+}

@@ -18,6 +18,7 @@ public:
     OutputFn output();
     DiagramFn diagram();
     EigDeflcFn eigDeflc();
+    NonlinearStatusFn nonlinearStatus();
 
     // <program folder>/libvarkel.so.
     static std::string defaultPath();

@@ -127,6 +127,40 @@ TEST_F(AnalysisRun, NonlinearColumnFollowsTheBeamColumnFormula) {
     EXPECT_NEAR(table_row(result_file(), " 1. DISPLACEMENT", 9).at(0), tip, 1E-6 * expected);
 }
 
+TEST_F(AnalysisRun, UnsettledOrUnstableSecondOrderRunKeepsItsResultsAndSaysSo) {
+    const double L = 4, EI = 100;
+    const double Pcr = Pi * Pi * EI / (4 * L * L);  // fixed-free column
+    const std::string last = "마지막 반복의 결과를 보여 줍니다.";
+    struct Case {
+        const char* what;
+        double P;
+        int iterations;
+        std::string message, fileLine;
+    } cases[] = {
+        // One pass from zero axial forces changes them by all they are: error 1.
+        {"pass limit", 5, 1, "비선형 해석이 1번 반복 안에 수렴하지 않았습니다 (마지막 오차 1).\r" + last,
+         " WARNING!!! NOT CONVERGED IN 1 ITERATIONS (LAST ERROR 1). THESE ARE THE RESULTS OF THE LAST ITERATION."},
+        {"thirty times the critical load", 30 * Pcr, 20,
+         "하중이 좌굴 하중을 넘었습니다: 마지막 접선 강성이 양의 정부호가 아니므로 구한 평형 상태는 불안정합니다.\r" + last,
+         " WARNING!!! THE FINAL TANGENT STIFFNESS IS NOT POSITIVE DEFINITE (UNSTABLE EQUILIBRIUM, LOAD PAST "
+         "BUCKLING). THESE ARE THE RESULTS OF THE LAST ITERATION."},
+    };
+    for (const Case& c : cases) {
+        open_fixture("analysis-column-nonlinear.vkl");  // tip loads H = 1 and -5
+        Store.JointLoads[1].Load[1] = -c.P;
+        Store.NonlinearMaxIterations = c.iterations;
+        Store.AnalysisDone = 0;
+        EXPECT_EQ(run(&frmAnaType::optNonLin), one({c.message, 48, "출력 진행판 [Varkel]"})) << c.what;
+        EXPECT_EQ(Store.AnalysisDone, 1) << c.what;
+        EXPECT_NE(Store.Nodes[9].Displacement[0], 0.0) << c.what;
+        const std::string out = result_file();
+        EXPECT_NE(out.find(" 1. DISPLACEMENT"), std::string::npos) << c.what;
+        const std::string tail = "\r\n" + c.fileLine + "\r\n";
+        ASSERT_GE(out.size(), tail.size()) << c.what;
+        EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << c.what;
+    }
+}
+
 TEST_F(AnalysisRun, BucklingColumnGivesTheEulerLoadFactor) {
     const double L = 4, EI = 100;
     open_fixture("analysis-column-buckling.vkl");  // 8 members, tip load -1
