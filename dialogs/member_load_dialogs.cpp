@@ -19,6 +19,7 @@
 #include "board/load_symbols.h"
 #include "board/frmInp.h"
 #include "dialogs/dialog_common.h"
+#include "dialogs/load_sketch.h"
 #include "dialogs/stand_ins.h"
 #include "platform/msgbox.h"
 #include "platform/number_format.h"
@@ -55,25 +56,30 @@ struct MemberLoadKind {
     bool modifiable;        // opened by the information dialog's Modify
     int loadLines, ruleLines;
     void (*drawer)();
+    SketchKind sketch;
 };
 
 namespace {
 
 const MemberLoadKind ConKind{"frmElLdCon", "Varkel  부재중 하중 - 집중하중", 1, LoadBoxes::Point, LoadSides::Across,
-                             "P =", true, true, false, false, true, 3, 7, DrawConcentratedLoadYSymbol};
+                             "P =", true, true, false, false, true, 3, 7, DrawConcentratedLoadYSymbol, SketchKind::Concentrated};
 const MemberLoadKind CenConKind{"frmElLdCenCon", "Varkel   중앙 수직 집중하중의 크기", 1, LoadBoxes::Central,
                                 LoadSides::Across, "P =", false, false, true, false, false, 3, 7,
-                                DrawConcentratedLoadYSymbol};
+                                DrawConcentratedLoadYSymbol, SketchKind::CentralConcentrated};
 const MemberLoadKind ConXKind{"frmElLdConX", "Varkel   수평 집중 하중", 3, LoadBoxes::Point, LoadSides::AlongX,
-                              "P =", false, true, true, true, true, 3, 7, DrawConcentratedLoadXSymbol};
+                              "P =", false, true, true, true, true, 3, 7, DrawConcentratedLoadXSymbol,
+                              SketchKind::ConcentratedX};
 const MemberLoadKind DisYKind{"frmElLdDisY", "Varkel   수직 분포 하중", 2, LoadBoxes::Spread, LoadSides::Across,
-                              "q1 =", false, false, false, true, true, 10, 14, DrawDistributedLoadYSymbol};
+                              "q1 =", false, false, false, true, true, 10, 14, DrawDistributedLoadYSymbol,
+                              SketchKind::TrapezoidY};
 const MemberLoadKind DisXKind{"frmElLdDisX", "Varkel  수평 분포 하중", 4, LoadBoxes::Spread, LoadSides::AlongXSpread,
-                              "q1 =", false, false, true, true, true, 10, 14, DrawDistributedLoadXSymbol};
+                              "q1 =", false, false, true, true, true, 10, 14, DrawDistributedLoadXSymbol,
+                              SketchKind::TrapezoidX};
 const MemberLoadKind DistKind{"frmElLdDist", "Varkel  등분포 하중의 크기", 2, LoadBoxes::Uniform, LoadSides::Across,
-                              "q =", false, false, false, false, false, 14, 0, DrawDistributedLoadYSymbol};
+                              "q =", false, false, false, false, false, 14, 0, DrawDistributedLoadYSymbol,
+                              SketchKind::Uniform};
 const MemberLoadKind MntKind{"frmElLdMnt", "Varkel  부재중 모멘트", 5, LoadBoxes::Moment, LoadSides::None, "M =",
-                             false, false, false, true, true, 2, 7, DrawMomentLoadSymbol};
+                             false, false, false, true, true, 2, 7, DrawMomentLoadSymbol, SketchKind::Moment};
 
 constexpr const char* AMessage = "a 값은 부재의 길이보다 작은 양수 이어야 합니다.";
 constexpr const char* BMessage = "b 값은 부재의 길이보다 작은 양수 이어야 합니다.";
@@ -130,10 +136,13 @@ void MemberLoadDialog::build() {
     PreviewScene->addItem(linElem);
     linLoad.tmpl().setBorderWidth(2);
     linLoad.tmpl().setDrawMode(vbMaskPen);
+    linRule.tmpl().setBorderColor(RgbFromColor(palette().color(QPalette::WindowText)));
+    // The letters' white background covers the lines beneath them.
     auto letter = [this](bool shown) {
         auto* label = new LabelObject();
         label->setBackStyle(1);
         label->setVisible(shown);
+        label->setZValue(1);
         PreviewScene->addItem(label);
         return label;
     };
@@ -146,6 +155,7 @@ void MemberLoadDialog::build() {
     if (kind_.boxes == LoadBoxes::Moment) {
         shpM = new ShapeObject();
         shpM->setShape(3);
+        shpM->setBorderWidth(2);
         shpM->setVisible(false);
         PreviewScene->addItem(shpM);
     }
@@ -320,8 +330,52 @@ void MemberLoadDialog::optGlobal_Click() {
 
 void MemberLoadDialog::optLocal_Click() { optGlobal_Click(); }
 
-// The preview sketches are not drawn yet: picLoad keeps its objects hidden.
-void MemberLoadDialog::DrawLoadSketch() {}
+// The sketch follows the member and the axis option only, never the typed
+// values; it places every object it uses, so nothing of an earlier one stays.
+void MemberLoadDialog::DrawLoadSketch() {
+    LoadSketch sketch;
+    if (Store.LoadElement >= 1 && Store.LoadElement <= Store.ElementCount) {
+        const ElementRecord& e = Store.Elements[Store.LoadElement];
+        const NodeRecord& n1 = Store.Nodes[e.Node[0]];
+        const NodeRecord& n2 = Store.Nodes[e.Node[1]];
+        sketch = ComputeLoadSketch(kind_.sketch, n1.Coord[0], n1.Coord[1], n2.Coord[0], n2.Coord[1],
+                                   Target().CoordSystem == 0);
+    }
+    auto place_line = [](LineObject& l, const SketchLine& s) {
+        l.setLine(s.a.x, s.a.y, s.b.x, s.b.y);
+        l.setVisible(true);
+    };
+    if (!sketch.drawable) {
+        linElem->setVisible(false);
+        for (int i = 1; i <= kind_.loadLines; ++i) linLoad[i].setVisible(false);
+        for (int i = 1; i <= kind_.ruleLines; ++i) linRule[i].setVisible(false);
+        for (LabelObject* l : {lblP, lblA}) l->setVisible(false);
+        for (LabelObject* l : {lblP1, lblB})
+            if (l) l->setCaption("");
+        if (shpM) shpM->setVisible(false);
+        return;
+    }
+    place_line(*linElem, sketch.member);
+    for (int i = 1; i <= kind_.loadLines && i <= static_cast<int>(sketch.load.size()); ++i)
+        place_line(linLoad[i], sketch.load[static_cast<size_t>(i - 1)]);
+    for (int i = 1; i <= kind_.ruleLines && i <= static_cast<int>(sketch.rule.size()); ++i)
+        place_line(linRule[i], sketch.rule[static_cast<size_t>(i - 1)]);
+    for (const SketchLabel& s : sketch.labels) {
+        LabelObject* l = s.letter == SketchLetter::P    ? lblP
+                         : s.letter == SketchLetter::A  ? lblA
+                         : s.letter == SketchLetter::P1 ? lblP1
+                                                        : lblB;
+        if (!l) continue;
+        l->setCaption(Q(s.caption));
+        const SketchPoint at = PlaceLetter(s, l->Width(), l->Height());
+        l->move(at.x, at.y);
+        l->setVisible(true);
+    }
+    if (shpM) {
+        shpM->move(sketch.circleLeft, sketch.circleTop, sketch.circleSize, sketch.circleSize);
+        shpM->setVisible(true);
+    }
+}
 
 void MemberLoadDialog::select_side(int side) {
     if (kind_.sides == LoadSides::AlongXSpread) {
