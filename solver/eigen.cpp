@@ -147,9 +147,11 @@ void ORDER_MODES(int TotalDof, int N, double* EigenValues, double* EigenVectors,
     for (int i = 0; i < N; ++i) {
         const double li = EigenValues[i];
         if (!(li > 0.0)) continue;
+        // Equal values take consecutive ranks, the smaller index first, so
+        // a repeated frequency or buckling load keeps every one of its modes.
         int rank = 1;
         for (int j = 0; j < N; ++j)
-            if (j != i && EigenValues[j] > 0.0 && li > EigenValues[j]) ++rank;
+            if (EigenValues[j] > 0.0 && (li > EigenValues[j] || (li == EigenValues[j] && j < i))) ++rank;
         ModeOrder[rank - 1] = i + 1;
     }
 }

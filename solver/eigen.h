@@ -28,7 +28,8 @@ bool solve_eigenproblem(const DenseMatrix& A, const DenseMatrix& B, int N, Eigen
                         EigenSolution& out);
 
 // Eigenvalues and vectors into the caller's arrays (leading dimension
-// TotalDof) and the order of the positive eigenvalues into ModeOrder.
+// TotalDof) and the order of the positive eigenvalues into ModeOrder: one
+// slot each, equal values in index order.
 void ORDER_MODES(int TotalDof, int N, double* EigenValues, double* EigenVectors,
                  const EigenSolution& sol, int32_t* ModeOrder);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "eigen.h"
 #include "solver_model.h"
@@ -121,26 +122,51 @@ TEST(BucklingAnalysis, StructureWithoutCompressionHasNoMode)
     for (int k = 1; k <= m.FreeDofCount; ++k) EXPECT_EQ(m.ModeOrder[SolverModel::idx(k)], -1) << k;
 }
 
-TEST(ModeOrder, EqualEigenvaluesShareARankAndTheLaterColumnWins)
+// ModeOrder(k) is the column of the k-th smallest positive eigenvalue;
+// equal values follow one another in column order and every positive value
+// has its own slot.
+TEST(ModeOrder, EveryPositiveEigenvalueHasItsOwnRank)
 {
-    // lambda = (1, -1, 2, inf, 2): beta = 0 counts as no eigenvalue.
-    solver::EigenSolution sol;
-    sol.N = 5;
-    sol.alpha = {1, -1, 4, 1, 2};
-    sol.beta = {1, 1, 2, 0, 1};
-    sol.vectors.assign(25, 0.5);
-    const int total = 7;
-    std::vector<double> values(total, 9.0), vectors(total * total, 9.0);
-    std::vector<int32_t> order(total, 9);
-    solver::ORDER_MODES(total, 5, values.data(), vectors.data(), sol, order.data());
-    const int32_t expected[7] = {1, 5, -1, -1, -1, 9, 9};
-    for (int k = 0; k < total; ++k) EXPECT_EQ(order[static_cast<std::size_t>(k)], expected[k]) << k;
-    EXPECT_EQ(values[3], 0.0);
-    EXPECT_EQ(values[2], 2.0);
-    EXPECT_EQ(values[5], 9.0);
-    EXPECT_EQ(vectors[4], 0.5);
-    EXPECT_EQ(vectors[5], 0.0);  // rows beyond N cleared
-    EXPECT_EQ(vectors[total * total - 1], 0.0);
+    struct Case {
+        const char* what;
+        std::vector<double> alpha, beta;  // lambda = alpha / beta; beta = 0: none
+        std::vector<int32_t> order;
+    };
+    const Case cases[] = {
+        {"two equal above a smaller one, infinity and a negative value", {1, -1, 4, 1, 2}, {1, 1, 2, 0, 1},
+         {1, 3, 5, -1, -1}},
+        {"three equal", {3, 3, 1, 3}, {1, 1, 1, 1}, {3, 1, 2, 4}},
+        {"equal at the top", {5, 1, 2, 5}, {1, 1, 1, 1}, {2, 3, 1, 4}},
+        {"equal at the bottom", {2, 1, 3, 1}, {1, 1, 1, 1}, {2, 4, 1, 3}},
+        {"zero, negative, beta zero of either sign mixed in", {0, 2, -3, 7, 2, 1, 5}, {1, 1, 1, 0, 1, 1, -0.0},
+         {6, 2, 5, -1, -1, -1, -1}},
+        {"all equal", {4, 4, 4}, {1, 1, 1}, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        const int N = static_cast<int>(c.alpha.size()), total = N + 2;
+        solver::EigenSolution sol;
+        sol.N = N;
+        sol.alpha = c.alpha;
+        sol.beta = c.beta;
+        sol.vectors.assign(static_cast<std::size_t>(N * N), 0.5);
+        std::vector<double> values(static_cast<std::size_t>(total), 9.0),
+            vectors(static_cast<std::size_t>(total * total), 9.0);
+        std::vector<int32_t> order(static_cast<std::size_t>(total), 9);
+        solver::ORDER_MODES(total, N, values.data(), vectors.data(), sol, order.data());
+        std::vector<int32_t> expected = c.order;
+        expected.push_back(9);  // entries beyond N are not written
+        expected.push_back(9);
+        EXPECT_EQ(order, expected) << c.what;
+        for (int j = 0; j < N; ++j) {
+            const double b = c.beta[static_cast<std::size_t>(j)];
+            EXPECT_EQ(values[static_cast<std::size_t>(j)], b != 0.0 ? c.alpha[static_cast<std::size_t>(j)] / b : 0.0)
+                << c.what << " value " << j + 1;
+        }
+        EXPECT_EQ(values[static_cast<std::size_t>(N)], 9.0) << c.what;
+        EXPECT_EQ(vectors[static_cast<std::size_t>(N - 1)], 0.5) << c.what;
+        EXPECT_EQ(vectors[static_cast<std::size_t>(N)], 0.0) << c.what << ": rows beyond N cleared";
+        EXPECT_EQ(vectors.back(), 0.0) << c.what;
+    }
 }
 
 // Simply supported beam of span L in n beam members, mass per length mbar.
