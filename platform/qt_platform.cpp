@@ -3,29 +3,35 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "platform/msgbox.h"
 
 namespace {
 
 int show_message_box(const std::string& prompt, int buttons, const std::string& title) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(Q(title));
-    box.setText(Q(prompt).replace(QChar(13), QChar('\n')));
+    // On the heap: a parent unloaded while the box waits deletes its
+    // children, and the guard then tells the box is gone.
+    QPointer<QMessageBox> box = new QMessageBox(MessageBoxParent());
+    box->setWindowTitle(Q(title));
+    box->setText(Q(prompt).replace(QChar(13), QChar('\n')));
     switch (buttons & 0x70) {
-        case 16: box.setIcon(QMessageBox::Critical); break;
-        case 32: box.setIcon(QMessageBox::Question); break;
-        case 48: box.setIcon(QMessageBox::Warning); break;
-        case 64: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
+        case 16: box->setIcon(QMessageBox::Critical); break;
+        case 32: box->setIcon(QMessageBox::Question); break;
+        case 48: box->setIcon(QMessageBox::Warning); break;
+        case 64: box->setIcon(QMessageBox::Information); break;
+        default: box->setIcon(QMessageBox::NoIcon); break;
     }
     switch (buttons & 7) {
-        case 1: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case 3: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
-        case 4: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        default: box.setStandardButtons(QMessageBox::Ok); break;
+        case 1: box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case 3: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+        case 4: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        default: box->setStandardButtons(QMessageBox::Ok); break;
     }
-    switch (box.exec()) {
+    const int pressed = box->exec();
+    if (!box) return (buttons & 7) == 0 ? vbOK : vbCancel;
+    delete box.data();
+    switch (pressed) {
         case QMessageBox::Cancel: return vbCancel;
         case QMessageBox::Yes: return vbYes;
         case QMessageBox::No: return vbNo;
@@ -34,6 +40,14 @@ int show_message_box(const std::string& prompt, int buttons, const std::string& 
 }
 
 }  // namespace
+
+QWidget* MessageBoxParent() {
+    QWidget* active = QApplication::activeWindow();
+    // The splash unloads itself on its first tick, which may come while a
+    // box of the start-up waits for its answer.
+    if (active && active->windowType() == Qt::SplashScreen) return nullptr;
+    return active;
+}
 
 void InstallQtMessageBoxes() {
     SetMsgBoxHandler(show_message_box);

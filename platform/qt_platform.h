@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <string>
 
+class QWidget;
+
 // Message boxes and the beep through Qt.
 void InstallQtMessageBoxes();
+// The window a message box belongs to: the active one, never the splash.
+QWidget* MessageBoxParent();
 
 // The data keep the font names "굴림", "굴림체" and "바탕"; an installed
 // Korean font stands in for them.

@@ -4,8 +4,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdlib>
 
 #include "app/ModelStore.h"
@@ -13,6 +18,8 @@
 #include "app/frmMain.h"
 #include "app/settings_file.h"
 #include "app/startup.h"
+#include "platform/msgbox.h"
+#include "platform/qt_platform.h"
 #include "support/message_script.h"
 
 TEST(Startup, MainWindowLoadsTheStoreAndSaysProgramStart) {
@@ -86,4 +93,88 @@ TEST(Startup, DamagedSettingsGiveTheBuiltInValuesAndOneMessage) {
     QApplication::processEvents();
     if (hadHome) qputenv("XDG_CONFIG_HOME", oldHome);
     else qunsetenv("XDG_CONFIG_HOME");
+}
+
+// A message of the start-up (a damaged model named on the command line) is
+// shown while the splash is up; the splash's first tick unloads it while
+// the box still waits. The real Qt box runs here, answered once the splash
+// has gone.
+TEST(Startup, MessageBoxShownOverTheSplashOutlivesIt) {
+    frmIntroduction* splash = forms::load<frmIntroduction>();
+    splash->show();
+    splash->activateWindow();
+    QElapsedTimer clock;
+    clock.start();
+    while (QApplication::activeWindow() != splash && clock.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(QApplication::activeWindow(), splash);
+    EXPECT_EQ(MessageBoxParent(), nullptr);
+
+    bool answeredAfterSplash = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || forms::isLoaded<frmIntroduction>() || clock.elapsed() < 200) return;
+        answeredAfterSplash = true;
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(20);
+    MsgBoxHandler scripted = SetMsgBoxHandler(nullptr);
+    InstallQtMessageBoxes();
+    const int reply = MsgBox("열 수 없는 화일", 48, "Varkel");
+    SetMsgBoxHandler(scripted);
+    answer.stop();
+    EXPECT_EQ(reply, vbOK);
+    EXPECT_TRUE(answeredAfterSplash);
+    EXPECT_FALSE(forms::isLoaded<frmIntroduction>());
+}
+
+// The built program on a model file that makes the reader speak: it must
+// still be running with its main window and the message painted, past the
+// splash's first tick, until it is ended from outside. The painting log of
+// Qt tells which windows were flushed to the screen.
+TEST(Startup, ProgramStartedOnADamagedFileKeepsRunning) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString damaged = scratch.filePath("damaged-header.vkl");
+    QFile header(damaged);
+    ASSERT_TRUE(header.open(QIODevice::WriteOnly));
+    header.write("FILE without its percent sign\r\n%ANALYSIS\r\n -1 \r\n");
+    header.close();
+    const QString program = QString(VARKEL_PROGRAM_DIR) + "/Varkel";
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+
+    const QString fixtures = VARKEL_FIXTURES;
+    for (const QString& model : {damaged, scratch.filePath("no such model.vkl"), fixtures + "/node-count-1e9.vkl",
+                                 fixtures + "/letter-in-number.vkl"}) {
+        QProcess varkel;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_LOGGING_RULES", "qt.widgets.painting=true");
+        env.insert("XDG_CONFIG_HOME", scratch.path());
+        varkel.setProcessEnvironment(env);
+        varkel.setProcessChannelMode(QProcess::MergedChannels);
+        varkel.start(program, {model});
+        ASSERT_TRUE(varkel.waitForStarted(10000));
+        QByteArray log;
+        QElapsedTimer clock;
+        clock.start();
+        auto painted = [&](const char* window) { return log.contains(QByteArray(") of ") + window + "("); };
+        while (varkel.state() == QProcess::Running && clock.elapsed() < 30000 &&
+               !(painted("frmMain") && painted("QMessageBox"))) {
+            varkel.waitForReadyRead(100);
+            log += varkel.readAll();
+        }
+        EXPECT_TRUE(painted("frmMain")) << model.toStdString();
+        EXPECT_TRUE(painted("QMessageBox")) << model.toStdString();
+        // The splash ticks after 10 ms; a second is well past it.
+        EXPECT_FALSE(varkel.waitForFinished(1000)) << model.toStdString();
+        log += varkel.readAll();
+        EXPECT_EQ(varkel.state(), QProcess::Running) << model.toStdString();
+        EXPECT_FALSE(log.contains("AddressSanitizer")) << model.toStdString();
+        EXPECT_FALSE(log.contains("free()")) << model.toStdString();
+        varkel.terminate();
+        if (!varkel.waitForFinished(10000)) varkel.kill();
+        varkel.waitForFinished(10000);
+    }
 }
