@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/selection.h"
 #include "platform/drawing_objects.h"
 #include "platform/forms.h"
 
@@ -90,6 +91,10 @@ public:
     void picInput_KeyPress(int KeyAscii);
     void Toolbox_ButtonClick(const QString& Key);
 
+    // ---- edit menu ------------------------------------------------------
+    void mnuEditSelect_Click();
+    void mnuEditMove_Click();
+
     // ---- edit-mode commands of the input menus -------------------------
     void mnuInputNodeAdd_Click();
     void mnuInputNodeRemove_Click();
@@ -135,6 +140,10 @@ public:
     bool NodeNumbersShown = false;
     bool ElementNumbersShown = false;
 
+    // The edit command of a tool-box key ("Undo", "Copy", "Cut", "Delete",
+    // "Paste", "Mirror", "Rotate"): its menu item and its button together.
+    void SetEditCommandEnabled(const QString& key, bool enabled);
+
     // Tool-bar buttons by key and by position (1-based, separators count).
     QAction* ToolboxButton(const QString& key) const;
     QAction* ToolboxButtonAt(int position) const;
@@ -176,8 +185,16 @@ public:
     ObjectArray<LineObject> linVergrd;  // vertical grid lines
     LineObject* linHmg = nullptr;       // centre marks (in the scene)
     LineObject* linVmg = nullptr;
-    // 0: phantom line of a pending member; 1..4: rubber band of a selection.
-    std::array<LineObject*, 5> linElPhan{};
+    // The phantom line of a member whose first node is picked.
+    LineObject* linPickPhantom = nullptr;
+    // 1..4: the rubber band, the whole-move box and the selection rectangle;
+    // during a node move one phantom per member at the node.
+    ObjectArray<LineObject> linElPhan;
+    ObjectArray<ShapeObject> shpPhan;  // 1: the phantom dot of a node move
+
+    // ---- area selection and drag state ----------------------------------
+    SelectionState Selection;
+    DragState Drag;
 
     // ---- drawing objects of the model (index 0: hidden template) --------
     ObjectArray<ShapeObject> shpNode;     // 1 per node

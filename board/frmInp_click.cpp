@@ -10,6 +10,7 @@
 #include "app/ModelStore.h"
 #include "board/edit_modes.h"
 #include "board/removals.h"
+#include "board/selection.h"
 #include "dialogs/frmDisc.h"
 #include "dialogs/frmLoad.h"
 #include "dialogs/frmMA.h"
@@ -409,19 +410,13 @@ void click_remove_discontinuity() {
 
 // ---- picture events -------------------------------------------------------------------
 
-void frmInp::picInput_MouseDown(int Button, int Shift, float X, float Y) {
-    Store.MouseButton = Button;
-    Store.ClickKind = Button == 1 && Shift == 0 ? 1 : Button == 1 && Shift == 1 ? 2 : 0;
-    SnapPress(X, Y);
-}
-
-// Dragging a node or the structure is not built yet: moves and releases
-// change nothing.
-void frmInp::picInput_MouseMove(int, int, float, float) {}
-void frmInp::picInput_MouseUp(int, int, float, float) {}
-
 void frmInp::picInput_Click() {
-    // A Shift + click belongs to the area selection, which is not built yet.
+    if (Store.ClickKind == 2) {
+        if (Store.EditMode == ModeSelectWaiting) StartShiftSelection();
+        else if (Store.EditMode == ModeSelectionHeld) ToggleSelectionAt();
+        CheckSelection();
+        return;
+    }
     if (Store.ClickKind != 1) return;
     switch (Store.EditMode) {
     case ModeAddNode: click_add_node(); break;

@@ -220,14 +220,14 @@ void ShowPendingElement() {
         if (!dotExists) return;
         ShapeObject& dot = f->shpNode[n];
         dot.setFillColor(Red);
-        LineObject* phantom = f->linElPhan[0];
+        LineObject* phantom = f->linPickPhantom;
         phantom->setLine(dot.Left() + dot.Width() / 2, dot.Top() + dot.Height() / 2, f->picInput->CurrentX,
                          f->picInput->CurrentY);
         phantom->setVisible(true);
     } else if (Store.ElementPickPhase == 1) {
         if (dotExists)
             f->shpNode[n].setFillColor(rotation_released_at(n) ? White : f->shpNode.tmpl().FillColor());
-        f->linElPhan[0]->setVisible(false);
+        f->linPickPhantom->setVisible(false);
     }
 }
 

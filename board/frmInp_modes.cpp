@@ -107,6 +107,7 @@ void frmInp::Toolbox_ButtonClick(const QString& Key) {
     else if (Key == "Support_Delete") mnuInputSupportRemove_Click();
     else if (Key == "Settlement_Delete") mnuInputNodalLoadSettleRemove_Click();
     else if (Key == "Disc_Delete") mnuInputNodeDiscRemove_Click();
+    else if (Key == "Select") mnuEditSelect_Click();
     else if (Key == "MoveNode") {
         // The move and modify buttons leave a pending member pick alone.
         SetBoardStatus(1, "구조물 편집 ");
@@ -198,16 +199,9 @@ void frmInp::ConnectEditCommands() {
         {mnuPrintStart, &frmInp::mnuPrintStart_Click},
         {mnuPrintPreView, &frmInp::mnuPrintPreView_Click},
         {mnuStructInfo, &frmInp::mnuStructInfo_Click},
+        {mnuEditSelect, &frmInp::mnuEditSelect_Click},
+        {mnuEditMove, &frmInp::mnuEditMove_Click},
     };
     for (const auto& [action, handler] : commands)
         QObject::connect(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
-}
-
-// The least end of an area selection until the selection is built: the
-// rubber band goes and the board is idle.
-void EndSelectMode() {
-    if (Store.EditMode != ModeSelectWaiting && Store.EditMode != ModeSelectionHeld) return;
-    frmInp* board = InputBoard();
-    for (int i = 1; i <= 4; ++i) board->linElPhan[static_cast<size_t>(i)]->setVisible(false);
-    Store.EditMode = ModeIdle;
 }

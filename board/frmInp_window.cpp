@@ -73,7 +73,7 @@ frmInp::frmInp()
     : ClientArea(new QWidget(this)),
       Toolbox(new QToolBar(ClientArea)),
       Scene(new QGraphicsScene(this)),
-      linHorgrd(Scene), linVergrd(Scene),
+      linHorgrd(Scene), linVergrd(Scene), linElPhan(Scene), shpPhan(Scene),
       shpNode(Scene), lblNode(Scene), linElem(Scene), lblElem(Scene),
       linSupp(Scene), shpRoll(Scene), linSpr(Scene), shpSpr(Scene),
       linLoad(Scene), shpMnt(Scene), linElemLd(Scene), shpElMnt(Scene),
@@ -101,6 +101,8 @@ frmInp::frmInp()
     build_toolbox();
     build_view_objects();
     ConnectEditCommands();
+    for (const char* key : {"Undo", "Copy", "Cut", "Delete", "Paste", "Mirror", "Rotate"})
+        SetEditCommandEnabled(key, false);
     resize(800, 600);
 }
 
@@ -136,9 +138,6 @@ void frmInp::build_menus() {
     mnuEditRotate270 = item(mnuEditRotate, "270  도(&R)", "mnuEditRotate270");
     mnuEdit->addSeparator();
     mnuEditMove = item(mnuEdit, "전체이동(&M)", "mnuEditMove");
-    for (QAction* a : {mnuEditUndo, mnuEditCopy, mnuEditCut, mnuEditDelete, mnuEditPaste}) a->setEnabled(false);
-    mnuEditMirror->setEnabled(false);
-    mnuEditRotate->setEnabled(false);
 
     mnuView = bar->addMenu("보기(&V)");
     mnuViewOrigin = item(mnuView, "원점 찾기(&O)", "mnuViewOrigin");
@@ -228,6 +227,19 @@ QAction* frmInp::ToolboxButton(const QString& key) const {
     return nullptr;
 }
 
+void frmInp::SetEditCommandEnabled(const QString& key, bool enabled) {
+    if (QAction* button = ToolboxButton(key)) button->setEnabled(enabled);
+    if (key == "Undo") mnuEditUndo->setEnabled(enabled);
+    else if (key == "Copy") mnuEditCopy->setEnabled(enabled);
+    else if (key == "Cut") mnuEditCut->setEnabled(enabled);
+    else if (key == "Delete") mnuEditDelete->setEnabled(enabled);
+    else if (key == "Paste") mnuEditPaste->setEnabled(enabled);
+    else if (key == "Mirror") mnuEditMirror->setEnabled(enabled);
+    else if (key == "Rotate") mnuEditRotate->setEnabled(enabled);
+    if (key == "Mirror") mnuEditMirror->menuAction()->setEnabled(enabled);
+    if (key == "Rotate") mnuEditRotate->menuAction()->setEnabled(enabled);
+}
+
 QAction* frmInp::ToolboxButtonAt(int position) const {
     if (position < 1 || position > static_cast<int>(toolboxButtons_.size())) return nullptr;
     return toolboxButtons_[static_cast<size_t>(position - 1)];
@@ -250,7 +262,15 @@ void frmInp::build_view_objects() {
     };
     linHmg = scene_line(0x0000FF, 1);
     linVmg = scene_line(0x0000FF, 1);
-    for (auto& phantom : linElPhan) phantom = scene_line(0xFF0000, 2);
+    linPickPhantom = scene_line(0xFF0000, 2);
+    linElPhan.tmpl().setBorderColor(0xFF0000);
+    linElPhan.tmpl().setBorderStyle(2);
+    ShapeObject& phantomDot = shpPhan.tmpl();
+    phantomDot.setShape(3);
+    phantomDot.setFillStyle(0);
+    phantomDot.setFillColor(0xFFFFFF);
+    phantomDot.setBorderColor(0x000000);
+    phantomDot.setZValue(5);
 }
 
 // ---- templates and the objects of the items --------------------------------
@@ -321,7 +341,7 @@ void frmInp::ApplyTemplates() {
 }
 
 void frmInp::ClearItemObjects() {
-    if (Store.ElementPickPhase == 2) linElPhan[0]->setVisible(false);
+    if (Store.ElementPickPhase == 2) linPickPhantom->setVisible(false);
     EndSelectMode();
     shpNode.clear();
     lblNode.clear();

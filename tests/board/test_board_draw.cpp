@@ -272,7 +272,7 @@ TEST_F(BoardTest, PendingMemberShowsRedDotAndPhantomLine) {
         ShowPendingElement();
         const ShapeObject& dot = board->shpNode[node];
         EXPECT_EQ(dot.FillColor(), 0x0000FF);
-        const LineObject* phantom = board->linElPhan[0];
+        const LineObject* phantom = board->linPickPhantom;
         EXPECT_TRUE(phantom->Visible());
         EXPECT_EQ(QPointF(phantom->X1(), phantom->Y1()), centre(dot));
         EXPECT_EQ(QPointF(phantom->X2(), phantom->Y2()), QPointF(1200, 900));
@@ -355,14 +355,14 @@ TEST_F(BoardTest, ClearAndResetEmptyTheBoardAndRestyleTheTemplates) {
     DrawDiscontinuities();
     ASSERT_TRUE(objects_match());
     Store.ElementPickPhase = 2;
-    board->linElPhan[0]->setVisible(true);
+    board->linPickPhantom->setVisible(true);
 
     ClearModel(Store);
     EXPECT_TRUE(objects_match());
     EXPECT_EQ(board->shpNode.loadedCount() + board->linSupp.loadedCount() + board->linSpr.loadedCount() +
                   board->linElemLd.loadedCount() + board->lblFDisc.loadedCount(),
               0);
-    EXPECT_FALSE(board->linElPhan[0]->Visible());
+    EXPECT_FALSE(board->linPickPhantom->Visible());
 
     Store.Defaults.NodeColor = 0x00FFFF;
     Store.Defaults.NodeSymbolSize = 9;

@@ -203,7 +203,7 @@ TEST_F(BoardTest, PressOnThePictureSetsTheSnappedClickPoint) {
 
     QTest::mousePress(surface, Qt::RightButton, Qt::NoModifier, QPoint(1000, 1000));
     EXPECT_EQ(Store.MouseButton, 2);
-    EXPECT_EQ(Store.ClickKind, 0);
+    EXPECT_EQ(Store.ClickKind, 2);  // only the left button sets it
     QTest::mouseRelease(surface, Qt::RightButton, Qt::NoModifier, QPoint(1000, 1000));
 }
 

@@ -299,7 +299,7 @@ TEST_F(ClickTest, SameNodeTwiceWarnsAndThePickStaysPending) {
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(Store.ElementPickPhase, 2);
     EXPECT_EQ(Store.NewElementNode1, 3);
-    EXPECT_TRUE(board->linElPhan[0]->Visible());
+    EXPECT_TRUE(board->linPickPhantom->Visible());
     // The pick completes with another node.
     click(10, 0);
     EXPECT_EQ(Store.ElementCount, 5);

@@ -88,8 +88,10 @@ TEST_F(ModeTest, EveryCommandSetsItsModeStatusAndPick) {
         // The move and modify buttons keep a pending pick.
         {"key MoveNode", key("MoveNode"), 100, "구조물 편집 ", "위치 수정", "", false},
         {"key Correct", key("Correct"), 200, Editing, "구조물 정보와 수정 모드(Double Click)", "", false},
+        {"whole move", menu(&frmInp::mnuEditMove), 150, Editing, "전체 이동", Before, true},
+        {"key Select", key("Select"), 300, "복사와 붙이기", "선택 모드", "", true},
+        {"select", menu(&frmInp::mnuEditSelect), 300, "복사와 붙이기", "선택 모드", "", true},
         // Keys of commands not built yet, and unknown keys, do nothing.
-        {"key Select", key("Select"), Unchanged, Before, Before, Before, false},
         {"key Mirror", key("Mirror"), Unchanged, Before, Before, Before, false},
         {"unknown key", key("Zoom"), Unchanged, Before, Before, Before, false},
         // Tool-box buttons reach the same handlers.
@@ -110,12 +112,12 @@ TEST_F(ModeTest, EveryCommandSetsItsModeStatusAndPick) {
             EXPECT_EQ(Store.ElementPickPhase, 1) << c.what;
             EXPECT_EQ(Store.NewElementNode1, 0) << c.what;
             EXPECT_EQ(board->shpNode[1].FillColor(), board->shpNode.tmpl().FillColor()) << c.what;
-            EXPECT_FALSE(board->linElPhan[0]->Visible()) << c.what;
+            EXPECT_FALSE(board->linPickPhantom->Visible()) << c.what;
         } else {
             EXPECT_EQ(Store.ElementPickPhase, 2) << c.what;
             EXPECT_EQ(Store.NewElementNode1, 1) << c.what;
             EXPECT_EQ(board->shpNode[1].FillColor(), 0x0000FF) << c.what;  // red
-            EXPECT_TRUE(board->linElPhan[0]->Visible()) << c.what;
+            EXPECT_TRUE(board->linPickPhantom->Visible()) << c.what;
         }
         EXPECT_TRUE(consistent()) << c.what;
         // Cancel the pick for the next case.
@@ -134,12 +136,15 @@ TEST_F(ModeTest, SelfWeightCommandsSetTheFlag) {
 }
 
 TEST_F(ModeTest, ACommandEndsTheAreaSelection) {
-    for (int mode : {ModeSelectWaiting, ModeSelectionHeld}) {
-        Store.EditMode = mode;
-        for (int i = 1; i <= 4; ++i) board->linElPhan[static_cast<size_t>(i)]->setVisible(true);
+    for (bool held : {false, true}) {
+        board->mnuEditSelect->trigger();
+        // A Shift-click on node 2 holds it.
+        if (held) QTest::mouseClick(board->picInput->viewport(), Qt::LeftButton, Qt::ShiftModifier, pixel(5, 0));
+        ASSERT_EQ(Store.EditMode, held ? ModeSelectionHeld : ModeSelectWaiting);
         board->mnuInputLoadWeightRemove->trigger();
-        EXPECT_EQ(Store.EditMode, ModeIdle) << mode;
-        for (int i = 1; i <= 4; ++i) EXPECT_FALSE(board->linElPhan[static_cast<size_t>(i)]->Visible()) << mode;
+        EXPECT_EQ(Store.EditMode, ModeIdle) << held;
+        for (int i = 1; i <= 4; ++i) EXPECT_FALSE(board->linElPhan.isLoaded(i)) << held;
+        EXPECT_EQ(board->shpNode[2].FillColor(), Store.Current.NodeColor) << held;
     }
 }
 
