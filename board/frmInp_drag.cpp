@@ -21,14 +21,6 @@ namespace {
 
 frmInp* board() { return InputBoard(); }
 
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 // LoadRedrawInPlace is 1 exactly while a member load is redrawn in place.
 class RedrawInPlaceScope {
 public:

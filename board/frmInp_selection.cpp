@@ -20,14 +20,6 @@ constexpr int32_t White = 0xFFFFFF;
 frmInp* board() { return InputBoard(); }
 SelectionState& sel() { return board()->Selection; }
 
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 bool selection_mode() { return Store.EditMode == ModeSelectWaiting || Store.EditMode == ModeSelectionHeld; }
 
 int first_discontinuity_at(int node) {

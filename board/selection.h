@@ -4,6 +4,7 @@
 // command until EndSelectMode; the board owns them.
 #pragma once
 
+#include <QApplication>
 #include <QString>
 
 #include <cstdint>
@@ -64,6 +65,15 @@ struct DragState {
     double LastPressX = 0, LastPressY = 0;
     // ModelDirty before the press of a node move, for a refused drop.
     int16_t DirtyBeforeMove = 0;
+};
+
+// The hourglass pointer while a command works.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 // ---- area selection ------------------------------------------------------
