@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/analysis_run.h"
 #include "app/frmAnalysis2_Influence.h"
 #include "app/frmAnalysis3_Nonlinear.h"

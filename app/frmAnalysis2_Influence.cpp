@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/analysis_run.h"
 #include "app/frmAnaType.h"
 #include "app/frmAnalysis3_Nonlinear.h"

@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/lifecycle.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
@@ -190,7 +190,7 @@ void frmMain::Form_Load() {
     fit_height_to_bars();
 
     SizeModelStore(Store);
-    InstallMainWindowHooks();
+    FillProgramPort();
     Store.Current.BoardWidth = Store.Defaults.BoardWidth;
     Store.Current.BoardHeight = Store.Defaults.BoardHeight;
     CreateBoardWithCanvas();

@@ -1,5 +1,5 @@
 // The Setup and Help commands and the printer setup.
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/frmMain.h"
 #include "app/frmVklAbout.h"
 #include "app/lifecycle.h"

@@ -2,7 +2,7 @@
 // Preview, which act on the window last used.
 #include <QAction>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/frmMain.h"
 #include "app/lifecycle.h"
 #include "platform/msgbox.h"

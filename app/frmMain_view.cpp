@@ -4,7 +4,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/frmMain.h"
 #include "app/lifecycle.h"
 #include "platform/twips.h"

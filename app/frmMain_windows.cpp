@@ -6,8 +6,10 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
+#include "model/program_port.h"
 #include "app/frmMain.h"
+#include "app/frmAnaType.h"
 #include "app/lifecycle.h"
 #include "platform/qt_platform.h"
 
@@ -82,20 +84,33 @@ void CloseResultWindows() {
         UnloadNamedForm(name);
 }
 
-void InstallMainWindowHooks() {
-    Store.Hooks.setStatus1 = [](const std::string& text) {
-        if (frmMain* m = forms::find<frmMain>()) m->SetStatusPanel(1, Q(text));
+void FillProgramPort() {
+    Port.setStatusPanel = [](int panel, const std::string& text) {
+        if (frmMain* m = forms::find<frmMain>()) m->SetStatusPanel(panel, Q(text));
     };
-    Store.Hooks.closeResultWindows = [] { CloseResultWindows(); };
-    Store.Hooks.closeResultWindow = [](int k, const std::string& caption) { CloseResultWindow(k, caption); };
-    Store.Hooks.restoreBoardIfMinimised = [] {
+    Port.statusPanel = [](int panel) {
+        frmMain* m = forms::find<frmMain>();
+        return m ? S(m->StatusPanel(panel)) : std::string();
+    };
+    Port.setMenuCaption = [](const std::string& item, const std::string& caption) {
+        frmMain* m = forms::find<frmMain>();
+        if (QAction* action = m ? m->findChild<QAction*>(Q(item)) : nullptr) action->setText(Q(caption));
+    };
+    Port.setMenuEnabled = [](const std::string& item, bool enabled) {
+        frmMain* m = forms::find<frmMain>();
+        if (QAction* action = m ? m->findChild<QAction*>(Q(item)) : nullptr) action->setEnabled(enabled);
+    };
+    Port.showAnalysisDialog = [] { ShowAnalysisDialog(); };
+    Port.closeResultWindows = [] { CloseResultWindows(); };
+    Port.closeResultWindow = [](int k, const std::string& caption) { CloseResultWindow(k, caption); };
+    Port.restoreBoardIfMinimised = [] {
         QWidget* board = FindNamedForm("frmInp");
         if (board && board->isVisible() && board->isMinimized()) board->showNormal();
     };
-    Store.Hooks.saveModel = [] {
+    Port.saveModel = [] {
         if (frmMain* m = forms::find<frmMain>()) m->mnuFileSave_Click();
     };
-    Store.Hooks.saveModelAs = [] {
+    Port.saveModelAs = [] {
         if (frmMain* m = forms::find<frmMain>()) m->mnuFileSaveAs_Click();
     };
 }

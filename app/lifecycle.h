@@ -5,11 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "board/lifecycle_board.h"
+
 class QWidget;
 
-// The main window's part of the store's hooks (status panel 1, closing the
-// result windows, the board's Save and Save As).
-void InstallMainWindowHooks();
+// The main window's part of the program port (status panels, menu items,
+// the analysis dialog, closing the result windows, Save and Save As).
+void FillProgramPort();
 
 // ---- windows by name ------------------------------------------------------
 // The loaded form of that class name, or null.
@@ -27,28 +29,6 @@ void ShowFlaggedWindow(int k);
 void CloseResultWindow(int k, const std::string& caption);
 // The mode-shape, axial, shear, moment, deflection and influence windows.
 void CloseResultWindows();
-
-// ---- the input board --------------------------------------------------------
-void CreateBoardWithCanvas();
-void ShowBoard();
-void HideBoard();
-void ShowBoardToolBox();
-bool BoardVisible();
-std::string BoardCaption();
-void SetBoardCaption(const std::string& caption);
-void CentreBoardScrollBars();
-void BoardToolBoxFollowsMenu();
-void FocusBoardCanvas();
-// Asks the board to close (its own close handling runs).
-void CloseBoard();
-// Sizes the canvas for the board size and zoom and rebuilds the grid without
-// redrawing or marking the model.
-void ResizeBoardCanvas();
-// Puts a model that was just read onto the board.
-void RebuildBoard();
-// The board's print and preview commands.
-void BoardPrintStart();
-void BoardPrintPreView();
 
 // ---- ending the program ------------------------------------------------------
 // Destroys every window without its close handling and quits. Tests replace

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <ctime>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/frmIntroduction.h"
 #include "app/frmMain.h"
-#include "app/settings_file.h"
+#include "model/settings_file.h"
 #include "platform/msgbox.h"
 #include "platform/qt_platform.h"
 

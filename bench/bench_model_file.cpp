@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/ModelStore.h"
-#include "app/model_file.h"
+#include "model/ModelStore.h"
+#include "model/model_file.h"
 #include "platform/msgbox.h"
 
 namespace {

@@ -214,7 +214,7 @@ public:
     ObjectArray<LabelObject> lblFDisc;    // 1 per discontinuity
 
     // The reset and clear steps of the store that act on the board.
-    void InstallStoreHooks();
+    void InstallPortEntries();
     // Every template takes the current colours and sizes of the store.
     void ApplyTemplates();
     // Destroys the objects of every item in use (the board's part of

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "app/ModelStore.h"
-#include "board/edit_modes.h"
+#include "model/ModelStore.h"
+#include "model/edit_modes.h"
 #include "board/removals.h"
 #include "board/selection.h"
 #include "dialogs/frmDisc.h"

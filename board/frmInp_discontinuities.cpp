@@ -1,6 +1,6 @@
 #include "board/load_symbols.h"
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "board/frmInp.h"
 #include "board/load_geometry.h"
 #include "symbols/object_blocks.h"

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "board/board_symbols.h"
 #include "platform/msgbox.h"
 #include "symbols/symbols.h"

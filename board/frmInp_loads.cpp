@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "board/frmInp.h"
 #include "board/load_geometry.h"
 #include "platform/msgbox.h"

@@ -8,10 +8,10 @@
 #include <exception>
 #include <utility>
 
-#include "app/ModelStore.h"
-#include "app/frmAnaType.h"
-#include "app/frmInformation.h"
-#include "board/edit_modes.h"
+#include "model/ModelStore.h"
+#include "model/program_port.h"
+#include "dialogs/frmInformation.h"
+#include "model/edit_modes.h"
 #include "board/print_region.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
@@ -139,7 +139,7 @@ void frmInp::mnuRun_Click() {
     SetBoardStatus(1, "해석");
     clear_panels_2_to_4();
     begin_command();
-    ShowAnalysisDialog();
+    CallPort(Port.showAnalysisDialog);
 }
 
 void frmInp::mnuPrintStart_Click() {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 
 namespace {
 

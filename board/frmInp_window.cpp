@@ -15,8 +15,8 @@
 
 #include <cmath>
 
-#include "app/ModelStore.h"
-#include "app/frmMain.h"
+#include "model/ModelStore.h"
+#include "model/program_port.h"
 #include "board/removals.h"
 #include "platform/msgbox.h"
 #include "platform/qt_platform.h"
@@ -60,14 +60,12 @@ QIcon key_icon(const QString& key) {
 
 frmInp* InputBoard() {
     frmInp* board = forms::load<frmInp>();
-    // A store whose hooks were replaced finds the loaded board again.
-    if (!Store.Hooks.clearBoardObjects) board->InstallStoreHooks();
+    // A port whose entries were replaced finds the loaded board again.
+    if (!Port.clearBoardObjects) board->InstallPortEntries();
     return board;
 }
 
-void SetBoardStatus(int panel, const QString& text) {
-    if (frmMain* main = forms::find<frmMain>()) main->SetStatusPanel(panel, text);
-}
+void SetBoardStatus(int panel, const QString& text) { CallPort(Port.setStatusPanel, panel, S(text)); }
 
 frmInp::frmInp()
     : ClientArea(new QWidget(this)),
@@ -107,8 +105,8 @@ frmInp::frmInp()
 }
 
 frmInp::~frmInp() {
-    Store.Hooks.applyBoardTemplates = nullptr;
-    Store.Hooks.clearBoardObjects = nullptr;
+    Port.applyBoardTemplates = nullptr;
+    Port.clearBoardObjects = nullptr;
 }
 
 void frmInp::build_menus() {
@@ -395,13 +393,13 @@ double frmInp::ScaleHeight() const { return picInput->height(); }
 
 // ---- window events ----------------------------------------------------------
 
-void frmInp::InstallStoreHooks() {
-    Store.Hooks.applyBoardTemplates = [this] { ApplyTemplates(); };
-    Store.Hooks.clearBoardObjects = [this] { ClearItemObjects(); };
+void frmInp::InstallPortEntries() {
+    Port.applyBoardTemplates = [this] { ApplyTemplates(); };
+    Port.clearBoardObjects = [this] { ClearItemObjects(); };
 }
 
 void frmInp::Form_Load() {
-    InstallStoreHooks();
+    InstallPortEntries();
 
     Store.ModelDirty = VbFalse;
     Store.PrevBoardHeight = Store.PrevBoardWidth = -100;
@@ -436,8 +434,7 @@ void frmInp::Form_QueryUnload(int& Cancel, int UnloadMode) {
             return;
         }
         if (Store.MsgAnswer == vbYes) {
-            const auto& save = unnamed ? Store.Hooks.saveModelAs : Store.Hooks.saveModel;
-            if (save) save();
+            CallPort(unnamed ? Port.saveModelAs : Port.saveModel);
             // A cancelled or failed save keeps the board and the model.
             if (Store.ModelDirty == VbTrue) {
                 Cancel = 1;
@@ -451,7 +448,7 @@ void frmInp::Form_QueryUnload(int& Cancel, int UnloadMode) {
     const char* const plainCaptions[] = {"축력도 (&A)", "전단력도 (&S)", "모멘트도 (&M)", "처짐곡선 (&D)", ""};
     for (int k = 3; k <= 7; ++k) {
         if (Store.OpenWindows(k) != 1) continue;
-        if (Store.Hooks.closeResultWindow) Store.Hooks.closeResultWindow(k, plainCaptions[k - 3]);
+        CallPort(Port.closeResultWindow, k, std::string(plainCaptions[k - 3]));
     }
 
     ClearModel(Store);

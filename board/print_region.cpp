@@ -3,7 +3,7 @@
 #include "board/print_region.h"
 
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "board/frmInp.h"
 #include "platform/number_format.h"
 

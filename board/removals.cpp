@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "board/board_symbols.h"
-#include "board/edit_modes.h"
+#include "model/edit_modes.h"
 #include "board/frmInp.h"
 #include "board/load_symbols.h"
 #include "symbols/symbols.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "platform/msgbox.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "board/board_symbols.h"
 #include "board/frmInp.h"
 #include "board/removals.h"

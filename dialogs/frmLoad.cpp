@@ -13,7 +13,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "board/frmInp.h"
 #include "board/load_symbols.h"
 #include "board/removals.h"

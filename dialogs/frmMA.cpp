@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "dialogs/dialog_common.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"

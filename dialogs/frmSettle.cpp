@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "board/frmInp.h"
 #include "board/removals.h"
 #include "dialogs/dialog_common.h"

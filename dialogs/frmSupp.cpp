@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "board/removals.h"
 #include "dialogs/dialog_common.h"
 #include "dialogs/stand_ins.h"

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "board/load_symbols.h"
 #include "board/frmInp.h"
 #include "dialogs/dialog_common.h"

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "dialogs/dialog_common.h"
 #include "dialogs/member_load_dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/stand_ins.h"
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 
 void ShowElementInfo() {}
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "platform/qt_platform.h"
 
 namespace {

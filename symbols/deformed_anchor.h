@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "symbols/symbol_geometry.h"
 
 namespace deformed {

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "symbols/deformed_anchor.h"
 #include "symbols/deformed_symbols.h"
 #include "symbols/object_blocks.h"

@@ -1,4 +1,4 @@
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "symbols/deformed_anchor.h"
 #include "symbols/deformed_symbols.h"
 #include "symbols/object_blocks.h"

@@ -1,6 +1,6 @@
 #include "symbols/symbols.h"
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "board/frmInp.h"
 #include "platform/msgbox.h"
 #include "symbols/object_blocks.h"

@@ -2,7 +2,7 @@
 // and Store.DiagramKind, with the whole model of the store.
 #pragma once
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "varkel/solver_api.h"
 
 // False when the solver routine is not available (the binding has said so).

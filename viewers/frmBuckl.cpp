@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModelStore.h"
-#include "app/frmMain.h"
+#include "model/ModelStore.h"
+#include "model/program_port.h"
 #include "platform/msgbox.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
@@ -136,7 +136,7 @@ void frmBuckl::ListModes() {
         Store.MsgTitle = "Varkel";
         Store.MsgButtons = 16;
         Store.MsgAnswer = MsgBox(Store.MsgPrompt, Store.MsgButtons, Store.MsgTitle);
-        if (frmMain* main = forms::find<frmMain>()) main->mnuOutBuckl->setEnabled(false);
+        CallPort(Port.setMenuEnabled, std::string("mnuOutBuckl"), false);
     }
     enable_view();
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/frmMain.h"
+#include "model/program_port.h"
 #include "platform/qt_platform.h"
 #include "platform/solver_library.h"
 
@@ -48,8 +48,7 @@ QString frmDBuckl::PrintStatusText() const {
     if (Store.AnalysisType == 1) return " 좌굴형상도 인쇄";
     if (Store.AnalysisType == 3) return " 진동모드 인쇄";
     // Other runs leave panel 1 as it stands.
-    frmMain* main = forms::find<frmMain>();
-    return main ? main->StatusPanel(1) : QString();
+    return Port.statusPanel ? Q(Port.statusPanel(1)) : QString();
 }
 
 void frmDBuckl::Form_Load() {

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "varkel/solver_api.h"
 #include "viewers/frmDeflection.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "platform/msgbox.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "viewers/diagram_call.h"
 #include "viewers/frmDeflRatio.h"
 #include "viewers/frmDispl2.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 
 #include "platform/drawing_objects.h"
 #include "symbols/deformed_symbols.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "board/frmInp.h"
 #include "viewers/diagram_call.h"
 #include "viewers/frmDeflection.h"

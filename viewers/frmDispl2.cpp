@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "platform/drawing_objects.h"
 #include "viewers/result_frame.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "viewers/diagram_call.h"
 #include "viewers/view_fit.h"
 

@@ -9,8 +9,8 @@
 #include <exception>
 #include <limits>
 
-#include "app/ModelStore.h"
-#include "app/frmMain.h"
+#include "model/ModelStore.h"
+#include "model/program_port.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
@@ -44,14 +44,10 @@ void centre_bar(QScrollBar* bar) {
 }  // namespace
 
 void SetMainMenuCaption(const char* item, const QString& caption) {
-    frmMain* main = forms::find<frmMain>();
-    if (!main) return;
-    if (QAction* action = main->findChild<QAction*>(item)) action->setText(caption);
+    CallPort(Port.setMenuCaption, std::string(item), S(caption));
 }
 
-void SetMainStatusPanel(int panel, const QString& text) {
-    if (frmMain* main = forms::find<frmMain>()) main->SetStatusPanel(panel, text);
-}
+void SetMainStatusPanel(int panel, const QString& text) { CallPort(Port.setStatusPanel, panel, S(text)); }
 
 ResultFrame::ResultFrame(const ResultFrameLayout& layout) {
     QFont font(InstalledFontFamily("굴림"));

@@ -3,7 +3,7 @@
 // origin that puts the box centre on the picture centre.
 #pragma once
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 
 struct ViewTransform {
     double Scale = 0, OriginX = 0, OriginY = 0;

@@ -10,10 +10,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/frmMain.h"
 #include "app/lifecycle.h"
-#include "app/settings_file.h"
+#include "model/settings_file.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
 #include "support/dialog_script.h"

@@ -182,7 +182,7 @@ TEST_F(AnalysisDialog, ResultMenusFitTheAnalysisAndTheStructure) {
     Store.ModelDirty = VbFalse;  // no question when the main window goes
     forms::unload<frmMain>();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Store.Hooks = StoreHooks{};
+    Port = ProgramPort{};
 }
 
 TEST_F(AnalysisDialog, SavePromptsFollowTheModelsNameAndState) {
@@ -238,7 +238,9 @@ TEST_F(AnalysisDialog, SavePromptsFollowTheModelsNameAndState) {
         EXPECT_EQ(script.shown(), expected);
         EXPECT_EQ(saveAs, c.saveAs);
         EXPECT_EQ(save, c.save);
-        if (c.save && c.unnamed) EXPECT_EQ(forcedAtSave, VbTrue);
+        if (c.save && c.unnamed) {
+            EXPECT_EQ(forcedAtSave, VbTrue);
+        }
         EXPECT_EQ(Store.SolverError, c.runs ? 0 : 7);
         EXPECT_EQ(forms::isLoaded<frmAnaType>(), !c.runs);
         if (c.saveAs) {

@@ -12,8 +12,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
+#include "model/program_port.h"
 #include "app/analysis_run.h"
+#include "app/lifecycle.h"
 #include "app/frmAnaType.h"
 #include "app/frmAnalysis2_Influence.h"
 #include "app/frmAnalysis3_Nonlinear.h"
@@ -84,7 +86,9 @@ protected:
         fresh_store();
     }
     void fresh_store() {
-        Store.Hooks = StoreHooks{};
+        // Entries a test put in go; the main window's own stay.
+        Port = ProgramPort{};
+        FillProgramPort();
         SizeSmallStore(Store, 20);
         ResetModelDefaults(Store);
         Store.ModelPath = folder() + "/frame.vkl";

@@ -10,7 +10,7 @@
 
 #include "app/frmMain.h"
 #include "app/lifecycle.h"
-#include "app/model_file.h"
+#include "model/model_file.h"
 #include "support/dialog_script.h"
 #include "test_analysis_models.h"
 
@@ -321,7 +321,7 @@ protected:
         Store.ModelDirty = VbFalse;  // no question when the main window goes
         forms::unload<frmMain>();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Store.Hooks = StoreHooks{};
+        Port = ProgramPort{};
     }
     frmMain* main = nullptr;
 };

@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include "app/model_file.h"
+#include "model/model_file.h"
 #include "app/startup.h"
 #include "board/frmInp.h"
 #include "platform/msgbox.h"

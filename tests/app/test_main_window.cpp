@@ -9,7 +9,7 @@
 #include "app/frmAnaType.h"
 #include "app/frmAnalysis2_Influence.h"
 #include "app/frmAnalysis3_Nonlinear.h"
-#include "app/frmInformation.h"
+#include "dialogs/frmInformation.h"
 #include "app/frmVklAbout.h"
 #include "board/frmInp.h"
 #include "main_window_fixture.h"
@@ -132,7 +132,9 @@ TEST_F(MainWindowTest, LoadUnloadsTheProgramWindowsThatAreLoadedInTheirOrder) {
         if (std::find(firstHides.begin(), firstHides.end(), name) == firstHides.end()) firstHides.push_back(name);
     EXPECT_EQ(firstHides, expected);
     for (const std::string& name : expected) {
-        if (name != "frmInp") EXPECT_EQ(FindNamedForm(name), nullptr) << name;
+        if (name != "frmInp") {
+            EXPECT_EQ(FindNamedForm(name), nullptr) << name;
+        }
     }
     EXPECT_EQ(Store.OpenWindows(2), 0);
     EXPECT_EQ(Store.OpenWindows(7), 0);

@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/frmIntroduction.h"
 #include "app/frmMain.h"
-#include "app/settings_file.h"
+#include "model/settings_file.h"
 #include "app/startup.h"
 #include "platform/msgbox.h"
 #include "platform/qt_platform.h"

@@ -6,7 +6,8 @@
 
 #include <QString>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
+#include "model/program_port.h"
 #include "app/frmMain.h"
 #include "board/frmInp.h"
 #include "support/message_script.h"
@@ -30,9 +31,9 @@ protected:
         Store.EditMode = 0;
         Store.ModelDirty = VbFalse;
         Store.FileTitle = "noname.vkl";
-        Store.Hooks.saveModel = nullptr;
-        Store.Hooks.saveModelAs = nullptr;
-        Store.Hooks.closeResultWindow = nullptr;
+        Port.saveModel = nullptr;
+        Port.saveModelAs = nullptr;
+        Port.closeResultWindow = nullptr;
         for (int p = 1; p <= 4; ++p) main->SetStatusPanel(p, "");
         board = InputBoard();
         board->show();

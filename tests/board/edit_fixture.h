@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "board/board_symbols.h"
-#include "board/edit_modes.h"
+#include "model/edit_modes.h"
 #include "board/load_symbols.h"
 #include "board/removals.h"
 #include "platform/msgbox.h"

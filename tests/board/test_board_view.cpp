@@ -355,8 +355,8 @@ TEST_F(BoardCloseTest, SaveQuestionAnswersDecideTheClose) {
         Store.FileTitle = c.title;
         Store.ModelDirty = VbTrue;
         int saveCalls = 0, saveAsCalls = 0;
-        Store.Hooks.saveModel = [&] { ++saveCalls; if (c.saveSucceeds) Store.ModelDirty = VbFalse; };
-        Store.Hooks.saveModelAs = [&] { ++saveAsCalls; if (c.saveSucceeds) Store.ModelDirty = VbFalse; };
+        Port.saveModel = [&] { ++saveCalls; if (c.saveSucceeds) Store.ModelDirty = VbFalse; };
+        Port.saveModelAs = [&] { ++saveAsCalls; if (c.saveSucceeds) Store.ModelDirty = VbFalse; };
         const std::string caption = board->windowTitle().toStdString();
         script.answer(c.answer);
 
@@ -387,7 +387,7 @@ TEST_F(BoardCloseTest, SaveQuestionAnswersDecideTheClose) {
 TEST_F(BoardCloseTest, OpenResultWindowsAreClosedWithTheirPlainCaptions) {
     draw_small_model();
     std::vector<std::pair<int, std::string>> closed;
-    Store.Hooks.closeResultWindow = [&](int k, const std::string& caption) { closed.emplace_back(k, caption); };
+    Port.closeResultWindow = [&](int k, const std::string& caption) { closed.emplace_back(k, caption); };
     Store.OpenWindows(3) = 1;
     Store.OpenWindows(5) = 1;
     Store.OpenWindows(6) = 1;

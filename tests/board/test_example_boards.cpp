@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/lifecycle.h"
-#include "app/model_file.h"
+#include "model/model_file.h"
 
 class ExampleBoards : public SymbolBoardTest {
 protected:
@@ -66,8 +66,12 @@ TEST_F(ExampleBoards, LoadSymbolsStayOnThePicture) {
         ASSERT_EQ(open(c.file), ModelReadStatus::Complete);
         EXPECT_TRUE(script.shown().empty());
         EXPECT_TRUE(objects_match());
-        if (c.jointLoads) EXPECT_TRUE(lines_on_picture(board->linLoad, 8 * Store.JointLoadCount));
-        if (c.memberLoads) EXPECT_TRUE(lines_on_picture(board->linElemLd, 17 * Store.ElementLoadCount));
+        if (c.jointLoads) {
+            EXPECT_TRUE(lines_on_picture(board->linLoad, 8 * Store.JointLoadCount));
+        }
+        if (c.memberLoads) {
+            EXPECT_TRUE(lines_on_picture(board->linElemLd, 17 * Store.ElementLoadCount));
+        }
 
         // The structure and its loads as the user sees them.
         const double ox = Store.BoardOriginX, oy = Store.BoardOriginY;

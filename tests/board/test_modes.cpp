@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "app/frmAnaType.h"
-#include "app/frmInformation.h"
+#include "dialogs/frmInformation.h"
 #include "edit_fixture.h"
 #include "printing/stand_ins.h"
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/lifecycle.h"
 #include "board/frmInp.h"
 #include "support/message_script.h"

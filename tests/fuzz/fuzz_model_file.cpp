@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/ModelStore.h"
-#include "app/model_file.h"
+#include "model/ModelStore.h"
+#include "model/model_file.h"
 #include "platform/msgbox.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // A model store sized with small capacities, so a test can see every record.
 #pragma once
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 
 inline void SizeSmallStore(ModelStore& s, int nodes = 10, int discontinuities = 4) {
     s.Cfg = Capacities{};

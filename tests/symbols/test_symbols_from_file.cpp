@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/lifecycle.h"
-#include "app/model_file.h"
+#include "model/model_file.h"
 #include "symbols/symbol_geometry.h"
 
 class SymbolsFromFile : public SymbolBoardTest {

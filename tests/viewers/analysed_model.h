@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "platform/forms.h"
 #include "platform/solver_library.h"
 #include "support/store_fixture.h"

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 #include "support/message_script.h"

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QImage>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "support/message_script.h"
 #include "viewers/analysed_model.h"
 #include "viewers/frmDeflection.h"

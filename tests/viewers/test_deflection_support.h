@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/analysis_run.h"
-#include "app/model_file.h"
+#include "model/model_file.h"
 #include "platform/forms.h"
 #include "platform/solver_library.h"
 #include "symbols/symbol_geometry.h"

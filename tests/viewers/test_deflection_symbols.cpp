@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "support/store_fixture.h"
 #include "symbols/deformed_symbols.h"
 #include "symbols/symbol_geometry.h"

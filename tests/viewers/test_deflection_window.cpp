@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/frmMain.h"
 #include "board/frmInp.h"
 #include "support/message_script.h"

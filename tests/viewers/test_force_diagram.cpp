@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "platform/solver_library.h"
 #include "viewers/analysed_model.h"
 #include "viewers/diagram_call.h"

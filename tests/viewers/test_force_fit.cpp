@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "viewers/analysed_model.h"
 #include "viewers/frmForce.h"
 

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QImage>
 
-#include "app/ModelStore.h"
-#include "app/model_file.h"
+#include "model/ModelStore.h"
+#include "model/model_file.h"
 #include "support/message_script.h"
 #include "viewers/analysed_model.h"
 #include "viewers/frmForce.h"

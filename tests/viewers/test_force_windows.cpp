@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/frmMain.h"
 #include "printing/stand_ins.h"
 #include "support/message_script.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "support/message_script.h"
 #include "viewers/analysed_model.h"
 #include "viewers/frmInfluence.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/frmMain.h"
 #include "printing/stand_ins.h"
 #include "support/message_script.h"

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QImage>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/frmMain.h"
 #include "support/message_script.h"
 #include "viewers/analysed_model.h"

@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <QWindow>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/frmMain.h"
 #include "viewers/frmForce.h"
 #include "viewers/analysed_model.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/ModelStore.h"
-#include "app/model_file.h"
+#include "model/ModelStore.h"
+#include "model/model_file.h"
 #include "support/message_script.h"
 #include "test_model_file_helpers.h"
 

@@ -1,4 +1,4 @@
-#include "app/settings_file.h"
+#include "model/settings_file.h"
 
 #include <array>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "platform/number_format.h"
 
 namespace {

@@ -1,6 +1,9 @@
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 
 #include <cstring>
+#include <string>
+
+#include "model/program_port.h"
 
 ModelStore Store;
 
@@ -9,10 +12,6 @@ namespace {
 template <typename T>
 void zero(T& record) {
     std::memset(&record, 0, sizeof(T));
-}
-
-void call(const std::function<void()>& hook) {
-    if (hook) hook();
 }
 
 }  // namespace
@@ -129,8 +128,12 @@ void ResetModelDefaults(ModelStore& s) {
     s.NodeNumberFontName = "굴림";
     s.ElementNumberFontName = "굴림";
 
-    call(s.Hooks.applyBoardTemplates);
-    call(s.Hooks.refreshFontCaptions);
+    // Only the program's own store is on the windows; a scratch store is not.
+    const bool shown = &s == &Store;
+    if (shown) {
+        CallPort(Port.applyBoardTemplates);
+        CallPort(Port.refreshFontCaptions);
+    }
 
     // Records are cleared up to the capacity, not only up to the count.
     for (int k = 1; k <= s.MaxNodes; ++k) zero(s.Nodes[k]);
@@ -175,15 +178,17 @@ void ResetModelDefaults(ModelStore& s) {
     for (int p = 1; p <= s.DiagramStations.upper(); ++p) s.DiagramStations[p] = 0;
     s.DiagramValues.fill(0);
 
-    call(s.Hooks.closeResultWindows);
-    if (s.Hooks.setStatus1) s.Hooks.setStatus1("시작");
-    call(s.Hooks.restoreBoardIfMinimised);
+    if (shown) {
+        CallPort(Port.closeResultWindows);
+        CallPort(Port.setStatusPanel, 1, std::string("시작"));
+        CallPort(Port.restoreBoardIfMinimised);
+    }
 }
 
 void ClearModel(ModelStore& s) {
     // The board destroys the objects of every item in use (and ends a pending
     // member pick and the select mode) before the records are emptied.
-    call(s.Hooks.clearBoardObjects);
+    if (&s == &Store) CallPort(Port.clearBoardObjects);
 
     for (int k = 1; k <= s.ElementCount; ++k) {
         s.ElemEA[k] = 0;

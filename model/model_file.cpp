@@ -1,4 +1,4 @@
-#include "app/model_file.h"
+#include "model/model_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "platform/msgbox.h"
 #include "platform/number_format.h"
 

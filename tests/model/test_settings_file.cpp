@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/ModelStore.h"
-#include "app/settings_file.h"
+#include "model/ModelStore.h"
+#include "model/settings_file.h"
 #include "support/store_fixture.h"
 
 namespace {

@@ -6,11 +6,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/Array1.h"
+#include "model/Array1.h"
 #include "varkel/records.h"
 
 using varkel::DiscontinuityRecord;
@@ -100,23 +99,6 @@ struct Capacities {
     int32_t DofPerNode = 3;
 
     bool operator==(const Capacities&) const = default;
-};
-
-// Steps of the reset and the clearing that act on windows and board objects.
-// The windows that exist fill them in; unset hooks do nothing.
-struct StoreHooks {
-    std::function<void()> applyBoardTemplates;     // reset step 7
-    std::function<void()> refreshFontCaptions;     // reset step 8
-    std::function<void()> closeResultWindows;      // reset step 10
-    std::function<void(const std::string&)> setStatus1;  // reset step 11
-    std::function<void()> restoreBoardIfMinimised;       // reset step 11
-    std::function<void()> clearBoardObjects;       // clear steps 1..8 (objects only)
-    // Used by the board's close: the main window's Save and Save As, and the
-    // closing of result window k (OpenWindows index 3..7) with the plain
-    // caption its main-menu item gets back (empty: leave the caption).
-    std::function<void()> saveModel;
-    std::function<void()> saveModelAs;
-    std::function<void(int, const std::string&)> closeResultWindow;
 };
 
 struct ModelStore {
@@ -300,7 +282,6 @@ struct ModelStore {
     std::string MsgTitle, MsgPrompt;
     int32_t MsgButtons = 0, MsgAnswer = 0;
 
-    StoreHooks Hooks;
 };
 
 // The program's store.

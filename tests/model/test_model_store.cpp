@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "model/program_port.h"
 #include "support/store_fixture.h"
 
 TEST(ModelStore, RecordFieldsLieAtTheirByteOffsets) {
@@ -88,7 +89,8 @@ TEST(ModelStore, ResetKeepsSupportRecordsButNotTheirCount) {
 }
 
 TEST(ModelStore, ClearModelEmptiesItemsInUseAndTurnsRotationSpringsAbove) {
-    ModelStore s;
+    // The program's own store: its clearing reaches the board through the port.
+    ModelStore& s = Store;
     SizeSmallStore(s);
     s.SpringCount = 2;
     s.SpringSideR[1] = 3;
@@ -101,9 +103,10 @@ TEST(ModelStore, ClearModelEmptiesItemsInUseAndTurnsRotationSpringsAbove) {
     s.Elements[1].Material = 2;
     s.EditMode = 5;
     int cleared = 0;
-    s.Hooks.clearBoardObjects = [&] { cleared = s.SpringCount; };
+    Port.clearBoardObjects = [&] { cleared = s.SpringCount; };
 
     ClearModel(s);
+    Port.clearBoardObjects = nullptr;
     EXPECT_EQ(cleared, 2) << "board objects go before the counts";
     EXPECT_EQ(s.SpringSideR[1], 1);
     EXPECT_EQ(s.SpringSideR[2], 1);
@@ -114,4 +117,21 @@ TEST(ModelStore, ClearModelEmptiesItemsInUseAndTurnsRotationSpringsAbove) {
     EXPECT_EQ(s.Elements[1].Material, 1);
     EXPECT_EQ(s.Elements[1].Node[0], 0);
     EXPECT_EQ(s.EditMode, 0);
+}
+
+TEST(ModelStore, AScratchStoreNeverReachesTheWindows) {
+    int calls = 0;
+    Port.clearBoardObjects = [&] { ++calls; };
+    Port.applyBoardTemplates = [&] { ++calls; };
+    Port.setStatusPanel = [&](int, const std::string&) { ++calls; };
+    ModelStore s;
+    SizeSmallStore(s);
+    ResetModelDefaults(s);
+    ClearModel(s);
+    EXPECT_EQ(calls, 0);
+    SizeSmallStore(Store);
+    ResetModelDefaults(Store);
+    ClearModel(Store);
+    EXPECT_EQ(calls, 3) << "templates and status on reset, objects on clear";
+    Port = ProgramPort{};
 }

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ModelStore.h"
-#include "app/model_file.h"
+#include "model/ModelStore.h"
+#include "model/model_file.h"
 #include "platform/msgbox.h"
 #include "platform/number_format.h"
 #include "platform/text_codec.h"

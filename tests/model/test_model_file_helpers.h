@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "support/store_fixture.h"
 
 namespace model_file_test {

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <ctime>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "app/frmMain.h"
 #include "app/lifecycle.h"
-#include "app/model_file.h"
+#include "model/model_file.h"
 #include "app/startup.h"
 #include "platform/common_dialogs.h"
 #include "platform/msgbox.h"

@@ -4,8 +4,8 @@
 #include <cassert>
 #include <cmath>
 
-#include "app/ModelStore.h"
-#include "app/lifecycle.h"
+#include "model/ModelStore.h"
+#include "board/lifecycle_board.h"
 #include "board/board_symbols.h"
 #include "board/frmInp.h"
 #include "platform/qt_platform.h"

@@ -1,10 +1,10 @@
-#include "app/frmInformation.h"
+#include "dialogs/frmInformation.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 
 namespace {
 

@@ -1,0 +1,3 @@
+#include "model/program_port.h"
+
+ProgramPort Port;
