@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "app/ModelStore.h"
+#include "model/ModelStore.h"
 #include "board/board_symbols.h"
-#include "board/edit_modes.h"
+#include "model/edit_modes.h"
 #include "board/frmInp.h"
 #include "board/selection.h"
 #include "platform/msgbox.h"

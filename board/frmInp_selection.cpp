@@ -8,8 +8,8 @@
 #include <cassert>
 #include <vector>
 
-#include "app/ModelStore.h"
-#include "board/edit_modes.h"
+#include "model/ModelStore.h"
+#include "model/edit_modes.h"
 #include "board/frmInp.h"
 #include "board/selection.h"
 

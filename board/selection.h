@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "app/Array1.h"
+#include "model/Array1.h"
 #include "varkel/records.h"
 
 // A selected node: its number, the centre of its dot (board px) and the
