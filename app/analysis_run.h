@@ -1,12 +1,15 @@
 // The pieces of the run "해석 시작" that work on the model store: the input
-// checks, the result menus, the closing of result windows and the two solver
-// calls. frmAnaType strings them together.
+// checks, the result menus, the closing of result windows and the second-order
+// report; the solver calls are in model/solver_binding.h. frmAnaType strings
+// them together.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "model/solver_binding.h"
 
 struct ModelStore;
 
@@ -35,30 +38,6 @@ struct SaveCommands {
 };
 SaveCommands MainWindowSaveCommands();
 SaveCommands& RunSaveCommands();
-
-// Longest result-file name the solver takes, in bytes of the system code page.
-inline constexpr std::size_t ResultNameBytes = 255;
-
-// Both routines the run calls are there; else a message names what is missing.
-bool SolverRoutinesPresent();
-
-// ANALYSIS with the 53 arguments from the store.
-void CallAnalysis(ModelStore& s);
-
-enum class OutputStatus { Written, NotWritten, Missing };
-
-// OUTPUT with the 20 arguments; the name goes over blank-padded to 255 bytes.
-// NotWritten: the library left no new result file under that name.
-OutputStatus CallOutput(ModelStore& s);
-
-// How the last second-order run ended (the library's NONLINEAR_STATUS);
-// flags 0 when it settled on a stable equilibrium.
-struct SecondOrderOutcome {
-    int32_t flags = 0;
-    int32_t passes = 0;
-    double error = 0.0;
-};
-SecondOrderOutcome CallNonlinearStatus();
 
 // The message shown and the one line added to the result file for a
 // second-order run that did not end well.

@@ -7,31 +7,13 @@
 
 #include "model/program_port.h"
 #include "platform/qt_platform.h"
-#include "platform/solver_library.h"
+#include "model/solver_binding.h"
 
 namespace {
-
-EigDeflcFn replaced = nullptr;
 
 bool mode_run() { return Store.AnalysisDone == 1 && (Store.AnalysisType == 1 || Store.AnalysisType == 3); }
 
 }  // namespace
-
-EigDeflcFn SetModeShapeRoutine(EigDeflcFn routine) {
-    EigDeflcFn before = replaced;
-    replaced = routine;
-    return before;
-}
-
-bool CallModeShape(ModelStore& s) {
-    EigDeflcFn routine = replaced ? replaced : SolverLibrary::instance().eigDeflc();
-    if (!routine) return false;
-    routine(&s.DiagramElement, &s.TotalDof, &s.DofPerNode, &s.MaxNodes, &s.MaxElements, &s.MaxMaterials,
-            &s.MaxDiscontinuities, &s.NodeDofCount, &s.Divisions, &s.NodeCount, &s.ElementCount,
-            &s.DiscontinuityCount, &s.SelectedMode, &s.NumberedDofCount, s.Nodes.data(), s.Elements.data(),
-            s.Materials.data(), s.Discontinuities.data(), s.EigenVectors.data(), s.DiagramValues.data());
-    return true;
-}
 
 frmDBuckl::frmDBuckl() : DeformedShapeWindow(ResultFrameLayout{8295, 6000, 7995, 5655, 255, 255, 0}, false) {
     setObjectName("frmDBuckl");

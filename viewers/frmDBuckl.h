@@ -38,9 +38,3 @@ private:
     QPointer<QEventLoop> modalLoop_;
 };
 
-// The solver's mode shape of Store.DiagramElement for Store.SelectedMode;
-// false when the routine is not available.
-bool CallModeShape(ModelStore& s);
-// Puts another routine in the solver's place (tests); nullptr goes back to
-// the library. Returns the routine set before.
-EigDeflcFn SetModeShapeRoutine(EigDeflcFn routine);

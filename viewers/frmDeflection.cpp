@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "model/ModelStore.h"
-#include "viewers/diagram_call.h"
+#include "model/solver_binding.h"
 #include "viewers/frmDeflRatio.h"
 #include "viewers/frmDispl2.h"
 

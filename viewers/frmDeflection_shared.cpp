@@ -8,7 +8,7 @@
 
 #include "model/ModelStore.h"
 #include "board/frmInp.h"
-#include "viewers/diagram_call.h"
+#include "model/solver_binding.h"
 #include "viewers/frmDeflection.h"
 #include "viewers/view_fit.h"
 

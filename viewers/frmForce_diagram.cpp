@@ -6,7 +6,7 @@
 
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
-#include "viewers/diagram_call.h"
+#include "model/solver_binding.h"
 #include "viewers/frmForce.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/ModelStore.h"
-#include "viewers/diagram_call.h"
+#include "model/solver_binding.h"
 #include "viewers/view_fit.h"
 
 frmInfluence::frmInfluence() : DeformedShapeWindow(ResultFrameLayout{8295, 6015, 7995, 5655, 285, 345, 0}, false) {

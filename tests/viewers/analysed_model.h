@@ -13,6 +13,7 @@
 
 #include "model/ModelStore.h"
 #include "platform/forms.h"
+#include "model/solver_binding.h"
 #include "platform/solver_library.h"
 #include "support/store_fixture.h"
 
@@ -73,20 +74,7 @@ public:
         ModelStore& s = Store;
         s.StructureKind = s.Elements[1].ElementType;
         s.AnalysisType = -1;
-        AnalysisFn analysis = SolverLibrary::instance().analysis();
-        if (!analysis) return false;
-        analysis(&s.AnalysisType, &s.NonlinearTolerance, &s.FreeDofCount, &s.NumberedDofCount,
-                 &s.NonlinearMaxIterations, &s.SolverError, &s.SelfWeightFlag, &s.CoordsPerNode, &s.NodeDofCount,
-                 &s.DofPerNode, &s.TotalDof, &s.MaxNodes, &s.MaxElements, &s.MaxMaterials, &s.MaxElementLoads,
-                 &s.MaxDiscontinuities, &s.MaxJointLoads, &s.MaxSprings, &s.MaxSupports, &s.MaxFabricationErrors,
-                 &s.MaxTemperatures, &s.NodeCount, &s.ElementCount, &s.SpringCount, &s.SupportCount,
-                 &s.DiscontinuityCount, &s.EndReleaseCount, &s.JointLoadCount, &s.ElementLoadCount,
-                 &s.FixedEndForceCount, &s.FabricationErrorCount, &s.TemperatureCount, &s.SettlementCount,
-                 s.Nodes.data(), s.Elements.data(), s.Springs.data(), s.Materials.data(), s.Supports.data(),
-                 s.Discontinuities.data(), s.EndReleases.data(), s.JointLoads.data(), s.ElementLoads.data(),
-                 s.FixedEndForces.data(), &s.Influence, s.FabricationErrors.data(), s.Temperatures.data(),
-                 s.Settlements.data(), s.ElementTypeNodes.data(), s.Displacements.data(), s.EigenValues.data(),
-                 s.EigenVectors.data(), s.ModeOrder.data(), s.ElementEndForces.data());
+        if (!CallAnalysis(s)) return false;
         s.AnalysisDone = s.SolverError == 0 ? 1 : 0;
         return s.SolverError == 0;
     }

@@ -15,7 +15,7 @@
 #include "platform/forms.h"
 #include "platform/solver_library.h"
 #include "symbols/symbol_geometry.h"
-#include "viewers/diagram_call.h"
+#include "model/solver_binding.h"
 #include "viewers/frmDBuckl.h"
 
 namespace viewers_test {
@@ -72,48 +72,23 @@ inline DiagramFill& diagram_fill() {
     return f;
 }
 
-inline void seam_diagram(int32_t* a1, int32_t* a2, int32_t* a3, int32_t* a4, int32_t* a5, int32_t* a6, int32_t* a7,
-                         int32_t* a8, int32_t* a9, int32_t* a10, int32_t* a11, int32_t* a12, int32_t* a13,
-                         int32_t* a14, int32_t* a15, int32_t* a16, int32_t* a17, int32_t* a18, int32_t* a19,
-                         int32_t* a20, int32_t* a21, int32_t* a22, int32_t* a23, int32_t* a24, int32_t* a25,
-                         int32_t* a26, int32_t* a27, int32_t* a28, NodeRecord* b1, ElementRecord* b2,
-                         SupportRecord* b3, ElementLoadRecord* b4, FixedEndForceRecord* b5, DiscontinuityRecord* b6,
-                         EndReleaseRecord* b7, JointLoadRecord* b8, MaterialRecord* b9, FabricationErrorRecord* b10,
-                         TemperatureRecord* b11, InfluenceRecord* b12, double* c1, double* c2, double* c3) {
-    ++diagram_calls();
-    if (diagram_fill()) {
-        diagram_fill()(Store);
-        return;
-    }
-    SolverLibrary::instance().diagram()(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17,
-                                        a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, b1, b2, b3, b4, b5,
-                                        b6, b7, b8, b9, b10, b11, b12, c1, c2, c3);
-}
-
-inline void seam_mode_shape(int32_t* a1, int32_t* a2, int32_t* a3, int32_t* a4, int32_t* a5, int32_t* a6,
-                            int32_t* a7, int32_t* a8, int32_t* a9, int32_t* a10, int32_t* a11, int32_t* a12,
-                            int32_t* a13, int32_t* a14, NodeRecord* b1, ElementRecord* b2, MaterialRecord* b3,
-                            DiscontinuityRecord* b4, double* c1, double* c2) {
-    ++diagram_calls();
-    if (diagram_fill()) {
-        diagram_fill()(Store);
-        return;
-    }
-    SolverLibrary::instance().eigDeflc()(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, b1, b2, b3,
-                                         b4, c1, c2);
-}
-
 // While it lives, both routines go through the seam.
 struct SolverSeam {
     explicit SolverSeam(DiagramFill fill = {}) {
         diagram_calls() = 0;
         diagram_fill() = std::move(fill);
-        SetDiagramRoutine(seam_diagram);
-        SetModeShapeRoutine(seam_mode_shape);
+        for (SolverRoutine r : {SolverRoutine::Diagram, SolverRoutine::ModeShape})
+            ReplaceSolverRoutine(r, [library = LibraryRoutine(r)](ModelStore& s) {
+                ++diagram_calls();
+                if (diagram_fill())
+                    diagram_fill()(s);
+                else
+                    library(s);
+            });
     }
     ~SolverSeam() {
-        SetDiagramRoutine(nullptr);
-        SetModeShapeRoutine(nullptr);
+        ReplaceSolverRoutine(SolverRoutine::Diagram, {});
+        ReplaceSolverRoutine(SolverRoutine::ModeShape, {});
         diagram_fill() = nullptr;
     }
 };

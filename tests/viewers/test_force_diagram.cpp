@@ -7,7 +7,7 @@
 #include "model/ModelStore.h"
 #include "platform/solver_library.h"
 #include "viewers/analysed_model.h"
-#include "viewers/diagram_call.h"
+#include "model/solver_binding.h"
 #include "viewers/frmForce.h"
 
 using viewers_test::AnalysedModel;
@@ -247,24 +247,16 @@ TEST(ForceDiagram, EqualRangesUseTheSmallerSpan) {
 
 namespace {
 
-// Stands in for the solver: the real diagram, then member 2 corrupted.
+// Stands in for the solver.
 enum class Corruption { NaNValue, PlusInfValue, MinusInfStation };
 Corruption corruption = Corruption::NaNValue;
-DiagramFn real_diagram = nullptr;
 
-void corrupting_diagram(int32_t* element, int32_t* divisions, int32_t* a3, int32_t* a4, int32_t* a5, int32_t* a6,
-                        int32_t* a7, int32_t* a8, int32_t* a9, int32_t* a10, int32_t* a11, int32_t* a12,
-                        int32_t* a13, int32_t* a14, int32_t* a15, int32_t* a16, int32_t* a17, int32_t* a18,
-                        int32_t* a19, int32_t* a20, int32_t* a21, int32_t* a22, int32_t* a23, int32_t* a24,
-                        int32_t* a25, int32_t* a26, int32_t* a27, int32_t* a28, NodeRecord* a29,
-                        ElementRecord* a30, SupportRecord* a31, ElementLoadRecord* a32, FixedEndForceRecord* a33,
-                        DiscontinuityRecord* a34, EndReleaseRecord* a35, JointLoadRecord* a36,
-                        MaterialRecord* a37, FabricationErrorRecord* a38, TemperatureRecord* a39,
-                        InfluenceRecord* a40, double* stations, double* values, double* a43) {
-    real_diagram(element, divisions, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19,
-                 a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37, a38, a39,
-                 a40, stations, values, a43);
-    if (*element != 2) return;
+// The real diagram, then member 2 corrupted.
+void corrupting_diagram(ModelStore& s) {
+    LibraryRoutine(SolverRoutine::Diagram)(s);
+    if (s.DiagramElement != 2) return;
+    double* values = s.DiagramValues.data();
+    double* stations = s.DiagramStations.data();
     switch (corruption) {
         case Corruption::NaNValue: values[2 * 2] = std::numeric_limits<double>::quiet_NaN(); break;
         case Corruption::PlusInfValue: values[2 * 4] = std::numeric_limits<double>::infinity(); break;
@@ -277,17 +269,16 @@ void corrupting_diagram(int32_t* element, int32_t* divisions, int32_t* a3, int32
 // Two members under q = 2 over L = 10; member 2 returns non-finite values.
 // Member 1 alone counts: shear from +10 down to 0 (up to rounding).
 TEST(ForceDiagram, NonFiniteSolverValuesDrawNothing) {
-    real_diagram = SolverLibrary::instance().diagram();
-    ASSERT_NE(real_diagram, nullptr);
+    ASSERT_NE(SolverLibrary::instance().diagram(), nullptr);
     for (Corruption c : {Corruption::NaNValue, Corruption::PlusInfValue, Corruption::MinusInfStation}) {
         SCOPED_TRACE(static_cast<int>(c));
         corruption = c;
         AnalysedModel m;
         simply_supported(m, 10, 2, 2);
         ASSERT_TRUE(m.analyse());
-        SetDiagramRoutine(corrupting_diagram);
+        ReplaceSolverRoutine(SolverRoutine::Diagram, corrupting_diagram);
         frmShear* w = forms::load<frmShear>();
-        SetDiagramRoutine(nullptr);
+        ReplaceSolverRoutine(SolverRoutine::Diagram, {});
         EXPECT_NEAR(Store.DiagramMax, 10, 1e-9);
         EXPECT_EQ(w->lblPos->text(), "1.00E+01");
         // V(5) = 0 up to rounding; member 2's -10 is not there.
@@ -305,19 +296,9 @@ namespace {
 // Counts the solver calls for member 3 and passes every call on.
 int calls_for_member_3 = 0;
 
-void counting_diagram(int32_t* element, int32_t* divisions, int32_t* a3, int32_t* a4, int32_t* a5, int32_t* a6,
-                      int32_t* a7, int32_t* a8, int32_t* a9, int32_t* a10, int32_t* a11, int32_t* a12,
-                      int32_t* a13, int32_t* a14, int32_t* a15, int32_t* a16, int32_t* a17, int32_t* a18,
-                      int32_t* a19, int32_t* a20, int32_t* a21, int32_t* a22, int32_t* a23, int32_t* a24,
-                      int32_t* a25, int32_t* a26, int32_t* a27, int32_t* a28, NodeRecord* a29, ElementRecord* a30,
-                      SupportRecord* a31, ElementLoadRecord* a32, FixedEndForceRecord* a33,
-                      DiscontinuityRecord* a34, EndReleaseRecord* a35, JointLoadRecord* a36, MaterialRecord* a37,
-                      FabricationErrorRecord* a38, TemperatureRecord* a39, InfluenceRecord* a40, double* stations,
-                      double* values, double* a43) {
-    if (*element == 3) ++calls_for_member_3;
-    real_diagram(element, divisions, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19,
-                 a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37, a38, a39,
-                 a40, stations, values, a43);
+void counting_diagram(ModelStore& s) {
+    if (s.DiagramElement == 3) ++calls_for_member_3;
+    LibraryRoutine(SolverRoutine::Diagram)(s);
 }
 
 }  // namespace
@@ -327,8 +308,7 @@ void counting_diagram(int32_t* element, int32_t* divisions, int32_t* a3, int32_t
 // length. Neither draws a diagram nor counts in the extremes, and the
 // solver is not asked for them.
 TEST(ForceDiagram, MembersWithoutResultsDrawOnlyTheirStructureLine) {
-    real_diagram = SolverLibrary::instance().diagram();
-    ASSERT_NE(real_diagram, nullptr);
+    ASSERT_NE(SolverLibrary::instance().diagram(), nullptr);
     struct Case {
         const char* name;
         void (*edit)(AnalysedModel&);
@@ -352,7 +332,7 @@ TEST(ForceDiagram, MembersWithoutResultsDrawOnlyTheirStructureLine) {
         ASSERT_TRUE(m.analyse());
         c.edit(m);
         calls_for_member_3 = 0;
-        SetDiagramRoutine(counting_diagram);
+        ReplaceSolverRoutine(SolverRoutine::Diagram, counting_diagram);
         for (int window = 0; window < 3; ++window) {
             ForceWindow* w = window == 0 ? static_cast<ForceWindow*>(forms::load<frmAxial>())
                            : window == 1 ? static_cast<ForceWindow*>(forms::load<frmShear>())
@@ -371,7 +351,7 @@ TEST(ForceDiagram, MembersWithoutResultsDrawOnlyTheirStructureLine) {
             else if (window == 1) close_window<frmShear>();
             else close_window<frmMoment>();
         }
-        SetDiagramRoutine(nullptr);
+        ReplaceSolverRoutine(SolverRoutine::Diagram, {});
         EXPECT_EQ(calls_for_member_3, 0);
     }
 }
