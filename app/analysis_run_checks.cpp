@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/ModelStore.h"
+#include "model/member_direction.h"
 #include "app/analysis_run.h"
 
 namespace {
@@ -152,7 +153,7 @@ Fault discontinuities(const ModelStore& s) {
 bool point_on_member(const ModelStore& s, const ElementRecord& e, double px, double py) {
     const NodeRecord* a = &s.Nodes[e.Node[0]];
     const NodeRecord* b = &s.Nodes[e.Node[1]];
-    if (b->Coord[0] < a->Coord[0] || (b->Coord[0] == a->Coord[0] && b->Coord[1] < a->Coord[1])) std::swap(a, b);
+    if (MemberDrawnReversed(*a, *b)) std::swap(a, b);
     const double ax = a->Coord[0], ay = a->Coord[1], bx = b->Coord[0], by = b->Coord[1];
     const double cross = (bx - ax) * (py - ay) - (px - ax) * (by - ay);
     return std::abs(cross) <= PointTolerance && px >= std::min(ax, bx) - PointTolerance &&

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/ModelStore.h"
+#include "model/member_direction.h"
 #include "board/frmInp.h"
 #include "board/load_geometry.h"
 #include "platform/msgbox.h"
@@ -133,8 +134,7 @@ int end_node(int k, int end) {
     const ElementRecord& e = s.Elements[s.ElementLoads[k].Element];
     const NodeRecord& n1 = s.Nodes[e.Node[0]];
     const NodeRecord& n2 = s.Nodes[e.Node[1]];
-    const bool swap = s.ElementLoads[k].CoordSystem == 1 &&
-                      (n2.Coord[0] < n1.Coord[0] || (n2.Coord[0] == n1.Coord[0] && n2.Coord[1] < n1.Coord[1]));
+    const bool swap = s.ElementLoads[k].CoordSystem == 1 && MemberDrawnReversed(n1, n2);
     return (end == 1) != swap ? e.Node[0] : e.Node[1];
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "model/member_direction.h"
+
 namespace {
 
 double sign_of(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
@@ -63,7 +65,7 @@ MomentFigure MomentSymbol(SymbolPoint centre, double width, double height, doubl
 MemberFrame LoadMemberFrame(double nodeX1, double nodeY1, double nodeX2, double nodeY2,
                             int coordSystem, const BoardMapping& map) {
     MemberFrame m;
-    const bool swap = coordSystem == 1 && (nodeX2 < nodeX1 || (nodeX2 == nodeX1 && nodeY2 < nodeY1));
+    const bool swap = coordSystem == 1 && MemberDrawnReversed(nodeX1, nodeY1, nodeX2, nodeY2);
     m.x1 = swap ? nodeX2 : nodeX1;
     m.y1 = swap ? nodeY2 : nodeY1;
     m.x2 = swap ? nodeX1 : nodeX2;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "model/member_direction.h"
+
 namespace {
 
 using P = SketchPoint;
@@ -214,7 +216,7 @@ LoadSketch ComputeLoadSketch(SketchKind kind, double x1, double y1, double x2, d
 
     // Member axes run from the left end, or the lower end of a vertical member.
     const bool axesOrdered = globalAxes || kind == SketchKind::Moment;
-    const bool swap = !axesOrdered && (x1 > x2 || (x1 == x2 && y1 > y2));
+    const bool swap = !axesOrdered && MemberDrawnReversed(x1, y1, x2, y2);
     const double ax = swap ? x2 : x1, ay = swap ? y2 : y1, bx = swap ? x1 : x2, by = swap ? y1 : y2;
 
     Frame m;
