@@ -60,6 +60,15 @@ bool SaveSettingsAsDefaults() {
 void Main(const std::string& commandLine) {
     Store.SettingsPath = SettingsReadPath();
     SettingsReadResult read = ReadSettingsFile(Store.SettingsPath, Store);
+    const std::string program = SettingsWritePath();
+    if (!read.ok && Store.SettingsPath != program && QFileInfo::exists(Q(program))) {
+        // A damaged copy of the user's does not hide the program folder's file.
+        const std::string fault = read.message.substr(0, read.message.find('\r'));
+        const SettingsReadResult shipped = ReadSettingsFile(program, Store);
+        Store.SettingsPath = program;
+        read.message = fault + "\r" + "프로그램 폴더의 설정 파일 " + program + " 을(를) 사용합니다.";
+        if (!shipped.ok) read.message += "\r" + shipped.message;
+    }
     if (!read.message.empty()) MsgBox(read.message, 48, "Varkel");
 
     Store.BoardZoom = 1;

@@ -1,6 +1,7 @@
 #include "model/settings_file.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -58,8 +59,14 @@ bool store_line(int line, std::string_view text, DisplaySettings& d, Capacities&
     if (line == 17) return read_bool(values[0], d.NodeNumberFontBold);
     if (line == 19) return read_bool(values[0], d.ElementNumberFontBold);
     auto v = ParseNumber(values[0]);
-    if (!v) return false;
+    if (!v || !std::isfinite(*v)) return false;
     const double x = *v;
+    // A board outside what the graphics dialog offers (1 to 100 cells of
+    // 100 pixels) would be drawn as that many grid lines.
+    if ((line == 20 || line == 21) && !BoardSizeUsable(x)) return false;
+    if ((line == 22 || line == 23) && !(x > 0)) return false;
+    if (line != 20 && line != 21 && line != 22 && line != 23 && !(x > -2147483648.5 && x < 2147483647.5))
+        return false;
     auto whole = [&](int32_t& field) { field = RoundHalfEven(x); };
     switch (line) {
         case 2: whole(d.NodeSymbolSize); break;
@@ -100,13 +107,31 @@ bool capacity_usable(int line, int32_t value) {
     return value >= 1 && value <= CapacityLimit[line - FirstCapacityLine];
 }
 
+// Lines ended by CR LF, CR CR LF, LF or CR alone, as the model files.
 std::vector<std::string> read_lines(std::ifstream& in) {
     std::vector<std::string> lines;
     std::string line;
-    while (static_cast<int>(lines.size()) < ValueLines && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+    char ch;
+    // The 42 values and the stamp are well under this; more is not read.
+    constexpr std::size_t MostBytes = 64 * 1024;
+    std::size_t bytes = 0;
+    while (static_cast<int>(lines.size()) < ValueLines && bytes++ < MostBytes && in.get(ch)) {
+        if (ch == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else if (ch == '\r') {
+            lines.push_back(line);
+            line.clear();
+            if (in.peek() == '\r') {
+                in.get(ch);
+                if (in.peek() != '\n') lines.emplace_back();
+            }
+            if (in.peek() == '\n') in.get(ch);
+        } else {
+            line += ch;
+        }
     }
+    if (!line.empty() && static_cast<int>(lines.size()) < ValueLines) lines.push_back(line);
     return lines;
 }
 
@@ -129,16 +154,16 @@ SettingsReadResult ReadSettingsFile(const std::string& path, ModelStore& s) {
     }
     std::vector<std::string> lines = read_lines(in);
 
+    // Every good line counts; a bad or missing one keeps its built-in value.
     DisplaySettings d;
     Capacities c;
     for (int line = 1; line <= ValueLines; ++line) {
         const bool present = line <= static_cast<int>(lines.size());
-        if (!present || !store_line(line, lines[static_cast<size_t>(line - 1)], d, c)) {
-            result.ok = false;
+        if (present && store_line(line, lines[static_cast<size_t>(line - 1)], d, c)) continue;
+        if (result.firstBadLine == 0) {
             result.firstBadLine = line;
-            result.message = "설정 파일 " + path + " 의 " + std::to_string(line) +
-                             "번째 줄을 읽을 수 없습니다." + "\r" + "기본값으로 시작합니다.";
-            return result;
+            result.message = "설정 파일 " + path + " 의 " + std::to_string(line) + "번째 줄을 읽을 수 없습니다." +
+                             "\r" + "읽을 수 없는 줄은 기본값으로 시작합니다.";
         }
     }
 

@@ -13,9 +13,16 @@ struct SettingsReadResult {
     std::string message;     // the one message to show, empty when ok
 };
 
-// Reads the file into the default layer and the configured capacities. On a
-// missing, short or damaged file every value starts from the built-in
-// defaults; a capacity that is not usable is replaced by the built-in one.
+// Board sizes in pixels the program accepts from any file: what the graphics
+// dialog's 1 to 100 cells of 100 pixels give.
+inline constexpr double MinBoardSize = 100;
+inline constexpr double MaxBoardSize = 10000;
+inline bool BoardSizeUsable(double pixels) { return pixels >= MinBoardSize && pixels <= MaxBoardSize; }
+
+// Reads the file into the default layer and the configured capacities. A
+// missing file gives the built-in values; in a damaged or short one every
+// line that cannot be read, and every capacity that is not usable, keeps its
+// built-in value, and the message names the first such line.
 SettingsReadResult ReadSettingsFile(const std::string& path, ModelStore& s);
 
 // The 42 lines and the stamp from the current values and the active

@@ -50,9 +50,10 @@ TEST(Startup, SplashClosesOnItsFirstTick) {
     EXPECT_FALSE(forms::isLoaded<frmIntroduction>());
 }
 
-// Start-up reads the user's copy of the settings first; a damaged copy gives
-// the built-in values and one message naming the file and the line.
-TEST(Startup, DamagedSettingsGiveTheBuiltInValuesAndOneMessage) {
+// Start-up reads the user's copy of the settings first; a damaged copy does
+// not hide the program folder's file: that one is read, with one message
+// naming the damaged copy and its line.
+TEST(Startup, DamagedUserSettingsFallBackToTheProgramFolderFile) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QByteArray oldHome = qgetenv("XDG_CONFIG_HOME");
@@ -66,6 +67,7 @@ TEST(Startup, DamagedSettingsGiveTheBuiltInValuesAndOneMessage) {
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     QList<QByteArray> lines = shipped.readAll().split('\n');
     ASSERT_GT(lines.size(), 43);
+    lines[1] = " 9 \r";  // a good line of the damaged copy is not used either
     lines[4] = "wide\r";
     const std::string path = QDir(folder).filePath("VklConfig.txt").toStdString();
     QFile copy(QString::fromStdString(path));
@@ -73,15 +75,18 @@ TEST(Startup, DamagedSettingsGiveTheBuiltInValuesAndOneMessage) {
     copy.write(lines.join('\n'));
     copy.close();
 
+    const std::string program = QDir(QCoreApplication::applicationDirPath()).filePath("VklConfig.txt").toStdString();
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(program)));
     Store.ModelDirty = VbFalse;
     forms::unload<frmMain>();
     MessageScript script;
     Main("");
     EXPECT_EQ(script.shown(),
-              (std::vector<ShownMessage>{{"설정 파일 " + path + " 의 5번째 줄을 읽을 수 없습니다.\r기본값으로 시작합니다.", 48,
-                                          "Varkel"}}));
-    EXPECT_EQ(Store.SettingsPath, path);
-    EXPECT_EQ(Store.Defaults, DisplaySettings{});
+              (std::vector<ShownMessage>{{"설정 파일 " + path + " 의 5번째 줄을 읽을 수 없습니다.\r" +
+                                              "프로그램 폴더의 설정 파일 " + program + " 을(를) 사용합니다.",
+                                          48, "Varkel"}}));
+    EXPECT_EQ(Store.SettingsPath, program);
+    EXPECT_EQ(Store.Defaults, DisplaySettings{});  // the shipped file's values
     EXPECT_EQ(Store.MaxNodes, Capacities{}.MaxNodes);
     frmMain* main = forms::find<frmMain>();
     ASSERT_NE(main, nullptr);

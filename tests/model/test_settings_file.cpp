@@ -152,3 +152,69 @@ TEST(SettingsFile, UnusableCapacitiesAreReplacedByTheBuiltInOnes) {
     EXPECT_EQ(s.Cfg.MaxNodes, 200);
     EXPECT_EQ(s.Cfg.DofPerNode, 3);
 }
+
+// A damaged line costs only its own value: every good line is kept, the bad
+// ones keep the built-in value, and the message names the first bad line.
+// Board sizes outside 100..10000 pixels and a grid spacing or snap pitch that
+// is not positive and finite count as bad. Line ends as in model files.
+TEST(SettingsFile, BadLinesKeepTheirBuiltInValueAndGoodLinesCount) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("VklConfig.txt").toStdString();
+    std::vector<std::string> shippedLines;
+    const std::string text = shipped();
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t end = text.find("\r\n", pos);
+        shippedLines.push_back(text.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    ASSERT_EQ(shippedLines.size(), 43u);
+    const DisplaySettings builtIn;
+
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, std::string>> lines;  // line number, text
+        std::string eol;
+        size_t keep;  // lines written
+        int badLine;
+        double width, height, spacing, snap;
+    } cases[] = {
+        {"word in line 5", {{5, "wide"}}, "\r\n", 43, 5, 2000, 2000, builtIn.GridSpacing, builtIn.SnapPitch},
+        {"width 1E+10", {{20, " 1E+10 "}}, "\r\n", 43, 20, 2000, 2000, builtIn.GridSpacing, builtIn.SnapPitch},
+        {"height 99, width 10000", {{20, " 10000 "}, {21, " 99 "}}, "\r\n", 43, 21, 10000, 2000,
+         builtIn.GridSpacing, builtIn.SnapPitch},
+        {"width 100, height 2147483647", {{20, " 100 "}, {21, " 2147483647 "}}, "\r\n", 43, 21, 100, 2000,
+         builtIn.GridSpacing, builtIn.SnapPitch},
+        {"spacing 0, snap -5", {{22, " 0 "}, {23, " -5 "}}, "\r\n", 43, 22, 2000, 2000, builtIn.GridSpacing,
+         builtIn.SnapPitch},
+        {"snap 1E+400", {{22, " 25 "}, {23, " 1E+400 "}}, "\r\n", 43, 23, 2000, 2000, 25, builtIn.SnapPitch},
+        {"short file", {}, "\r\n", 30, 31, 2000, 2000, builtIn.GridSpacing, builtIn.SnapPitch},
+        {"CR line ends", {{20, " 3000 "}}, "\r", 43, 0, 3000, 2000, builtIn.GridSpacing, builtIn.SnapPitch},
+        {"CR CR LF line ends", {{20, " 3000 "}}, "\r\r\n", 43, 0, 3000, 2000, builtIn.GridSpacing,
+         builtIn.SnapPitch},
+        {"LF line ends", {{21, " 4000 "}}, "\n", 43, 0, 2000, 4000, builtIn.GridSpacing, builtIn.SnapPitch},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = shippedLines;
+        lines[1] = " 9 ";  // node symbol size, a good line in every case
+        for (const auto& [n, t] : c.lines) lines[static_cast<size_t>(n - 1)] = t;
+        std::string content;
+        for (size_t i = 0; i < c.keep; ++i) content += lines[i] + c.eol;
+        spit(path, content);
+        ModelStore s;
+        SettingsReadResult r = ReadSettingsFile(path, s);
+        EXPECT_EQ(r.ok, c.badLine == 0) << c.what;
+        EXPECT_EQ(r.firstBadLine, c.badLine) << c.what;
+        if (c.badLine != 0) {
+            EXPECT_EQ(r.message, "설정 파일 " + path + " 의 " + std::to_string(c.badLine) +
+                                     "번째 줄을 읽을 수 없습니다.\r읽을 수 없는 줄은 기본값으로 시작합니다.")
+                << c.what;
+        }
+        EXPECT_EQ(s.Defaults.NodeSymbolSize, 9) << c.what;
+        EXPECT_EQ(s.Defaults.BoardWidth, c.width) << c.what;
+        EXPECT_EQ(s.Defaults.BoardHeight, c.height) << c.what;
+        EXPECT_EQ(s.Defaults.GridSpacing, c.spacing) << c.what;
+        EXPECT_EQ(s.Defaults.SnapPitch, c.snap) << c.what;
+        EXPECT_EQ(s.Defaults.ElementLoadLineWidth, builtIn.ElementLoadLineWidth) << c.what;
+        EXPECT_EQ(s.Cfg, Capacities{}) << c.what;
+    }
+}
