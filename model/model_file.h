@@ -1,6 +1,7 @@
 // The ".vkl" model file: text in % sections, written and read whole.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -14,6 +15,11 @@ enum class ModelReadStatus {
                 // model is whole, the display settings not read keep their
                 // values and the board keeps its size
 };
+
+// Larger files are refused before they are read: a model at the largest
+// capacities the settings allow, every number at its longest, writes under
+// 20 MB.
+inline constexpr std::uintmax_t MaxModelFileBytes = 64u * 1024 * 1024;
 
 // Reads the file into the store (which the caller has cleared and reset).
 // Every message is shown through the message-box seam. The reader changes

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "model/ModelStore.h"
 #include "model/model_file.h"
+#include "model/settings_file.h"
 #include "platform/msgbox.h"
 #include "platform/number_format.h"
 #include "platform/text_codec.h"
@@ -23,27 +25,24 @@ struct CountBeyondCapacity {
 struct Unreadable {};
 struct StampReached {};
 
-// The file as lines (ended by CR LF, LF or CR) and a position in them. Values
-// are taken across line ends; a whole line is taken from the position on.
+// The file as lines (ended by CR LF, CR CR LF, LF or CR) and a position in
+// them, found one line at a time. Values are taken across line ends; a whole
+// line is taken from the position on.
 class Cursor {
 public:
-    explicit Cursor(std::string_view text) {
-        size_t start = 0;
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] != '\r' && text[i] != '\n') continue;
-            lines_.push_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-        if (start < text.size()) lines_.push_back(text.substr(start));
-    }
+    explicit Cursor(std::string_view text) : text_(text) { load(0); }
 
     std::string_view line() {
-        if (row_ >= lines_.size()) throw Unreadable{};
-        std::string_view rest = lines_[row_].substr(col_);
+        if (at_end()) throw Unreadable{};
+        std::string_view rest = line_.substr(col_);
         next_line();
         return rest;
     }
+
+    bool at_end() const { return start_ >= text_.size(); }
+    bool ends_with_line_end() const { return text_.ends_with('\r') || text_.ends_with('\n'); }
+    // 1-based number of the line the last value was read from.
+    int value_line() const { return value_line_; }
 
     // Compares the first characters of the next line with the section name.
     bool head(std::string_view name) { return line().starts_with(name); }
@@ -52,7 +51,8 @@ public:
 
     double number() {
         skip_separators();
-        std::string_view l = lines_[row_];
+        value_line_ = static_cast<int>(row_) + 1;
+        std::string_view l = line_;
         const size_t start = col_;
         while (col_ < l.size() && !separator(l[col_])) ++col_;
         const std::optional<double> v = ParseNumber(l.substr(start, col_ - start));
@@ -78,24 +78,44 @@ private:
     static bool blank(char c) { return c == ' ' || c == '\t'; }
     static bool separator(char c) { return blank(c) || c == ','; }
 
+    void load(size_t start) {
+        start_ = start;
+        if (at_end()) {
+            line_ = {};
+            return;
+        }
+        size_t end = start;
+        while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
+        line_ = text_.substr(start, end - start);
+        next_ = end;
+        if (end >= text_.size()) return;
+        next_ = end + 1;
+        if (text_[end] != '\r') return;
+        if (text_.substr(next_, 2) == "\r\n") next_ += 2;
+        else if (next_ < text_.size() && text_[next_] == '\n') ++next_;
+    }
+
     void next_line() {
         ++row_;
         col_ = 0;
+        load(next_);
     }
 
     void skip_separators() {
         for (;;) {
-            if (row_ >= lines_.size()) throw Unreadable{};
-            std::string_view l = lines_[row_];
-            while (col_ < l.size() && separator(l[col_])) ++col_;
-            if (col_ < l.size()) return;
+            if (at_end()) throw Unreadable{};
+            while (col_ < line_.size() && separator(line_[col_])) ++col_;
+            if (col_ < line_.size()) return;
             next_line();
         }
     }
 
-    std::vector<std::string_view> lines_;
+    std::string_view text_;
+    std::string_view line_;
+    size_t start_ = 0, next_ = 0;
     size_t row_ = 0;
     size_t col_ = 0;
+    int value_line_ = 0;
 };
 
 class ModelReader {
@@ -124,9 +144,16 @@ public:
         } catch (const StampReached&) {
             return ModelReadStatus::EarlyEnd;
         }
-        in_.line();
+        // Every value is read by now: a file that lost its stamp line is
+        // whole, unless it was cut inside the last value's line.
+        if (in_.at_end() && !in_.ends_with_line_end()) throw Unreadable{};
+        if (!in_.at_end()) in_.line();
         return ModelReadStatus::Complete;
     }
+
+    // The first display value that was refused (line 0 when none).
+    int refused_line() const { return refused_line_; }
+    const char* refused_reason() const { return refused_reason_; }
 
 private:
     void expect_head(std::string_view name, const char* message) {
@@ -375,10 +402,10 @@ private:
             for (int32_t* v : {&d.NodeColor, &d.ElementColor, &d.LoadColor, &d.SupportColor, &d.DiscontinuityColor})
                 *v = in_.whole();
         if (display_head("%G")) {
-            d.BoardWidth = in_.number();
-            d.BoardHeight = in_.number();
-            d.GridSpacing = in_.number();
-            d.SnapPitch = in_.number();
+            board_value(d.BoardWidth, BoardSizeUsable, BoardSizeReason);
+            board_value(d.BoardHeight, BoardSizeUsable, BoardSizeReason);
+            board_value(d.GridSpacing, pitch_usable, PitchReason);
+            board_value(d.SnapPitch, pitch_usable, PitchReason);
             d.GridUnitName = in_.text();
         }
         if (display_head("%S")) {
@@ -396,6 +423,21 @@ private:
         }
     }
 
+    static constexpr const char* BoardSizeReason = "입력판의 크기는 100 에서 10000 픽셀 사이여야 합니다.";
+    static constexpr const char* PitchReason = "격자 간격과 스냅 간격은 0보다 커야 합니다.";
+    static bool pitch_usable(double x) { return x > 0 && std::isfinite(x); }
+
+    // A board value the board cannot be drawn with leaves the one it had.
+    void board_value(double& field, bool (*usable)(double), const char* reason) {
+        const double v = in_.number();
+        if (usable(v)) {
+            field = v;
+        } else if (refused_line_ == 0) {
+            refused_line_ = in_.value_line();
+            refused_reason_ = reason;
+        }
+    }
+
     bool display_head(std::string_view name) {
         const std::string_view l = in_.line();
         if (l.starts_with("**")) throw StampReached{};
@@ -404,6 +446,8 @@ private:
 
     Cursor in_;
     ModelStore& s_;
+    int refused_line_ = 0;
+    const char* refused_reason_ = "";
 };
 
 void show_capacity_message(const std::string& name) {
@@ -420,9 +464,16 @@ void show_read_error(const std::string& path) {
 }  // namespace
 
 ModelReadStatus ReadModelText(std::string_view bytes, const std::string& path, ModelStore& s) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);  // a UTF-8 byte-order mark
     const std::string text = DecodeModelText(bytes);
     try {
-        return ModelReader(text, s).read();
+        ModelReader reader(text, s);
+        const ModelReadStatus status = reader.read();
+        if (reader.refused_line() != 0)
+            MsgBox(path + " 파일의 " + std::to_string(reader.refused_line()) + "번째 줄의 값을 사용할 수 없습니다." +
+                       "\r" + reader.refused_reason() + " 입력판은 지금의 설정을 유지합니다.",
+                   48, "Varkel");
+        return status;
     } catch (const SectionOutOfOrder& e) {
         MsgBox(e.message, 0, "Varkel");
     } catch (const CountBeyondCapacity& e) {
@@ -435,6 +486,14 @@ ModelReadStatus ReadModelText(std::string_view bytes, const std::string& path, M
 
 ModelReadStatus ReadModelFile(const std::string& path, ModelStore& s) {
     std::ifstream in(path, std::ios::binary);
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (in && !sizeError && size > MaxModelFileBytes) {
+        MsgBox(path + " 파일은 " + std::to_string(size) + " 바이트로, 모델 파일이 될 수 있는 크기(" +
+                   std::to_string(MaxModelFileBytes / (1024 * 1024)) + " MB)를 넘습니다.",
+               0, "Varkel");
+        return ModelReadStatus::Stopped;
+    }
     std::string bytes;
     if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (!in || in.bad()) {

@@ -33,9 +33,9 @@ bool IsValidUtf8(std::string_view s) {
     return true;
 }
 
-std::string DecodeModelText(std::string_view bytes) {
-    if (IsValidUtf8(bytes)) return std::string(bytes);
+namespace {
 
+std::string decode_cp949(std::string_view bytes) {
     iconv_t cd = iconv_open("UTF-8", "CP949");
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(bytes);
     std::unique_ptr<void, int (*)(iconv_t)> guard(cd, iconv_close);
@@ -57,6 +57,27 @@ std::string DecodeModelText(std::string_view bytes) {
             --in_left;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Line by line: CR and LF are single bytes in both encodings, and a file
+// edited in two programs may hold lines of each.
+std::string DecodeModelText(std::string_view bytes) {
+    if (IsValidUtf8(bytes)) return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() * 3 / 2 + 16);
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        const std::string_view line = bytes.substr(start, end - start);
+        if (IsValidUtf8(line)) out += line;
+        else out += decode_cp949(line);
+        while (end < bytes.size() && (bytes[end] == '\r' || bytes[end] == '\n')) out += bytes[end++];
+        start = end;
     }
     return out;
 }

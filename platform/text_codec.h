@@ -7,6 +7,7 @@
 
 bool IsValidUtf8(std::string_view bytes);
 
-// UTF-8 text of a file's bytes: as it is when valid UTF-8, else from CP949
-// (a byte that CP949 cannot decode becomes U+FFFD).
+// UTF-8 text of a file's bytes, line by line: a line that is valid UTF-8 as
+// it is, any other from CP949 (a byte that CP949 cannot decode becomes
+// U+FFFD).
 std::string DecodeModelText(std::string_view bytes);

@@ -449,7 +449,8 @@ TEST(ModelFileRead, DamagedFilesGiveTheReadMessage) {
 
 TEST(ModelFileRead, TruncatedAtAnyLineGivesTheReadMessage) {
     const std::vector<std::string> lines = lines_of(slurp(golden_path()));
-    for (size_t n = 0; n < lines.size(); ++n) {
+    // Without only the stamp line the file is whole (tested on its own).
+    for (size_t n = 0; n + 1 < lines.size(); ++n) {
         SCOPED_TRACE("first " + std::to_string(n) + " lines");
         MessageScript script;
         ModelStore s;
@@ -461,17 +462,18 @@ TEST(ModelFileRead, TruncatedAtAnyLineGivesTheReadMessage) {
     }
 }
 
-// Cut at any byte: one message and a stop, until the stamp line has begun.
+// Cut at any byte: one message and a stop, until the line before the stamp
+// has its line end (its CR is enough).
 TEST(ModelFileRead, CutAtAnyByteStopsWithOneMessage) {
     const std::string text = slurp(golden_path());
-    const size_t stamp = text.rfind("\r\n", text.size() - 3) + 2;
+    const size_t stamp = text.rfind("\r\n", text.size() - 3) + 1;
     ModelStore s;
     SizeSmallStore(s);
     for (size_t n = 0; n < text.size(); ++n) {
         MessageScript script;
         ResetModelDefaults(s);
         const ModelReadStatus status = ReadModelText(std::string_view(text).substr(0, n), "cut.vkl", s);
-        if (n > stamp) {
+        if (n >= stamp) {
             EXPECT_EQ(status, ModelReadStatus::Complete) << n;
             EXPECT_TRUE(script.shown().empty()) << n;
         } else {
@@ -501,4 +503,141 @@ TEST(ModelFileRead, ExamplesOpenWhole) {
         EXPECT_GT(s.ElementCount, 0);
         expect_references_valid(s);
     }
+}
+
+namespace {
+
+std::string replaced_all(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+// Files whose only defect is the form of their text: every value is there,
+// so they open whole and give back the golden file's text.
+TEST(ModelFileRead, WholeFilesInAnotherFormOpenWhole) {
+    const std::string golden = slurp(golden_path());
+    const size_t stamp = golden.rfind("\r\n", golden.size() - 3) + 2;
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"no stamp line", golden.substr(0, stamp)},
+        {"no stamp line, last line end a CR alone", golden.substr(0, stamp - 1)},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + golden},
+        {"CR CR LF line ends", replaced_all(golden, "\r\n", "\r\r\n")},
+        {"CR line ends", replaced_all(golden, "\r\n", "\r")},
+        {"LF line ends", replaced_all(golden, "\r\n", "\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageScript script;
+        ModelStore s;
+        fresh_store(s);
+        EXPECT_EQ(ReadModelText(c.text, "form.vkl", s), ModelReadStatus::Complete);
+        EXPECT_EQ(script.shown(), std::vector<ShownMessage>{});
+        s.FileTitle = "golden.vkl";
+        EXPECT_EQ(ModelFileText(s, fixed_time()), golden);
+    }
+}
+
+// Each line is decoded on its own: one CP949 line (a Korean comment) leaves
+// the UTF-8 lines as they are.
+TEST(ModelFileRead, EachLineIsDecodedOnItsOwn) {
+    std::string text = golden_with("Meter  ", 0, "미터 단위");
+    // "-- 절점" in CP949: 절 = C0 FD, 점 = C1 A1.
+    text = replaced_all(text, "-- Number of Nodal Point ", "-- \xC0\xFD\xC1\xA1");
+    MessageScript script;
+    ModelStore s;
+    fresh_store(s);
+    EXPECT_EQ(ReadModelText(text, "mixed.vkl", s), ModelReadStatus::Complete);
+    EXPECT_EQ(script.shown(), std::vector<ShownMessage>{});
+    EXPECT_EQ(s.Current.GridUnitName, "미터 단위");
+    EXPECT_EQ(s.NodeCount, 4);
+
+    // A CP949 title line still reads as Korean.
+    ModelStore t;
+    fresh_store(t);
+    EXPECT_EQ(ReadModelText("%FILE: \xC0\xFD\xC1\xA1.vkl" + text.substr(text.find("\r\n")), "mixed.vkl", t),
+              ModelReadStatus::Complete);
+    EXPECT_EQ(t.Current.GridUnitName, "미터 단위");
+}
+
+// Board sizes outside 100..10000 pixels (what 1 to 100 grid cells of 100
+// pixels give) and a grid spacing or snap pitch that is not positive are
+// refused with a message naming the line; the board keeps what it had, the
+// rest of the model is read.
+TEST(ModelFileRead, BoardValuesTheBoardCannotTakeAreRefused) {
+    const int grid = 93;  // the %GRID line of the golden file; its values follow
+    const std::string sizeReason = "입력판의 크기는 100 에서 10000 픽셀 사이여야 합니다.";
+    const std::string pitchReason = "격자 간격과 스냅 간격은 0보다 커야 합니다.";
+    struct Case {
+        const char* what;
+        int offset;  // line after %GRID
+        const char* value;
+        std::string reason;  // empty: accepted
+    } cases[] = {
+        {"width 1E+10", 1, " 1E+10 ", sizeReason},
+        {"width 1E+300", 1, " 1E+300 ", sizeReason},
+        {"width 2147483647", 1, " 2147483647 ", sizeReason},
+        {"height 99", 2, " 99 ", sizeReason},
+        {"height 10001", 2, " 10001 ", sizeReason},
+        {"height -2000", 2, " -2000 ", sizeReason},
+        {"spacing 0", 3, " 0 ", pitchReason},
+        {"snap -10", 4, " -10 ", pitchReason},
+        {"width 100", 1, " 100 ", ""},
+        {"height 10000", 2, " 10000 ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageScript script;
+        ModelStore s;
+        fresh_store(s);
+        s.Current.BoardWidth = 1234;
+        s.Current.BoardHeight = 4321;
+        s.Current.GridSpacing = 7;
+        s.Current.SnapPitch = 9;
+        const DisplaySettings before = s.Current;
+        EXPECT_EQ(ReadModelText(golden_with("%GRID", static_cast<size_t>(c.offset), c.value), "grid.vkl", s),
+                  ModelReadStatus::Complete);
+        EXPECT_EQ(s.NodeCount, 4);
+        const double golden[] = {3000, 2500, .5, 10};
+        double* fields[] = {&s.Current.BoardWidth, &s.Current.BoardHeight, &s.Current.GridSpacing,
+                            &s.Current.SnapPitch};
+        const double kept[] = {before.BoardWidth, before.BoardHeight, before.GridSpacing, before.SnapPitch};
+        for (int k = 1; k <= 4; ++k) {
+            const double expected = k != c.offset ? golden[k - 1] : c.reason.empty() ? std::stod(c.value) : kept[k - 1];
+            EXPECT_EQ(*fields[k - 1], expected) << k;
+        }
+        if (c.reason.empty()) {
+            EXPECT_EQ(script.shown(), std::vector<ShownMessage>{});
+        } else {
+            EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{
+                                          {"grid.vkl 파일의 " + std::to_string(grid + c.offset) +
+                                               "번째 줄의 값을 사용할 수 없습니다.\r" + c.reason +
+                                               " 입력판은 지금의 설정을 유지합니다.",
+                                           48, "Varkel"}}));
+        }
+    }
+}
+
+// A file larger than any model can be is refused before it is read.
+TEST(ModelFileRead, FileBeyondAnyModelSizeIsRefusedUnread) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("huge.vkl").toStdString();
+    {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(static_cast<qint64>(MaxModelFileBytes) + 1));  // sparse: no disk, no time
+    }
+    MessageScript script;
+    ModelStore s;
+    fresh_store(s);
+    EXPECT_EQ(ReadModelFile(path, s), ModelReadStatus::Stopped);
+    EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{{path + " 파일은 " + std::to_string(MaxModelFileBytes + 1) +
+                                                              " 바이트로, 모델 파일이 될 수 있는 크기(64 MB)를 넘습니다.",
+                                                          0, "Varkel"}}));
+    EXPECT_EQ(s.NodeCount, 0);
 }
