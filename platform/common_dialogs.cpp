@@ -109,6 +109,11 @@ std::optional<Answer> ShowFont(QWidget* parent, const std::string& name, int siz
     a.fontName = S(f.family());
     a.fontSize = f.pointSize();
     a.fontBold = f.bold();
+    a.fontItalic = f.italic();
+    a.fontUnderline = f.underline();
+    a.fontStrikeout = f.strikeOut();
+    // Qt's font dialog offers no colour: the text stays black.
+    a.fontColor = 0;
     return a;
 }
 

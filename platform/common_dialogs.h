@@ -38,6 +38,10 @@ struct Answer {
     std::string fontName;  // font dialog
     int fontSize = 0;
     bool fontBold = false;
+    bool fontItalic = false;
+    bool fontUnderline = false;
+    bool fontStrikeout = false;
+    int32_t fontColor = 0;  // the effects colour, red in the low byte
 };
 
 using Handler = std::function<std::optional<Answer>(const Request&)>;
@@ -50,6 +54,7 @@ std::optional<std::string> ShowOpen(QWidget* parent, const std::string& title, c
 std::optional<std::string> ShowSave(QWidget* parent, const std::string& title, const std::string& fileName,
                                     const std::string& filter, const std::string& defaultExt);
 std::optional<int32_t> ShowColor(QWidget* parent, int32_t initial);
+// The font dialog with its effects (underline, strikeout, colour) shown.
 std::optional<Answer> ShowFont(QWidget* parent, const std::string& name, int size, bool bold);
 // The printer dialog; the choice becomes the program's printer. False on Cancel.
 bool ShowPrinter(QWidget* parent, int32_t flags);

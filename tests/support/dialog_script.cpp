@@ -22,6 +22,18 @@ void DialogScript::cancel() { answers_.push_back(std::nullopt); }
 
 void DialogScript::answer(const common_dialogs::Answer& a) { answers_.push_back(a); }
 
+void DialogScript::font(const Font& f) {
+    common_dialogs::Answer a;
+    a.fontName = f.name;
+    a.fontSize = f.size;
+    a.fontBold = f.bold;
+    a.fontItalic = f.italic;
+    a.fontUnderline = f.underline;
+    a.fontStrikeout = f.strikeout;
+    a.fontColor = f.color;
+    answers_.push_back(a);
+}
+
 std::ostream& operator<<(std::ostream& os, const common_dialogs::Request& r) {
     static const char* const kinds[] = {"open", "save", "color", "font", "printer"};
     return os << kinds[static_cast<int>(r.kind)] << " | " << r.title << " | " << r.fileName << " | " << r.filter

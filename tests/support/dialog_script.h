@@ -24,6 +24,14 @@ public:
     void cancel();
     // The next dialog of any kind is confirmed with this answer.
     void answer(const common_dialogs::Answer& a);
+    // The next font dialog is confirmed with this font and these effects.
+    struct Font {
+        std::string name;
+        int size = 9;
+        bool bold = false, italic = false, underline = false, strikeout = false;
+        int32_t color = 0;
+    };
+    void font(const Font& f);
 
     const std::vector<common_dialogs::Request>& shown() const { return shown_; }
     size_t pending() const { return answers_.size(); }
