@@ -36,23 +36,31 @@ std::string SettingsReadPath() {
 
 std::string SettingsWritePath() { return S(QDir(Q(ProgramFolder())).filePath(SettingsName)); }
 
-bool SaveSettingsAsDefaults() {
-    Store.Defaults = Store.Current;
-    Store.Defaults.UnitLoadLength = std::nearbyint(Store.Current.UnitLoadLength);
-    Store.Cfg = Capacities{Store.MaxNodes, Store.MaxElements, Store.MaxSprings, Store.MaxMaterials,
-                           Store.MaxSupports, Store.MaxDiscontinuities, Store.MaxJointLoads,
-                           Store.MaxElementLoads, Store.MaxFabricationErrors, Store.MaxTemperatures,
-                           Store.DofPerNode};
+Capacities ActiveCapacities() {
+    return Capacities{Store.MaxNodes, Store.MaxElements, Store.MaxSprings, Store.MaxMaterials,
+                      Store.MaxSupports, Store.MaxDiscontinuities, Store.MaxJointLoads,
+                      Store.MaxElementLoads, Store.MaxFabricationErrors, Store.MaxTemperatures,
+                      Store.DofPerNode};
+}
+
+bool SaveSettingsAsDefaults() { return SaveSettingsAsDefaults(ActiveCapacities()); }
+
+bool SaveSettingsAsDefaults(const Capacities& capacities) {
     const std::time_t now = std::time(nullptr);
     const std::string user = user_settings_path();
+    // The defaults change only with the file, so a failed write changes nothing.
+    auto written = [&capacities, now](const std::string& path) {
+        Store.SettingsPath = path;
+        if (!WriteSettingsFile(path, Store.Current, capacities, now)) return false;
+        Store.Defaults = Store.Current;
+        Store.Defaults.UnitLoadLength = std::nearbyint(Store.Current.UnitLoadLength);
+        Store.Cfg = capacities;
+        return true;
+    };
     // Once the user has a copy of his own, that copy is the one read first.
-    if (!QFileInfo::exists(Q(user))) {
-        Store.SettingsPath = SettingsWritePath();
-        if (WriteSettingsFile(Store.SettingsPath, Store, now)) return true;
-    }
+    if (!QFileInfo::exists(Q(user)) && written(SettingsWritePath())) return true;
     QDir().mkpath(QFileInfo(Q(user)).absolutePath());
-    Store.SettingsPath = user;
-    if (WriteSettingsFile(user, Store, now)) return true;
+    if (written(user)) return true;
     MsgBox("설정 파일 " + SettingsWritePath() + " 에 쓸 수 없습니다.", 48, "Varkel");
     return false;
 }

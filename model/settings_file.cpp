@@ -17,7 +17,7 @@ constexpr int FirstCapacityLine = 32;
 
 // Largest capacity the store accepts: the eigen matrices grow with the square
 // of 3 x MaxNodes, so larger values cannot be allocated on a student machine.
-constexpr int32_t CapacityLimit[] = {5000, 10000, 5000, 1000, 5000, 2000, 10000, 10000, 5000, 5000};
+constexpr int32_t CapacityLimits[] = {5000, 10000, 5000, 1000, 5000, 2000, 10000, 10000, 5000, 5000};
 
 std::string date_text(const std::tm& t) {
     char b[32];
@@ -104,7 +104,7 @@ bool store_line(int line, std::string_view text, DisplaySettings& d, Capacities&
 
 bool capacity_usable(int line, int32_t value) {
     if (line == 42) return value == 3;  // the records hold three values a node
-    return value >= 1 && value <= CapacityLimit[line - FirstCapacityLine];
+    return value >= 1 && value <= CapacityLimit(line);
 }
 
 // Lines ended by CR LF, CR CR LF, LF or CR alone, as the model files.
@@ -136,6 +136,8 @@ std::vector<std::string> read_lines(std::ifstream& in) {
 }
 
 }  // namespace
+
+int32_t CapacityLimit(int line) { return CapacityLimits[line - FirstCapacityLine]; }
 
 void ApplyBuiltInSettings(ModelStore& s) {
     s.Defaults = DisplaySettings{};
@@ -199,7 +201,13 @@ std::string SettingsStampLine(std::time_t now) {
 }
 
 bool WriteSettingsFile(const std::string& path, const ModelStore& s, std::time_t now) {
-    const DisplaySettings& d = s.Current;
+    const Capacities active{s.MaxNodes, s.MaxElements, s.MaxSprings, s.MaxMaterials, s.MaxSupports,
+                            s.MaxDiscontinuities, s.MaxJointLoads, s.MaxElementLoads, s.MaxFabricationErrors,
+                            s.MaxTemperatures, s.DofPerNode};
+    return WriteSettingsFile(path, s.Current, active, now);
+}
+
+bool WriteSettingsFile(const std::string& path, const DisplaySettings& d, const Capacities& c, std::time_t now) {
     auto boolean = [](int16_t v) { return std::string(v ? "True" : "False"); };
     std::ostringstream out;
     auto put = [&](const std::string& text) { out << text << "\r\n"; };
@@ -220,9 +228,9 @@ bool WriteSettingsFile(const std::string& path, const ModelStore& s, std::time_t
                       d.DeformedShapeLineWidth, d.DiagramLineWidth, d.DiagramStructureLineWidth,
                       d.DeformedStructureLineWidth})
         put(FileNumber(v));
-    for (int32_t v : {s.MaxNodes, s.MaxElements, s.MaxSprings, s.MaxMaterials, s.MaxSupports,
-                      s.MaxDiscontinuities, s.MaxJointLoads, s.MaxElementLoads, s.MaxFabricationErrors,
-                      s.MaxTemperatures, s.DofPerNode})
+    for (int32_t v : {c.MaxNodes, c.MaxElements, c.MaxSprings, c.MaxMaterials, c.MaxSupports,
+                      c.MaxDiscontinuities, c.MaxJointLoads, c.MaxElementLoads, c.MaxFabricationErrors,
+                      c.MaxTemperatures, c.DofPerNode})
         put(FileNumber(v));
     put(SettingsStampLine(now));
 

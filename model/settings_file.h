@@ -2,10 +2,13 @@
 // one value a line, then a stamp line that is never read.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 
 struct ModelStore;
+struct DisplaySettings;
+struct Capacities;
 
 struct SettingsReadResult {
     bool ok = true;          // every value came from the file
@@ -28,6 +31,12 @@ SettingsReadResult ReadSettingsFile(const std::string& path, ModelStore& s);
 // The 42 lines and the stamp from the current values and the active
 // capacities. Returns false when the file cannot be written.
 bool WriteSettingsFile(const std::string& path, const ModelStore& s, std::time_t now);
+// The same from these display settings and capacities.
+bool WriteSettingsFile(const std::string& path, const DisplaySettings& d, const Capacities& c, std::time_t now);
+
+// The largest capacity of settings line 32..41 that the store can be sized
+// with on a student machine.
+int32_t CapacityLimit(int line);
 
 // "******** " date, padding to column 21, time, "*************************".
 std::string SettingsStampLine(std::time_t now);
