@@ -11,3 +11,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// The test environment turns leak checking off (the Qt libraries keep
+// their caches to the end); ctest's per-test environment does not reach
+// every binary, so the sanitized binaries carry it themselves.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
