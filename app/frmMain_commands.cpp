@@ -1,21 +1,12 @@
 // The Setup and Help commands and the printer setup.
 #include "model/ModelStore.h"
 #include "app/frmMain.h"
+#include "app/frmPreference.h"
+#include "app/frmSetGrp.h"
+#include "app/frmSetupStructure.h"
 #include "app/frmVklAbout.h"
 #include "app/lifecycle.h"
 #include "platform/common_dialogs.h"
-
-namespace {
-
-// The settings dialogs, by name: shown when they are part of the program.
-void show_named(const std::string& name, bool modal) {
-    QWidget* w = FindNamedForm(name);
-    if (!w) return;
-    if (auto* dialog = qobject_cast<QDialog*>(w); dialog && modal) dialog->exec();
-    else w->show();
-}
-
-}  // namespace
 
 void frmMain::mnuPrintSetup_Click() {
     // Page numbers, no selection, device and information context, copies in
@@ -24,19 +15,21 @@ void frmMain::mnuPrintSetup_Click() {
 }
 
 void frmMain::mnuFileSetUp_Click() {
-    show_named("frmPreference", false);
+    forms::load<frmPreference>()->show();
     SetStatusPanel(1, "지정된 기본값");
 }
 
 void frmMain::mnuSetupStructure_Click() {
     SetStatusPanel(1, "구조물 특성");
     ClearStatusPanels(2, 4);
-    show_named("frmSetupStructure", false);
+    forms::load<frmSetupStructure>()->show();
 }
 
 void frmMain::mnuSetupGraphic_Click() {
     ClearStatusPanels(1, 4);
-    show_named("frmSetGrp", true);
+    forms::load<frmSetGrp>()->exec();
+    // Closed by its close box, the dialog is still loaded: it opens afresh.
+    forms::unload<frmSetGrp>();
 }
 
 void frmMain::mnuHelpAbout_Click() {

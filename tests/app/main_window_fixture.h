@@ -38,7 +38,8 @@ protected:
     void TearDown() override {
         Store.ModelDirty = 0;
         for (const char* name : {"frmAxial", "frmShear", "frmMoment", "frmDeflection", "frmInfluence", "frmDBuckl",
-                                 "frmBuckl", "frmVklAbout", "frmInformation", "frmInp"})
+                                 "frmBuckl", "frmVklAbout", "frmInformation", "frmInp", "frmPreference",
+                                 "frmSetupStructure", "frmSetGrp"})
             UnloadNamedForm(name);
         forms::unload<frmMain>();
         QApplication::processEvents();

@@ -10,6 +10,9 @@
 #include "app/frmAnalysis2_Influence.h"
 #include "app/frmAnalysis3_Nonlinear.h"
 #include "dialogs/frmInformation.h"
+#include "app/frmPreference.h"
+#include "app/frmSetGrp.h"
+#include "app/frmSetupStructure.h"
 #include "app/frmVklAbout.h"
 #include "board/frmInp.h"
 #include "main_window_fixture.h"
@@ -438,7 +441,14 @@ TEST_F(MainWindowTest, SetupAndHelpCommandsWriteTheirPanels) {
     const Case cases[] = {
         {[m] { m->mnuFileSetUp_Click(); }, {"지정된 기본값", "old", "old", "old"}},
         {[m] { m->mnuSetupStructure_Click(); }, {"구조물 특성", "", "", ""}},
-        {[m] { m->mnuSetupGraphic_Click(); }, {"", "", "", ""}},
+        {[this, m] {
+             bool modal = false;
+             auto closer = when_shown<frmSetGrp>([&modal](frmSetGrp* d) { modal = d->isModal(); });
+             m->mnuSetupGraphic_Click();
+             EXPECT_TRUE(modal);
+             EXPECT_FALSE(forms::isLoaded<frmSetGrp>());
+         },
+         {"", "", "", ""}},
         {[m] { m->mnuHelpGuide_Click(); }, {"프로그램 사용에 대하여", "old", "old", "old"}},
         {[m] { m->mnuHelp_Click(); }, {"도움말", "", "", ""}},
         {[m] { m->mnuHelpAbout_Click(); }, {"프로그램에 대하여", "", "", ""}},
@@ -452,6 +462,11 @@ TEST_F(MainWindowTest, SetupAndHelpCommandsWriteTheirPanels) {
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_FALSE(about->isModal());
+    for (QWidget* w : std::initializer_list<QWidget*>{forms::find<frmPreference>(), forms::find<frmSetupStructure>()}) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(w->isModal());
+    }
 }
 
 TEST_F(MainWindowTest, PrinterSetupGoesThroughTheCommonDialog) {
