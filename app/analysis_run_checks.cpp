@@ -146,6 +146,66 @@ Fault discontinuities(const ModelStore& s) {
     return std::nullopt;
 }
 
+double member_length(const ModelStore& s, const ElementRecord& e) {
+    const NodeRecord& a = s.Nodes[e.Node[0]];
+    const NodeRecord& b = s.Nodes[e.Node[1]];
+    return std::hypot(b.Coord[0] - a.Coord[0], b.Coord[1] - a.Coord[1]);
+}
+
+// A load placed off its member would be applied as if the member went on:
+// a = 99 on a member 4 long bends it like a cantilever 99 long. Point loads
+// and moments (styles 1, 3, 5) stand at a = Value(2) from the left end; a
+// distributed load (2, 4) runs from a = Value(3) to Value(4) before the
+// right end and must keep some length.
+Fault element_load_positions(const ModelStore& s) {
+    for (int k = 1; k <= s.ElementLoadCount; ++k) {
+        const ElementLoadRecord& l = s.ElementLoads[k];
+        const double L = member_length(s, s.Elements[l.Element]);
+        const double slack = 1E-9 * L;  // the length is computed from rounded coordinates
+        const bool distributed = l.Style == 2 || l.Style == 4;
+        const bool ok = distributed ? l.Value[2] >= 0 && l.Value[3] >= 0 && l.Value[2] + l.Value[3] < L + slack &&
+                                          L - l.Value[2] - l.Value[3] > slack
+                                    : l.Value[1] >= 0 && l.Value[1] <= L + slack;
+        if (!ok) return "부재중 하중의 위치가 부재의 길이를 벗어납니다. 하중의 위치를 확인 하세요!";
+    }
+    return std::nullopt;
+}
+
+// A negative stiffness makes the structure push instead of hold.
+Fault spring_stiffness(const ModelStore& s) {
+    for (int k = 1; k <= s.SpringCount; ++k)
+        for (int d = 0; d < 3; ++d) {
+            const double stiffness = s.Springs[k].Stiffness[d];
+            if (!(stiffness >= 0 && std::isfinite(stiffness))) return "스프링의 강성은 0 이상이어야 합니다. 확인 하세요!";
+        }
+    return std::nullopt;
+}
+
+// A release is on (1) or off (0); any other value would be analysed as
+// continuous and drawn as something else.
+Fault release_flags(const ModelStore& s) {
+    for (int k = 1; k <= s.DiscontinuityCount; ++k)
+        for (int d = 0; d < 3; ++d)
+            if (!within(s.Discontinuities[k].Release[d], 0, 1))
+                return "불연속 조건은 0(연속) 또는 1(불연속) 이어야 합니다. 확인 하세요!";
+    return std::nullopt;
+}
+
+// A vibration needs mass: the member mass comes from the material's weight,
+// and a negative one, or none at all, gives no mode.
+Fault vibration_mass(const ModelStore& s) {
+    if (s.AnalysisType != 3) return std::nullopt;
+    bool negative = false, anyMass = false;
+    for (int k = 1; k <= s.ElementCount; ++k) {
+        const double w = s.Materials[s.Elements[k].Material].WeightPerArea;
+        negative = negative || !(w >= 0 && std::isfinite(w));
+        anyMass = anyMass || w > 0;
+    }
+    if (negative || !anyMass)
+        return "동적 해석에는 질량이 필요합니다. 단위중량은 0 이상이고 적어도 한 부재는 0보다 커야 합니다. 확인 하세요!";
+    return std::nullopt;
+}
+
 // On the member's line (cross product of the member vector and the vector
 // from its left node to the point) and inside its extent, both widened by
 // the tolerance; the extent in Y keeps a vertical member from reaching past
@@ -181,7 +241,8 @@ std::optional<std::string> FirstInputFault(ModelStore& s) {
     if ((f = supports(s)) || (f = divisions(s)) || (f = settlements(s)) || (f = element_loads(s)) ||
         (f = fixed_end_forces(s)) || (f = fabrication_errors(s)) || (f = temperature_records(s)) ||
         (f = temperature_count(s)) || (f = joint_loads(s)) || (f = springs(s)) || (f = discontinuities(s)) ||
-        (f = influence_point(s)))
+        (f = influence_point(s)) || (f = element_load_positions(s)) || (f = spring_stiffness(s)) ||
+        (f = release_flags(s)) || (f = vibration_mass(s)))
         return f;
     return std::nullopt;
 }

@@ -235,6 +235,13 @@ void frmAnaType::cmdOK_Click() {
         Store.AnalysisDone = 0;
         return;
     }
+    // Without a member in compression the buckling problem has no positive
+    // load factor: there is no mode to write or show.
+    if (Store.AnalysisType == 1 && !(Store.FreeDofCount >= 1 && Store.ModeOrder[1] >= 1)) {
+        MsgBox("압축을 받는 부재가 없어 좌굴 모드가 없습니다. 하중을 확인 하세요!", InputErrorCode, InputErrorTitle);
+        Store.AnalysisDone = 0;
+        return;
+    }
     // The solver reports a point it did not find only on its own output.
     if (Store.AnalysisType == 2 && Store.Influence.Element == 0 && Store.Influence.Node == 0) {
         MsgBox("영향선 입력 부분 확인하세요!", InputErrorCode, InputErrorTitle);

@@ -48,7 +48,8 @@ bool single_release_at(int node) {
     for (int d = 1; d <= Store.DiscontinuityCount; ++d) {
         const DiscontinuityRecord& r = Store.Discontinuities[d];
         if (r.Node != node) continue;
-        if (r.Release[0] + r.Release[1] + r.Release[2] == 1 && r.Release[2] != 1) return true;
+        // Summed wide: a damaged file may hold any 32-bit flags.
+        if (int64_t{r.Release[0]} + r.Release[1] + r.Release[2] == 1 && r.Release[2] != 1) return true;
     }
     return false;
 }

@@ -82,6 +82,40 @@ const CheckCase checkCases[] = {
     {"discontinuity at node 9", -1,
      [](ModelStore& s) { s.DiscontinuityCount = 1; s.Discontinuities[1] = {9, {0, 0, 1, 0, 0, 0}}; },
      "불연속점에 대한 입력 부분을 확인 하세요!"},
+    // The member is 2 long: loads placed off it, and models that would be
+    // analysed as something they are not.
+    {"point load at a = 99", -1,
+     [](ModelStore& s) { s.ElementLoadCount = 1; s.ElementLoads[1] = {{-1, 99, 0, 0}, 1, 1, 1, 0}; },
+     "부재중 하중의 위치가 부재의 길이를 벗어납니다. 하중의 위치를 확인 하세요!"},
+    {"moment at a = -0.5", -1,
+     [](ModelStore& s) { s.ElementLoadCount = 1; s.ElementLoads[1] = {{-1, -0.5, 0, 0}, 1, 1, 5, 0}; },
+     "부재중 하중의 위치가 부재의 길이를 벗어납니다. 하중의 위치를 확인 하세요!"},
+    {"axial point load at a = 2.1", -1,
+     [](ModelStore& s) { s.ElementLoadCount = 1; s.ElementLoads[1] = {{-1, 2.1, 0, 0}, 1, 1, 3, 0}; },
+     "부재중 하중의 위치가 부재의 길이를 벗어납니다. 하중의 위치를 확인 하세요!"},
+    {"distributed load starting at 3", -1,
+     [](ModelStore& s) { s.ElementLoadCount = 1; s.ElementLoads[1] = {{-1, -1, 3, 0}, 1, 1, 2, 0}; },
+     "부재중 하중의 위치가 부재의 길이를 벗어납니다. 하중의 위치를 확인 하세요!"},
+    {"distributed load ending before it starts", -1,
+     [](ModelStore& s) { s.ElementLoadCount = 1; s.ElementLoads[1] = {{-1, -1, 1.5, 1}, 1, 1, 2, 0}; },
+     "부재중 하중의 위치가 부재의 길이를 벗어납니다. 하중의 위치를 확인 하세요!"},
+    {"axial distributed load with a negative end distance", -1,
+     [](ModelStore& s) { s.ElementLoadCount = 1; s.ElementLoads[1] = {{-1, -1, 0, -1}, 1, 1, 4, 0}; },
+     "부재중 하중의 위치가 부재의 길이를 벗어납니다. 하중의 위치를 확인 하세요!"},
+    {"negative spring stiffness", -1,
+     [](ModelStore& s) { s.SpringCount = 1; s.Springs[1] = {{0, -100, 0, 0, 0, 0}, 2}; },
+     "스프링의 강성은 0 이상이어야 합니다. 확인 하세요!"},
+    {"release flag 7", -1,
+     [](ModelStore& s) { s.DiscontinuityCount = 1; s.Discontinuities[1] = {2, {0, 0, 7, 0, 0, 0}}; },
+     "불연속 조건은 0(연속) 또는 1(불연속) 이어야 합니다. 확인 하세요!"},
+    {"release flag 2147483647", -1,
+     [](ModelStore& s) { s.DiscontinuityCount = 1; s.Discontinuities[1] = {2, {2147483647, 0, 0, 0, 0, 0}}; },
+     "불연속 조건은 0(연속) 또는 1(불연속) 이어야 합니다. 확인 하세요!"},
+    {"vibration without mass", 3, [](ModelStore& s) { s.Materials[1].WeightPerArea = 0; },
+     "동적 해석에는 질량이 필요합니다. 단위중량은 0 이상이고 적어도 한 부재는 0보다 커야 합니다. 확인 하세요!"},
+    {"vibration with a negative mass", 3,
+     [](ModelStore& s) { s.MaterialCount = 2; s.Materials[2] = {1000, 4, 1, -1}; s.Elements[1].Material = 2; },
+     "동적 해석에는 질량이 필요합니다. 단위중량은 0 이상이고 적어도 한 부재는 0보다 커야 합니다. 확인 하세요!"},
     {"influence point beside the member", 2, [](ModelStore& s) { s.Influence.Coord[1] = 0.01; },
      "영향선 입력 부분 확인하세요!"},
     {"influence point past the member's end", 2, [](ModelStore& s) { s.Influence.Coord[0] = 2.01; },
@@ -140,6 +174,23 @@ TEST_F(AnalysisChecks, BoundaryModelsPass) {
         {"nonuniform row whose uniform product is below -1",
          [](ModelStore& s) { s.TemperatureCount = 1; s.Temperatures[1] = {1, -2, 0.5, 10, 20, 1, 2}; }},
         {"uniform change at exactly -1", [](ModelStore& s) { s.TemperatureCount = 1; s.Temperatures[1] = {0.5, -2, 0, 0, 0, 1, 1}; }},
+        {"point load at the member's far end",
+         [](ModelStore& s) { s.ElementLoadCount = 1; s.ElementLoads[1] = {{-1, 2, 0, 0}, 1, 1, 1, 0}; }},
+        {"point load at the member's near end",
+         [](ModelStore& s) { s.ElementLoadCount = 1; s.ElementLoads[1] = {{-1, 0, 0, 0}, 1, 1, 1, 0}; }},
+        {"distributed load over the whole member",
+         [](ModelStore& s) { s.ElementLoadCount = 1; s.ElementLoads[1] = {{-1, -1, 0, 0}, 1, 1, 2, 0}; }},
+        {"spring of stiffness 0 beside a positive one",
+         [](ModelStore& s) { s.SpringCount = 1; s.Springs[1] = {{0, 100, 0, 0, 0, 0}, 2}; }},
+        {"releases 0 and 1", [](ModelStore& s) { s.DiscontinuityCount = 1; s.Discontinuities[1] = {2, {0, 1, 1, 0, 0, 0}}; }},
+        {"vibration with one massless member beside a heavy one", [](ModelStore& s) {
+             s.AnalysisType = 3;
+             s.MaterialCount = 2;
+             s.Materials[2] = {1000, 4, 1, 0};
+             ModelBuilder{s}.line(2, 0, 4, 0, 1, Frame);
+             s.Elements[2].Node[0] = 2;
+             s.Elements[2].Material = 2;
+         }},
     };
     for (const auto& [name, change] : passing) {
         SCOPED_TRACE(name);

@@ -173,6 +173,23 @@ TEST_F(AnalysisRun, BucklingColumnGivesTheEulerLoadFactor) {
     EXPECT_NEAR(value_after(result_file(), " EIGEN VALUE"), expected, 1E-4 * expected);
 }
 
+TEST_F(AnalysisRun, BucklingWithoutACompressedMemberSaysThereIsNoMode) {
+    // Pulled along its axis, or bent without axial force: no load factor.
+    for (const double pull : {3.0, 0.0}) {
+        SCOPED_TRACE(pull);
+        ResetModelDefaults(Store);
+        cantilever();
+        Store.JointLoads[1].Load[0] = pull;
+        Store.AnalysisDone = 1;
+        EXPECT_EQ(run(&frmAnaType::optBuckl),
+                  one(input_error("압축을 받는 부재가 없어 좌굴 모드가 없습니다. 하중을 확인 하세요!")));
+        EXPECT_EQ(Store.AnalysisDone, 0);
+        EXPECT_TRUE(forms::isLoaded<frmAnaType>());
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(folder() + "/result.out")));
+        forms::unload<frmAnaType>();
+    }
+}
+
 TEST_F(AnalysisRun, VibratingBeamGivesTheFirstCircularFrequency) {
     const double L = 4, EI = 100, mass = 2;
     open_fixture("analysis-beam-vibration.vkl");  // 8 beam members, pinned ends
