@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <string>
 
@@ -329,31 +331,95 @@ bool write_all(int fd, const std::string& text) {
 }
 
 // A new file beside the old one, so the rename that replaces it stays on
-// the same file system. Created with the usual permissions (umask applies).
-int create_temporary(const std::string& path, std::string& tempPath) {
+// the same file system. Its name is short whatever the model's name is, so
+// it fits the folder's name limit. Created with the usual permissions
+// (umask applies).
+int create_temporary(const std::string& folder, std::string& tempPath) {
     static unsigned serial = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+        tempPath = folder + "/.~vkl" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
 }
 
+// Past a file-size limit the write fails instead of the signal ending the
+// program; the handler in place before comes back afterwards.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGXFSZ, &ignore, &old_);
+    }
+    ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &old_, nullptr); }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    struct sigaction old_ {};
+};
+
+// Why a save did not happen, for the line after the write-error message
+// (empty: the message alone says it).
+struct WriteFailure {
+    std::string reason;
+};
+
+// The file a save replaces: a symbolic link's target, so the link stays.
+std::string file_to_replace(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error)) {
+        const std::filesystem::path target = std::filesystem::canonical(path, error);
+        if (!error) return target.string();
+    }
+    return path;
+}
+
+std::string folder_of(const std::string& file) {
+    const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+// Owner and group as the old file had them: the owner is kept only for the
+// superuser, the group for its members; otherwise the new file's stand.
+void keep_owner(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
+    if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) return;
+}
+
 // The old file is replaced only once the whole new text is on the disk: a
-// failed write leaves it as it was.
-bool replace_file(const std::string& path, const std::string& text) {
-    std::string tempPath;
-    const int fd = create_temporary(path, tempPath);
-    if (fd < 0) return false;
-
+// failed write leaves it as it was. A file marked read-only is not replaced.
+bool replace_file(const std::string& path, const std::string& text, WriteFailure& failure) {
+    const std::string target = file_to_replace(path);
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
+    const bool exists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (exists && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+        failure.reason = target + " 파일은 읽기 전용입니다.";
+        return false;
+    }
 
-    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
+    const std::string folder = folder_of(target);
+    std::string tempPath;
+    const int fd = create_temporary(folder, tempPath);
+    if (fd < 0) {
+        if (errno == EACCES || errno == EPERM || errno == EROFS) failure.reason = folder + " 폴더에 쓸 수 없습니다.";
+        return false;
+    }
+    if (exists) {
+        ::fchmod(fd, old.st_mode & 07777);
+        keep_owner(fd, old);
+    }
+
+    bool ok = false;
+    {
+        const FileSizeSignalIgnored guard;
+        ok = write_all(fd, text) && ::fsync(fd) == 0;
+    }
     ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tempPath.c_str(), path.c_str()) == 0;
+    ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) ::unlink(tempPath.c_str());
     return ok;
 }
@@ -372,8 +438,10 @@ bool WriteModelFile(const std::string& path, ModelStore& s, std::time_t now) {
         MsgBox("해석 종류는 -1,0,1,2,3 만 사용합니다. 입력 화일을 확인하세요!", 0, "Varkel");
         return false;
     }
-    if (!replace_file(path, ModelFileText(s, now))) {
-        MsgBox(path + "파일에 쓰는 도중 오류가 발생하였습니다.", 0, "Varkel");
+    WriteFailure failure;
+    if (!replace_file(path, ModelFileText(s, now), failure)) {
+        const std::string message = path + "파일에 쓰는 도중 오류가 발생하였습니다.";
+        MsgBox(failure.reason.empty() ? message : message + "\r" + failure.reason, 0, "Varkel");
         return false;
     }
     return true;

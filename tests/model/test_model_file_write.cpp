@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "model/ModelStore.h"
 #include "model/model_file.h"
@@ -185,5 +189,118 @@ TEST(ModelFileWrite, ReplacesTheFileAndLeavesNothingBeside) {
     ASSERT_TRUE(WriteModelFile(path, s, fixed_time()));
     EXPECT_EQ(slurp(path), slurp(golden_path()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"model.vkl"});
+    EXPECT_TRUE(script.shown().empty());
+}
+
+namespace {
+
+mode_t mode_of(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+}  // namespace
+
+// A file marked read-only and a folder that cannot be written are refused
+// with the write message and the reason; nothing changes.
+TEST(ModelFileWrite, ReadOnlyFileOrFolderIsRefusedAndNamed) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("model.vkl").toStdString();
+    spit(path, "previous contents");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ModelStore s;
+    build_every_section_model(s);
+    {
+        MessageScript script;
+        EXPECT_FALSE(WriteModelFile(path, s, fixed_time()));
+        EXPECT_EQ(script.shown(),
+                  (std::vector<ShownMessage>{{path + WriteError + "\r" + path + " 파일은 읽기 전용입니다.", 0, "Varkel"}}));
+    }
+    EXPECT_EQ(slurp(path), "previous contents");
+    EXPECT_EQ(mode_of(path), 0444u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"model.vkl"});
+
+    // No one, not even the superuser, creates files in /sys.
+    MessageScript script;
+    EXPECT_FALSE(WriteModelFile("/sys/varkel-model.vkl", s, fixed_time()));
+    EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{
+                                  {"/sys/varkel-model.vkl" + WriteError + "\r/sys 폴더에 쓸 수 없습니다.", 0, "Varkel"}}));
+}
+
+// A symbolic link stays a link and its target gets the model; the replaced
+// file keeps its permissions and group.
+TEST(ModelFileWrite, LinkTargetIsReplacedWithItsPermissionsAndGroup) {
+    MessageScript script;
+    QTemporaryDir dir;
+    const std::string target = dir.filePath("target.vkl").toStdString();
+    const std::string link = dir.filePath("link.vkl").toStdString();
+    spit(target, "previous contents");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    const bool superuser = ::geteuid() == 0;
+    const gid_t group = superuser ? 12345 : ::getegid();
+    if (superuser) {
+        ASSERT_EQ(::chown(target.c_str(), static_cast<uid_t>(-1), group), 0);
+    }
+    ASSERT_EQ(::symlink("target.vkl", link.c_str()), 0);
+    ModelStore s;
+    build_every_section_model(s);
+
+    ASSERT_TRUE(WriteModelFile(link, s, fixed_time()));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(slurp(target), slurp(golden_path()));
+    EXPECT_EQ(mode_of(target), 0640u);
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"link.vkl", "target.vkl"}));
+    EXPECT_TRUE(script.shown().empty());
+}
+
+// Under a file-size limit, with SIGXFSZ as a program has it by default, the
+// save is a failed write with its message, not the end of the process. Run
+// in a child process, which the signal would kill.
+TEST(ModelFileWrite, FileSizeLimitIsAFailedWriteNotTheEnd) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("model.vkl").toStdString();
+    spit(path, "previous contents");
+    ModelStore s;
+    build_every_section_model(s);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 200;  // the model's text is far longer
+        setrlimit(RLIMIT_FSIZE, &limit);
+        MessageScript script;
+        const bool written = WriteModelFile(path, s, fixed_time());
+        const bool told = script.shown() == std::vector<ShownMessage>{{path + WriteError, 0, "Varkel"}};
+        ::_exit(written ? 3 : told ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(slurp(path), "previous contents");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"model.vkl"});
+}
+
+// A name near the folder's limit of 255 bytes saves: the temporary name
+// does not grow with it.
+TEST(ModelFileWrite, LongestFileNamesSave) {
+    MessageScript script;
+    QTemporaryDir dir;
+    const std::string name = std::string(246, 'm') + ".vkl";  // 250 bytes
+    const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
+    spit(path, "previous contents");
+    ModelStore s;
+    build_every_section_model(s);
+    ASSERT_TRUE(WriteModelFile(path, s, fixed_time()));
+    EXPECT_EQ(slurp(path), slurp(golden_path()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromStdString(name)});
     EXPECT_TRUE(script.shown().empty());
 }
