@@ -412,8 +412,8 @@ QWidget* frmSetGrp::build_font_tab() {
     QGroupBox* members =
         frame("부재 번호", "[0]", lblElementFont, lbElementFontName, lbElementFontSize, cmdFontElement, "cmdFontElement");
     auto* h = new QHBoxLayout(tab);
-    h->addWidget(nodes);
-    h->addWidget(members);
+    h->addWidget(nodes, 0, Qt::AlignTop);
+    h->addWidget(members, 0, Qt::AlignTop);
     connect(cmdFontNode, &QPushButton::clicked, this, [this] { cmdFontNode_Click(); });
     connect(cmdFontElement, &QPushButton::clicked, this, [this] { cmdFontElement_Click(); });
     return tab;
