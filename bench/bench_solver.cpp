@@ -1,149 +1,216 @@
-// Times ANALYSIS for frames of growing size, every analysis type, through the
-// C interface the program uses. The frames are one-bay towers (two nodes and
-// three members a storey) with a lateral load on every floor and a uniform
-// load on every beam; capacities are the shipped ones, raised where a frame
-// needs more. Run by hand:
-//   OPENBLAS_NUM_THREADS=1 ./bench_solver
-// The eigensolvers are also timed alone on the assembled pairs of the
-// vibration analysis: the symmetric-definite one the analyses use and the
-// general QZ one it falls back to.
+// Times ANALYSIS through the C interface the program uses, on grid frames
+// (bays 6 m, storeys 3.5 m, clamped bases, beams under a uniform load, a
+// horizontal load at every floor), with the banded factorisation the library
+// runs and with the dense reference; the "shuffled" frames number their
+// nodes in a random order. The eigensolvers are also timed alone on the
+// assembled stiffness and mass of a vibration run: the symmetric-definite
+// dense one the analyses use, the general QZ one it falls back to, and the
+// banded symmetric-definite one (dsbgvd) on the reordered band. Run by hand
+// on a Release build:
+//   OPENBLAS_NUM_THREADS=1 ./bench_solver --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// The counter work_MB is the peak of what the analysis allocated.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <new>
 
 #include "assembly.h"
 #include "eigen.h"
+#include "lapack.h"
 #include "preparation.h"
+#include "solver_settings.h"
+#include "system_matrix.h"
+#include "tests/solver/grid_frame.h"
+#include "tests/solver/internal_model.h"
 
-#include "tests/solver/solver_model.h"
+// Allocation counting for the work-memory figure.
+namespace {
+std::atomic<long long> g_live{0}, g_peak{0};
+void note_alloc(std::size_t n)
+{
+    const long long now = g_live += static_cast<long long>(n);
+    long long peak = g_peak.load();
+    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {}
+}
+}  // namespace
+
+void* operator new(std::size_t n)
+{
+    void* p = std::malloc(n + 16);
+    if (!p) throw std::bad_alloc();
+    *static_cast<std::size_t*>(p) = n;
+    note_alloc(n);
+    return static_cast<char*>(p) + 16;
+}
+void operator delete(void* p) noexcept
+{
+    if (!p) return;
+    char* base = static_cast<char*>(p) - 16;
+    g_live -= static_cast<long long>(*reinterpret_cast<std::size_t*>(base));
+    std::free(base);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
-using varkel::test::Capacities;
+using varkel::solver::Factorisation;
+using varkel::test::GridFrame;
+using varkel::test::grid_frame;
 using varkel::test::SolverModel;
 
-SolverModel tower(int nodes)
+GridFrame grid_of(int nodes, bool shuffled)
 {
-    const int storeys = nodes / 2 - 1;
-    Capacities caps;  // the shipped settings file
-    caps.Nodes = std::max(200, nodes);
-    caps.Elements = std::max(300, 3 * storeys);
-    caps.Materials = 20;
-    caps.ElementLoads = std::max(200, storeys);
-    caps.Discontinuities = 50;
-    caps.JointLoads = std::max(100, storeys);
-    caps.Springs = 50;
-    caps.Supports = 50;
-    caps.FabricationErrors = 50;
-    caps.Temperatures = 50;
-    SolverModel m(caps);
-    m.material(1, 1e5, 2e3, 1.0, 0.5);
-    m.material(2, 1e5, 4e3, 1.0, 0.5);
-    for (int s = 0; s <= storeys; ++s) {
-        m.node(0, 3.0 * s);
-        m.node(6, 3.0 * s);
+    switch (nodes) {
+    case 63: return {7, 9, shuffled};
+    case 300: return {15, 20, shuffled};
+    case 525: return {21, 25, shuffled};
+    case 1000: return {25, 40, shuffled};
+    default: return {40, 50, shuffled};  // 2000
     }
-    for (int s = 1; s <= storeys; ++s) {
-        const int l = 2 * s + 1, r = 2 * s + 2;
-        m.member(l - 2, l, 3);
-        m.member(r - 2, r, 3);
-        const int beam = m.member(l, r, 3, 2);
-        m.member_load(beam, 2, 1, 1.0, 1.0);
-        m.joint_load(l, 0.5, 0, 0);
-    }
-    m.support(1, 1, 1, 1);
-    m.support(2, 1, 1, 1);
-    return m;
 }
 
-void run_type(benchmark::State& state, int type)
+void run_type(benchmark::State& state, int type, Factorisation f, bool shuffled)
 {
-    SolverModel m = tower(static_cast<int>(state.range(0)));
+    const int nodes = static_cast<int>(state.range(0));
+    const bool eigen = type == 1 || type == 3;
+    SolverModel m = grid_frame(grid_of(nodes, shuffled), eigen);
+    varkel::solver::solver_settings().factorisation = f;
+    const long long before = g_live.load();
+    g_peak = before;
     for (auto _ : state) {
         m.run(type);
         benchmark::DoNotOptimize(m.SolverError);
     }
+    varkel::solver::solver_settings().factorisation = Factorisation::Banded;
     if (m.SolverError != 0) state.SkipWithError("analysis failed");
     state.counters["equations"] = m.FreeDofCount;
+    state.counters["work_MB"] = static_cast<double>(g_peak.load() - before) / 1e6;
 }
 
-// The caller's view of a test model, as ANALYSIS builds it.
-varkel::solver::CallerModel caller_of(SolverModel& t)
+void BM_LinearBanded(benchmark::State& s) { run_type(s, -1, Factorisation::Banded, false); }
+void BM_LinearBandedShuffled(benchmark::State& s) { run_type(s, -1, Factorisation::Banded, true); }
+void BM_LinearDense(benchmark::State& s) { run_type(s, -1, Factorisation::Dense, false); }
+void BM_SecondOrderBanded(benchmark::State& s) { run_type(s, 0, Factorisation::Banded, false); }
+void BM_SecondOrderBandedShuffled(benchmark::State& s) { run_type(s, 0, Factorisation::Banded, true); }
+void BM_SecondOrderDense(benchmark::State& s) { run_type(s, 0, Factorisation::Dense, false); }
+void BM_Buckling(benchmark::State& s) { run_type(s, 1, Factorisation::Banded, false); }
+void BM_Vibration(benchmark::State& s) { run_type(s, 3, Factorisation::Banded, false); }
+
+// The stiffness and mass of the grid frame's vibration run, assembled.
+struct Pair {
+    varkel::solver::Model m;
+    varkel::solver::DenseMatrix K, M;
+    varkel::solver::SystemMatrix S;  // for the ordering of the band
+};
+
+bool assemble_pair(int nodes, Pair& p)
 {
-    varkel::solver::CallerModel c;
-    c.AnalysisType = t.AnalysisType;
-    c.SelfWeightFlag = t.SelfWeightFlag;
-    c.CoordsPerNode = t.CoordsPerNode;
-    c.NodeDofCount = t.NodeDofCount;
-    c.DofPerNode = t.DofPerNode;
-    c.TotalDof = t.TotalDof;
-    c.MaxNodes = t.MaxNodes;
-    c.MaxElements = t.MaxElements;
-    c.MaxMaterials = t.MaxMaterials;
-    c.MaxElementLoads = t.MaxElementLoads;
-    c.MaxDiscontinuities = t.MaxDiscontinuities;
-    c.MaxJointLoads = t.MaxJointLoads;
-    c.MaxSprings = t.MaxSprings;
-    c.MaxSupports = t.MaxSupports;
-    c.MaxFabricationErrors = t.MaxFabricationErrors;
-    c.MaxTemperatures = t.MaxTemperatures;
-    c.NodeCount = t.NodeCount;
-    c.ElementCount = t.ElementCount;
-    c.SupportCount = t.SupportCount;
-    c.JointLoadCount = t.JointLoadCount;
-    c.ElementLoadCount = t.ElementLoadCount;
-    c.Nodes = t.Nodes.data();
-    c.Elements = t.Elements.data();
-    c.Materials = t.Materials.data();
-    c.Supports = t.Supports.data();
-    c.JointLoads = t.JointLoads.data();
-    c.ElementLoads = t.ElementLoads.data();
-    c.Springs = t.Springs.data();
-    c.Discontinuities = t.Discontinuities.data();
-    c.EndReleases = t.EndReleases.data();
-    return c;
+    using namespace varkel::solver;
+    SolverModel t = grid_frame(grid_of(nodes, false), true);
+    t.AnalysisType = kVibration;
+    if (!load_model(varkel::test::caller_of(t), p.m)) return false;
+    POSTINPUT(p.m);
+    LOCATE(p.m);
+    p.K.resize(p.m.NumberedDofCount);
+    p.M.resize(p.m.NumberedDofCount);
+    ASSEMBLE_MATRICES(p.m, p.K, nullptr, &p.M);
+    p.S.build(p.m, Factorisation::Banded);
+    return true;
 }
 
-// One eigensolver on the stiffness and mass of the tower's vibration run.
 void run_eigensolver(benchmark::State& state, varkel::solver::EigenMethod method)
 {
     using namespace varkel::solver;
-    SolverModel t = tower(static_cast<int>(state.range(0)));
-    t.AnalysisType = kVibration;
-    Model m;
-    if (!load_model(caller_of(t), m)) {
+    Pair p;
+    if (!assemble_pair(static_cast<int>(state.range(0)), p)) {
         state.SkipWithError("model refused");
         return;
     }
-    POSTINPUT(m);
-    LOCATE(m);
-    DenseMatrix K(m.NumberedDofCount), M(m.NumberedDofCount);
-    ASSEMBLE_MATRICES(m, K, nullptr, &M);
     EigenSolution sol;
     bool ok = true;
     for (auto _ : state) {
-        ok = solve_eigenproblem(K, M, m.FreeDofCount, method, sol) && ok;
+        ok = solve_eigenproblem(p.K, p.M, p.m.FreeDofCount, method, sol) && ok;
         benchmark::DoNotOptimize(sol.alpha.data());
     }
     if (!ok) state.SkipWithError("eigensolver failed");
-    state.counters["equations"] = m.FreeDofCount;
+    state.counters["equations"] = p.m.FreeDofCount;
 }
 
-void BM_Linear(benchmark::State& s) { run_type(s, -1); }
-void BM_Nonlinear(benchmark::State& s) { run_type(s, 0); }
-void BM_Buckling(benchmark::State& s) { run_type(s, 1); }
-void BM_Vibration(benchmark::State& s) { run_type(s, 3); }
 void BM_EigenSymmetric(benchmark::State& s) { run_eigensolver(s, varkel::solver::EigenMethod::Symmetric); }
 void BM_EigenGeneral(benchmark::State& s) { run_eigensolver(s, varkel::solver::EigenMethod::General); }
 
+// dsbgvd on M z = mu K z in the reordered band (K positive definite), the
+// pair the dense symmetric path solves; lambda = 1 / mu. The counter
+// max_rel_diff compares the ten lowest lambda with dsygvd's.
+void BM_EigenBandedDsbgvd(benchmark::State& state)
+{
+    using namespace varkel::solver;
+    Pair p;
+    if (!assemble_pair(static_cast<int>(state.range(0)), p)) {
+        state.SkipWithError("model refused");
+        return;
+    }
+    const int N = p.m.FreeDofCount, kd = p.S.bandwidth(), ld = kd + 1;
+    const std::vector<int>& order = p.S.placement();
+    std::vector<double> a0(static_cast<std::size_t>(ld) * N), b0(a0.size());
+    for (int j = 0; j < N; ++j)
+        for (int i = j; i <= std::min(N - 1, j + kd); ++i) {
+            const std::size_t at = static_cast<std::size_t>(j) * ld + static_cast<std::size_t>(i - j);
+            a0[at] = p.M(order[i] + 1, order[j] + 1);
+            b0[at] = p.K(order[i] + 1, order[j] + 1);
+        }
+    std::vector<double> a, b, w(static_cast<std::size_t>(N)), z(static_cast<std::size_t>(N) * N);
+    int info = 0, lwork = -1, liwork = -1, iq = 0;
+    double wq = 0;
+    a = a0;
+    b = b0;
+    dsbgvd_("V", "L", &N, &kd, &kd, a.data(), &ld, b.data(), &ld, w.data(), z.data(), &N, &wq, &lwork, &iq, &liwork,
+            &info, 1, 1);
+    lwork = static_cast<int>(wq);
+    liwork = iq;
+    std::vector<double> work(static_cast<std::size_t>(lwork));
+    std::vector<int> iwork(static_cast<std::size_t>(liwork));
+    for (auto _ : state) {
+        a = a0;
+        b = b0;
+        dsbgvd_("V", "L", &N, &kd, &kd, a.data(), &ld, b.data(), &ld, w.data(), z.data(), &N, work.data(), &lwork,
+                iwork.data(), &liwork, &info, 1, 1);
+        benchmark::DoNotOptimize(w.data());
+    }
+    if (info != 0) state.SkipWithError("dsbgvd failed");
+    EigenSolution sol;
+    solve_eigenproblem(p.K, p.M, N, EigenMethod::Symmetric, sol);
+    std::vector<double> dense, banded;
+    for (int j = 0; j < N; ++j) {
+        if (sol.beta[static_cast<std::size_t>(j)] != 0.0)
+            dense.push_back(sol.alpha[static_cast<std::size_t>(j)] / sol.beta[static_cast<std::size_t>(j)]);
+        if (w[static_cast<std::size_t>(j)] > 0.0) banded.push_back(1.0 / w[static_cast<std::size_t>(j)]);
+    }
+    std::sort(dense.begin(), dense.end());
+    std::sort(banded.begin(), banded.end());
+    double diff = 0;
+    for (std::size_t k = 0; k < 10 && k < dense.size() && k < banded.size(); ++k)
+        diff = std::max(diff, std::fabs(banded[k] - dense[k]) / dense[k]);
+    state.counters["equations"] = N;
+    state.counters["bandwidth"] = kd;
+    state.counters["max_rel_diff"] = diff;
+}
+
 }  // namespace
 
-BENCHMARK(BM_Linear)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Nonlinear)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Buckling)->Arg(50)->Arg(200)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Vibration)->Arg(50)->Arg(200)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EigenSymmetric)->Arg(50)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EigenGeneral)->Arg(50)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinearBanded)->Arg(63)->Arg(525)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinearBandedShuffled)->Arg(63)->Arg(525)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinearDense)->Arg(63)->Arg(525)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondOrderBanded)->Arg(63)->Arg(525)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondOrderBandedShuffled)->Arg(63)->Arg(525)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondOrderDense)->Arg(63)->Arg(525)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Buckling)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vibration)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenSymmetric)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenGeneral)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenBandedDsbgvd)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -28,20 +28,27 @@ SecondOrderStatus last_second_order;
 
 }  // namespace
 
-bool solve_static(Model& m, DenseMatrix& K)
+SolverSettings& solver_settings()
 {
-    K.resize(m.NumberedDofCount);
+    static SolverSettings settings;
+    return settings;
+}
+
+bool solve_static(Model& m, SystemMatrix& K)
+{
+    if (K.order() != m.NumberedDofCount || K.form() != solver_settings().factorisation)
+        K.build(m, solver_settings().factorisation);
+    else
+        K.clear();
     ASSEMBLE_MATRICES(m, K, nullptr, nullptr);
-    std::vector<int> pivots;
-    CHECK_SINGULAR(m, K, pivots);
+    K.factorise(m);
     if (m.SolverError == 1) return false;
-    // The check leaves the LU factors of the free block; the columns of the
-    // restrained equations, which the settlements and reactions read, are
-    // still the assembled ones.
+    // The factorisation leaves the entries of the restrained equations, which
+    // the settlements and reactions read, as assembled.
     Array1<double> F;
     F.resize(m.FreeDofCount);
     LOAD_VECTOR(m, K, F);
-    solve_factored(m, K, pivots, F);
+    K.solve(F);
     for (int i = 1; i <= m.FreeDofCount; ++i)
         if (!std::isfinite(F[i])) {
             report(" ERROR!!! THE SOLUTION IS NOT FINITE ");
@@ -101,7 +108,7 @@ void run_linear(Model& m, int room, Outcome& out)
     LOCATE(m);
     out.located = true;
     if (!numbering_fits(m, true, room)) return;
-    DenseMatrix K;
+    SystemMatrix K;
     if (!solve_static(m, K)) return;
     out.solved = true;
     REACTIONS(m, K);
@@ -117,15 +124,10 @@ bool tangent_positive_definite(Model& m)
 {
     const int N = m.FreeDofCount;
     if (N <= 0) return true;
-    DenseMatrix K(m.NumberedDofCount);
+    SystemMatrix K;
+    K.build(m, solver_settings().factorisation);
     ASSEMBLE_MATRICES(m, K, nullptr, nullptr);
-    std::vector<double> free(static_cast<std::size_t>(N) * static_cast<std::size_t>(N));
-    for (int j = 1; j <= N; ++j)
-        for (int i = 1; i <= N; ++i)
-            free[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(N) + static_cast<std::size_t>(i - 1)] = K(i, j);
-    int info = 0;
-    dpotrf_("L", &N, free.data(), &N, &info, 1);
-    return info == 0;
+    return K.free_block_positive_definite();
 }
 
 void run_nonlinear(Model& m, const Options& opt, int room, Outcome& out)
@@ -136,7 +138,7 @@ void run_nonlinear(Model& m, const Options& opt, int room, Outcome& out)
     double error = 1e37;
     int passes = 0;
     std::vector<double> previous(static_cast<std::size_t>(m.ElementCount) + 1, 0.0);
-    DenseMatrix K;
+    SystemMatrix K;
     // At least one pass, so the recovery below always reads a solution.
     do {
         if (!solve_static(m, K)) return;
@@ -169,11 +171,10 @@ void run_buckling(Model& m, Outcome& out)
     LOCATE(m);
     out.located = true;
     if (!numbering_fits(m, false, 0)) return;
-    DenseMatrix K;
-    if (!solve_static(m, K)) return;
+    SystemMatrix S;
+    if (!solve_static(m, S)) return;
     out.solved = true;
-    K.clear();
-    DenseMatrix B(m.NumberedDofCount);
+    DenseMatrix K(m.NumberedDofCount), B(m.NumberedDofCount);
     ASSEMBLE_MATRICES(m, K, &B, nullptr);
     eigen_solution(m, K, B, out);
 }
@@ -183,12 +184,13 @@ void run_vibration(Model& m, Outcome& out)
     LOCATE(m);
     out.located = true;
     if (!numbering_fits(m, false, 0)) return;
+    SystemMatrix check;
+    check.build(m, solver_settings().factorisation);
+    ASSEMBLE_MATRICES(m, check, nullptr, nullptr);
+    check.factorise(m);
+    if (m.SolverError == 1) return;
     DenseMatrix K(m.NumberedDofCount), M(m.NumberedDofCount);
     ASSEMBLE_MATRICES(m, K, nullptr, &M);
-    DenseMatrix check = K;
-    std::vector<int> pivots;
-    CHECK_SINGULAR(m, check, pivots);
-    if (m.SolverError == 1) return;
     eigen_solution(m, K, M, out);
 }
 

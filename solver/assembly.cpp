@@ -4,6 +4,7 @@
 #include "assembly.h"
 #include "element_matrices.h"
 #include "lapack.h"
+#include "system_matrix.h"
 
 namespace varkel::solver {
 
@@ -16,7 +17,8 @@ void scale(Mat6& E, double f)
 
 }  // namespace
 
-void SCATTER_ADD(const Model& m, DenseMatrix& G, const Mat6& E, int n, int i)
+template <class Matrix>
+void SCATTER_ADD(const Model& m, Matrix& G, const Mat6& E, int n, int i)
 {
     int32_t eq[6];
     std::memcpy(eq, m.Elements[i].EquationNo, sizeof eq);
@@ -25,12 +27,13 @@ void SCATTER_ADD(const Model& m, DenseMatrix& G, const Mat6& E, int n, int i)
         if (eb <= 0) continue;
         for (int a = 1; a <= n; ++a) {
             const int ea = eq[a - 1];
-            if (ea > 0) G(ea, eb) += E(a, b);
+            if (ea > 0) G.add(ea, eb, E(a, b));
         }
     }
 }
 
-void ASSEMBLE_MATRICES(const Model& m, DenseMatrix& K, DenseMatrix* KG, DenseMatrix* M)
+template <class Matrix>
+void ASSEMBLE_MATRICES(const Model& m, Matrix& K, DenseMatrix* KG, DenseMatrix* M)
 {
     Mat6 Ke, KGe, Me, R;
     for (int i = 1; i <= m.ElementCount; ++i) {
@@ -66,16 +69,21 @@ void ASSEMBLE_MATRICES(const Model& m, DenseMatrix& K, DenseMatrix* KG, DenseMat
         const SpringRecord& sp = m.Springs[s];
         for (int j = 0; j < m.NodeDofCount; ++j) {
             const int e = m.Nodes[sp.Node].EquationNo[j];
-            if (e > 0) K(e, e) += sp.Stiffness[j];
+            if (e > 0) K.add(e, e, sp.Stiffness[j]);
         }
     }
 }
 
-void CHECK_SINGULAR(Model& m, DenseMatrix& K, std::vector<int>& pivots)
+template void SCATTER_ADD(const Model&, DenseMatrix&, const Mat6&, int, int);
+template void SCATTER_ADD(const Model&, SystemMatrix&, const Mat6&, int, int);
+template void ASSEMBLE_MATRICES(const Model&, DenseMatrix&, DenseMatrix*, DenseMatrix*);
+template void ASSEMBLE_MATRICES(const Model&, SystemMatrix&, DenseMatrix*, DenseMatrix*);
+
+double CHECK_SINGULAR(Model& m, DenseMatrix& K, std::vector<int>& pivots)
 {
     const int N = m.FreeDofCount;
     pivots.assign(static_cast<std::size_t>(N > 0 ? N : 1), 0);
-    if (N <= 0) return;
+    if (N <= 0) return 0.0;
     const int ld = K.ld();
     std::vector<double> work(static_cast<std::size_t>(4 * N));
     std::vector<int> iwork(static_cast<std::size_t>(N));
@@ -85,20 +93,12 @@ void CHECK_SINGULAR(Model& m, DenseMatrix& K, std::vector<int>& pivots)
     if (info != 0) {
         // An exact zero pivot: the free stiffness block is singular.
         m.SolverError = 1;
-        return;
+        return 0.0;
     }
     double rcond = 0.0;
     dgecon_("1", &N, K.data(), &ld, &anorm, &rcond, work.data(), iwork.data(), &info, 1);
     if (info != 0 || std::isnan(rcond) || rcond < 1e-16) m.SolverError = 1;
-}
-
-void solve_factored(const Model& m, const DenseMatrix& LU, const std::vector<int>& pivots, Array1<double>& x)
-{
-    const int N = m.FreeDofCount;
-    if (N <= 0) return;
-    const int ld = LU.ld(), one = 1;
-    int info = 0;
-    dgetrs_("N", &N, &one, LU.data(), &ld, pivots.data(), x.data(), &N, &info, 1);
+    return rcond;
 }
 
 }  // namespace varkel::solver

@@ -12,19 +12,18 @@ namespace varkel::solver {
 // -AxialForce) or the mass into M (type 3). Matrices have order
 // NumberedDofCount; KG and M may be null when the type does not use them.
 // Never clears the matrices.
-void ASSEMBLE_MATRICES(const Model& m, DenseMatrix& K, DenseMatrix* KG, DenseMatrix* M);
+// K is a DenseMatrix or a SystemMatrix.
+template <class Matrix>
+void ASSEMBLE_MATRICES(const Model& m, Matrix& K, DenseMatrix* KG, DenseMatrix* M);
 
 // Adds the leading n x n block of E into G at the equation numbers of element i.
-void SCATTER_ADD(const Model& m, DenseMatrix& G, const Mat6& E, int n, int i);
+template <class Matrix>
+void SCATTER_ADD(const Model& m, Matrix& G, const Mat6& E, int n, int i);
 
 // LU-factorises the leading N x N block of K in place and sets SolverError = 1
 // when the reciprocal 1-norm condition estimate is below 1e-16, not a number,
 // or the factorisation meets a zero pivot. The factors and pivots serve the
-// solve that follows.
-void CHECK_SINGULAR(Model& m, DenseMatrix& K, std::vector<int>& pivots);
-
-// Solves with the factors of CHECK_SINGULAR; x (1..N) holds the right-hand
-// side on entry and the solution on return.
-void solve_factored(const Model& m, const DenseMatrix& LU, const std::vector<int>& pivots, Array1<double>& x);
+// solve that follows. Returns the estimate (0 after a zero pivot).
+double CHECK_SINGULAR(Model& m, DenseMatrix& K, std::vector<int>& pivots);
 
 }  // namespace varkel::solver

@@ -106,12 +106,6 @@ bool solve_general(const DenseMatrix& A, const DenseMatrix& B, int N, EigenSolut
 
 }  // namespace
 
-SolverSettings& solver_settings()
-{
-    static SolverSettings settings;
-    return settings;
-}
-
 bool solve_eigenproblem(const DenseMatrix& A, const DenseMatrix& B, int N, EigenMethod method, EigenSolution& out)
 {
     out = EigenSolution{};

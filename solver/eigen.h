@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "solver_context.h"
+#include "solver_settings.h"
 
 namespace varkel::solver {
 
-enum class EigenMethod { Symmetric, General };
 
 // lambda(j) = alpha(j) / beta(j); vectors column by column, order N,
 // each scaled so that its entry of largest magnitude is +1.
@@ -32,12 +32,5 @@ bool solve_eigenproblem(const DenseMatrix& A, const DenseMatrix& B, int N, Eigen
 // slot each, equal values in index order.
 void ORDER_MODES(int TotalDof, int N, double* EigenValues, double* EigenVectors,
                  const EigenSolution& sol, int32_t* ModeOrder);
-
-// Internal choices of method, for the tests and benchmarks that compare the
-// two paths on the same models. The C interface always runs the defaults.
-struct SolverSettings {
-    EigenMethod eigen = EigenMethod::Symmetric;
-};
-SolverSettings& solver_settings();
 
 }  // namespace varkel::solver

@@ -165,14 +165,14 @@ void detach_dislocation(Model& m, const Attached& a)
 // Right-hand side of the unit dislocation: the end forces it causes in the
 // displaced member, or the moved support direction, taken to the free
 // equations.
-void dislocation_load(const Model& m, const Cut& cut, const DenseMatrix& K, Array1<double>& F)
+void dislocation_load(const Model& m, const Cut& cut, const SystemMatrix& K, Array1<double>& F)
 {
     const int N = m.FreeDofCount;
     for (int i = 1; i <= N; ++i) F[i] = 0;
     if (cut.kind == Cut::Kind::SupportDof) {
         const int q = m.Nodes[cut.node].EquationNo[cut.dof - 1];
         if (q < 1) return;
-        for (int i = 1; i <= N; ++i) F[i] -= K(i, q);
+        for (int i = 1; i <= N; ++i) F[i] -= K.at(i, q);
         return;
     }
     Mat6 Ke, KG, M, R;
@@ -329,7 +329,7 @@ void SPLIT_ELEMENT_INFLUENCE(Model& m, const Cut& cut, int d, DiagramBuffers& ou
 // the bar; that direction carries nothing and meets no load, so holding it
 // (by a stiffness across the bar only) leaves every other result as it is
 // and keeps the system regular.
-void hold_truss_split_node(const Model& m, DenseMatrix& K)
+void hold_truss_split_node(const Model& m, SystemMatrix& K)
 {
     const int E = m.Influence.Element;
     if (E == 0 || m.Elements[E].ElementType != kTruss) return;
@@ -342,7 +342,7 @@ void hold_truss_split_node(const Model& m, DenseMatrix& K)
     for (int a = 0; a < 2; ++a)
         for (int b = 0; b < 2; ++b) {
             const int qa = m.Nodes[n].EquationNo[a], qb = m.Nodes[n].EquationNo[b];
-            if (qa >= 1 && qb >= 1) K(qa, qb) += k * t[a] * t[b];
+            if (qa >= 1 && qb >= 1) K.add(qa, qb, k * t[a] * t[b]);
         }
 }
 
@@ -515,20 +515,20 @@ void run_influence_analysis(Model& m)
         MERGE_AT_POINT(m, s);
         return;
     }
-    DenseMatrix K(NT);
+    SystemMatrix K;
+    K.build(m, solver_settings().factorisation);
     ASSEMBLE_MATRICES(m, K, nullptr, nullptr);
     hold_truss_split_node(m, K);
     Array1<double> F;
     F.resize(N);
     dislocation_load(m, cut, K, F);
     if (N > 0) {
-        std::vector<int> pivots;
-        CHECK_SINGULAR(m, K, pivots);
+        K.factorise(m);
         if (m.SolverError == 1) {
             MERGE_AT_POINT(m, s);
             return;
         }
-        solve_factored(m, K, pivots, F);
+        K.solve(F);
     }
 
     for (int q = 1; q <= m.Displacements.bound(); ++q) m.Displacements[q] = 0;

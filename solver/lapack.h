@@ -13,6 +13,21 @@ void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* inf
              unsigned long uplo_len);
 void dpotrs_(const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda,
              double* b, const int* ldb, int* info, unsigned long uplo_len);
+void dgbtrf_(const int* m, const int* n, const int* kl, const int* ku, double* ab, const int* ldab, int* ipiv,
+             int* info);
+void dgbtrs_(const char* trans, const int* n, const int* kl, const int* ku, const int* nrhs, const double* ab,
+             const int* ldab, const int* ipiv, double* b, const int* ldb, int* info, unsigned long trans_len);
+void dgbcon_(const char* norm, const int* n, const int* kl, const int* ku, const double* ab, const int* ldab,
+             const int* ipiv, const double* anorm, double* rcond, double* work, int* iwork, int* info,
+             unsigned long norm_len);
+double dlangb_(const char* norm, const int* n, const int* kl, const int* ku, const double* ab, const int* ldab,
+               double* work, unsigned long norm_len);
+void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
+             unsigned long uplo_len);
+void dsbgvd_(const char* jobz, const char* uplo, const int* n, const int* ka, const int* kb, double* ab,
+             const int* ldab, double* bb, const int* ldbb, double* w, double* z, const int* ldz, double* work,
+             const int* lwork, int* iwork, const int* liwork, int* info, unsigned long jobz_len,
+             unsigned long uplo_len);
 double dlange_(const char* norm, const int* m, const int* n, const double* a, const int* lda,
                double* work, unsigned long norm_len);
 void dggev_(const char* jobvl, const char* jobvr, const int* n, double* a, const int* lda,

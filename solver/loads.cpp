@@ -174,9 +174,9 @@ double initial_elongation(const Model& m, int e)
     return sum;
 }
 
-void LOAD_VECTOR(Model& m, const DenseMatrix& K, Array1<double>& F)
+void LOAD_VECTOR(Model& m, const SystemMatrix& K, Array1<double>& F)
 {
-    const int N = m.FreeDofCount, NT = m.NumberedDofCount;
+    const int N = m.FreeDofCount;
     Array1<double> W;
     W.resize(N);
 
@@ -223,11 +223,7 @@ void LOAD_VECTOR(Model& m, const DenseMatrix& K, Array1<double>& F)
             if (e > N) m.Displacements[e] = m.Settlements[last].Settle[j];
         }
     }
-    for (int j = N + 1; j <= NT; ++j) {
-        const double d = m.Displacements[j];
-        if (d == 0.0) continue;
-        for (int i = 1; i <= N; ++i) W[i] -= K(i, j) * d;
-    }
+    K.subtract_restrained_columns(m.Displacements, W);
 
     if (F.bound() < N) F.resize(N);
     for (int i = 1; i <= N; ++i) F[i] = W[i];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "solver_context.h"
+#include "system_matrix.h"
 
 namespace varkel::solver {
 
@@ -11,7 +12,7 @@ namespace varkel::solver {
 // InitialElongation of every element and Displacements to the settlement
 // values at the restrained equations (0 elsewhere). K is the assembled
 // stiffness matrix (its columns N+1..NT are read).
-void LOAD_VECTOR(Model& m, const DenseMatrix& K, Array1<double>& F);
+void LOAD_VECTOR(Model& m, const SystemMatrix& K, Array1<double>& F);
 
 // Fixed-end forces of one action in member axes: raw unreduced, out reduced
 // to the element's end code (CONDENSE_FORCE).

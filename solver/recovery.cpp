@@ -59,15 +59,11 @@ void AXIAL_FORCES(Model& m, const Array1<double>& x)
     }
 }
 
-void REACTIONS(Model& m, const DenseMatrix& K)
+void REACTIONS(Model& m, const SystemMatrix& K)
 {
     const int N = m.FreeDofCount, NT = m.NumberedDofCount;
     std::vector<double> w(static_cast<std::size_t>(NT) + 1, 0.0);
-    for (int j = 1; j <= NT; ++j) {
-        const double d = m.Displacements[j];
-        if (d == 0.0) continue;
-        for (int i = N + 1; i <= NT; ++i) w[static_cast<std::size_t>(i)] += K(i, j) * d;
-    }
+    K.add_restrained_rows(m.Displacements, w);
     Vec6 raw, out;
     for (int k = 1; k <= m.ElementLoadCount; ++k) {
         ELEMENT_LOAD_FEF(m, k, raw, out);

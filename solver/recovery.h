@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver_context.h"
+#include "system_matrix.h"
 
 namespace varkel::solver {
 
@@ -13,7 +14,7 @@ void AXIAL_FORCES(Model& m, const Array1<double>& x);
 
 // Reaction(1..3) of every support from the assembled K (rows N+1..NT) and the
 // fixed-end forces of every member action.
-void REACTIONS(Model& m, const DenseMatrix& K);
+void REACTIONS(Model& m, const SystemMatrix& K);
 
 // ElementEndForces(i) for every element.
 void STORE_END_FORCES(Model& m);

@@ -84,6 +84,7 @@ public:
         assert(i >= 1 && i <= n_ && j >= 1 && j <= n_);
         return a_[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(n_) + static_cast<std::size_t>(i - 1)];
     }
+    void add(int i, int j, double v) { (*this)(i, j) += v; }
     double* data() { return a_.data(); }
     const double* data() const { return a_.data(); }
     bool empty() const { return n_ == 0; }

@@ -15,6 +15,7 @@ struct Capacities {
     int32_t Nodes = 20, Elements = 20, Materials = 4, ElementLoads = 20, Discontinuities = 6,
             JointLoads = 10, Springs = 6, Supports = 10, FabricationErrors = 6, Temperatures = 6;
     int32_t DofPerNode = 3;  // DOFs reserved per node in the arrays
+    bool EigenArrays = true;  // false: static runs only, no TotalDof^2 vector array
 };
 
 class SolverModel {
@@ -70,7 +71,7 @@ public:
         const std::size_t t = static_cast<std::size_t>(TotalDof);
         Displacements.assign(t, 0.0);
         EigenValues.assign(t, 0.0);
-        EigenVectors.assign(t * t, 0.0);
+        EigenVectors.assign(c.EigenArrays ? t * t : 1, 0.0);
         ModeOrder.assign(t, 0);
         ElementEndForces.assign(static_cast<std::size_t>(MaxElements) * 2 * static_cast<std::size_t>(DofPerNode), 0.0);
         material(1, 1.0, 1.0, 1.0, 1.0);

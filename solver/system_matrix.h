@@ -1,0 +1,77 @@
+// The global stiffness matrix of the static solutions. Banded: the free
+// block, reordered inside the library by reverse Cuthill-McKee, in LAPACK
+// band storage, and the entries of the restrained rows and columns (for the
+// settlements and the reactions) kept apart. Dense: the whole numbered block
+// as one square matrix, the reference the banded path is compared with.
+// Either way equation numbers 1..NT are the model's own.
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "solver_context.h"
+#include "solver_settings.h"
+
+namespace varkel::solver {
+
+// Orders vertices 0..n-1 of a graph, given by sorted neighbour lists, so that
+// neighbours get close numbers: order[k] is the vertex placed k-th.
+std::vector<int> reverse_cuthill_mckee(const std::vector<std::vector<int>>& neighbours);
+
+class SystemMatrix {
+public:
+    // Sizes the storage for the numbered equations of m; the banded form
+    // orders the free equations by the members and nodes that couple them.
+    void build(const Model& m, Factorisation f);
+    Factorisation form() const { return form_; }
+    int order() const { return NT_; }
+    // All entries zero, the ordering kept.
+    void clear();
+
+    // K(i, j) += v for equation numbers 1..NT.
+    void add(int i, int j, double v);
+    // K(i, j) as assembled; only before factorise() for free i and j.
+    double at(int i, int j) const;
+
+    // LU with partial pivoting of the free block, and the reciprocal 1-norm
+    // condition estimate; SolverError = 1 when it is below 1e-16, not a
+    // number, or a pivot is exactly zero.
+    void factorise(Model& m);
+    double rcond() const { return rcond_; }
+    // x(1..N) := K^-1 x with the factors.
+    void solve(Array1<double>& x) const;
+
+    // W(i) -= K(i, j) d(j) over restrained j, for free i (settlements).
+    void subtract_restrained_columns(const Array1<double>& d, Array1<double>& W) const;
+    // w(i) += K(i, j) d(j) over all numbered j, for restrained i (reactions).
+    void add_restrained_rows(const Array1<double>& d, std::vector<double>& w) const;
+
+    // Whether the free block as assembled (not factorised) is positive definite.
+    bool free_block_positive_definite() const;
+
+    // Half-bandwidth of the reordered free block and its order: placement()[k]
+    // is the free equation (0-based) placed k-th (banded form).
+    int bandwidth() const { return kd_; }
+    const std::vector<int>& placement() const { return order_; }
+    // Bytes held by the matrix storage.
+    std::size_t bytes() const;
+
+private:
+    double& band(int i, int j);  // free i, j in the new order, 0-based
+    double band_at(int i, int j) const;
+
+    Factorisation form_ = Factorisation::Banded;
+    int N_ = 0, NT_ = 0;
+    DenseMatrix dense_;
+    // banded: new position of free equation e is where_[e] (0-based); kd_ the
+    // half-bandwidth; ab_ the dgbtrf layout with 2 kd + kd + 1 rows
+    std::vector<int> where_, order_;
+    int kd_ = 0, ldab_ = 1;
+    std::vector<double> ab_;
+    std::map<std::pair<int, int>, double> coupling_;  // i > N or j > N
+    std::vector<int> pivots_;
+    double rcond_ = 0.0;
+};
+
+}  // namespace varkel::solver

@@ -1,0 +1,289 @@
+// The banded factorisation of the reordered free block against the dense LU
+// of the whole block: the same results on the same models, whatever the
+// node numbering, and the same singularity decision.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "assembly.h"
+#include "grid_frame.h"
+#include "internal_model.h"
+#include "preparation.h"
+#include "solver_switches.h"
+#include "system_matrix.h"
+
+namespace varkel::test {
+namespace {
+
+constexpr int kLinear = -1, kNonlinear = 0, kBuckling = 1, kVibration = 3;
+constexpr int kFrame = 3, kTruss = 2;
+constexpr int kComparedShapes = 20;
+
+// Every entry of a within rel x (largest magnitude of b) of b.
+void expect_close(const std::vector<double>& a, const std::vector<double>& b, double rel, const std::string& what)
+{
+    ASSERT_EQ(a.size(), b.size()) << what;
+    double scale = 0;
+    for (double v : b) scale = std::max(scale, std::fabs(v));
+    std::size_t worst = 0;
+    double worstDiff = 0;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (std::fabs(a[k] - b[k]) > worstDiff) {
+            worstDiff = std::fabs(a[k] - b[k]);
+            worst = k;
+        }
+    EXPECT_LE(worstDiff, rel * scale) << what << ": entry " << worst << " banded " << a[worst] << " dense " << b[worst];
+}
+
+struct Results {
+    int error, free;
+    std::vector<double> displacements, reactions, endForces, axial, eigenvalues, vectors;
+};
+
+Results results_of(const SolverModel& m)
+{
+    Results r{m.SolverError, m.FreeDofCount, {}, {}, {}, {}, {}, {}};
+    for (int n = 1; n <= m.NodeCount; ++n)
+        for (int j = 1; j <= 3; ++j) r.displacements.push_back(m.disp(n, j));
+    for (int s = 1; s <= m.SupportCount; ++s)
+        for (int j = 1; j <= 3; ++j) r.reactions.push_back(m.reaction(s, j));
+    for (int e = 1; e <= m.ElementCount; ++e) {
+        r.axial.push_back(m.axial(e));
+        for (int j = 1; j <= 6; ++j) r.endForces.push_back(m.end_force(e, j));
+    }
+    if (m.AnalysisType == kBuckling || m.AnalysisType == kVibration)
+        for (int k = 1; k <= m.FreeDofCount; ++k) {
+            const int col = m.ModeOrder[SolverModel::idx(k)];
+            if (col < 1) break;  // the positive eigenvalues are all listed first
+            r.eigenvalues.push_back(m.eigenvalue_of_mode(k));
+            // the shapes of the lowest modes: a high mode close to its
+            // neighbours turns the last bits of the axial forces into far
+            // larger changes of its shape on either path
+            if (k > kComparedShapes) continue;
+            for (int q = 1; q <= m.FreeDofCount; ++q)
+                r.vectors.push_back(
+                    m.EigenVectors[SolverModel::idx(q) + SolverModel::idx(col) * static_cast<std::size_t>(m.TotalDof)]);
+        }
+    return r;
+}
+
+// Runs the model on both paths and compares what the analysis type yields.
+void expect_same_on_both_paths(const SolverModel& model, int type, double rel, const std::string& what)
+{
+    SolverModel banded = model, dense = model;
+    banded.run(type);
+    {
+        const DenseFactorisation reference;
+        dense.run(type);
+    }
+    const Results b = results_of(banded), d = results_of(dense);
+    ASSERT_EQ(b.error, 0) << what;
+    ASSERT_EQ(d.error, 0) << what;
+    ASSERT_EQ(b.free, d.free) << what;
+    expect_close(b.displacements, d.displacements, rel, what + " displacements");
+    expect_close(b.axial, d.axial, rel, what + " axial forces");
+    if (type == kLinear || type == kNonlinear) {
+        expect_close(b.reactions, d.reactions, rel, what + " reactions");
+        expect_close(b.endForces, d.endForces, rel, what + " end forces");
+    } else {
+        expect_close(b.eigenvalues, d.eigenvalues, rel, what + " eigenvalues");
+        expect_close(b.vectors, d.vectors, rel, what + " mode shapes");
+    }
+}
+
+// Largest |position(a) - position(b)| over the edges after the ordering.
+int bandwidth_after(const std::vector<std::vector<int>>& nb, const std::vector<int>& order)
+{
+    std::vector<int> where(nb.size(), -1);
+    for (std::size_t k = 0; k < order.size(); ++k) where[static_cast<std::size_t>(order[k])] = static_cast<int>(k);
+    int bw = 0;
+    for (std::size_t a = 0; a < nb.size(); ++a)
+        for (int b : nb[a]) bw = std::max(bw, std::abs(where[a] - where[static_cast<std::size_t>(b)]));
+    return bw;
+}
+
+std::vector<std::vector<int>> graph(int n, const std::vector<std::pair<int, int>>& edges)
+{
+    std::vector<std::vector<int>> nb(static_cast<std::size_t>(n));
+    for (auto [a, b] : edges) {
+        nb[static_cast<std::size_t>(a)].push_back(b);
+        nb[static_cast<std::size_t>(b)].push_back(a);
+    }
+    for (auto& l : nb) std::sort(l.begin(), l.end());
+    return nb;
+}
+
+// r x c grid graph with its vertices numbered by `label`.
+std::vector<std::pair<int, int>> grid_edges(int r, int c, const std::function<int(int)>& label)
+{
+    std::vector<std::pair<int, int>> e;
+    for (int i = 0; i < r; ++i)
+        for (int j = 0; j < c; ++j) {
+            if (j + 1 < c) e.push_back({label(i * c + j), label(i * c + j + 1)});
+            if (i + 1 < r) e.push_back({label(i * c + j), label((i + 1) * c + j)});
+        }
+    return e;
+}
+
+TEST(FactorisationPaths, ReorderingGivesTheNarrowBandOfTheGraphWhateverItsNumbering)
+{
+    const auto scrambled = [](int n) { return [n](int k) { return (k * 7 + 3) % n; }; };  // 7 prime to n
+    struct Case {
+        std::string what;
+        int vertices;
+        std::vector<std::pair<int, int>> edges;
+        // Cuthill-McKee numbers level by level, so its band is at most
+        // 2 w - 1 for level sets of width w: 1 for a chain, 7 for a 4 x 9 grid
+        // started at a corner (diagonal levels of at most 4)
+        int maxBandwidth;
+    };
+    std::vector<std::pair<int, int>> twoPaths = {{0, 5}, {5, 2}, {2, 7}, {1, 6}, {6, 3}};
+    const Case cases[] = {
+        {"path numbered out of order", 10, {{0, 9}, {9, 1}, {1, 8}, {8, 2}, {2, 7}, {7, 3}, {3, 6}, {6, 4}, {4, 5}}, 1},
+        {"grid numbered the long way", 36, grid_edges(4, 9, [](int k) { return (k % 9) * 4 + k / 9; }), 7},
+        {"grid numbered at random", 36, grid_edges(4, 9, scrambled(36)), 7},
+        // separate parts and a lone vertex are ordered one after the other
+        {"two paths and a lone vertex", 9, twoPaths, 1},
+    };
+    for (const Case& c : cases) {
+        const auto nb = graph(c.vertices, c.edges);
+        const std::vector<int> order = solver::reverse_cuthill_mckee(nb);
+        std::vector<int> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<int> all(static_cast<std::size_t>(c.vertices));
+        std::iota(all.begin(), all.end(), 0);
+        EXPECT_EQ(sorted, all) << c.what << ": every vertex once";
+        EXPECT_LE(bandwidth_after(nb, order), c.maxBandwidth) << c.what;
+    }
+}
+
+TEST(FactorisationPaths, GridFramesAgreeWithTheDenseLuHoweverTheNodesAreNumbered)
+{
+    struct Case {
+        GridFrame grid;
+        int type;
+        double rel;
+    };
+    const Case cases[] = {
+        {{7, 9, false}, kLinear, 1e-10},     {{7, 9, true}, kLinear, 1e-10},
+        {{7, 9, false}, kNonlinear, 1e-8},   {{7, 9, true}, kNonlinear, 1e-8},
+        {{7, 9, false}, kBuckling, 1e-10},   {{7, 9, true}, kVibration, 1e-10},
+        {{21, 25, false}, kLinear, 1e-10},   {{21, 25, true}, kLinear, 1e-10},
+        {{21, 25, false}, kNonlinear, 1e-8}, {{21, 25, true}, kNonlinear, 1e-8},
+        {{42, 48, false}, kLinear, 1e-10},   {{42, 48, true}, kLinear, 1e-10},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.grid.columns * c.grid.levels) + " nodes" +
+                                 (c.grid.shuffled ? " shuffled" : "") + ", analysis " + std::to_string(c.type);
+        const bool eigen = c.type == kBuckling || c.type == kVibration;
+        expect_same_on_both_paths(grid_frame(c.grid, eigen), c.type, c.rel, what);
+    }
+}
+
+// Settlements, springs, a hinge and an inclined member: the entries of the
+// restrained equations and the reordering of released ends.
+TEST(FactorisationPaths, RestrainedEquationsAndReleasedEndsAgreeWithTheDenseLu)
+{
+    SolverModel m;
+    m.material(1, 3e4, 2e3, 1.0, 0.2);
+    m.node(0, 0);
+    m.node(0, 4);
+    m.node(5, 4);
+    m.node(9, 7);
+    m.node(9, 0);
+    m.member(1, 2, kFrame);
+    m.member(2, 3, kFrame);
+    m.member(3, 4, kFrame);
+    m.member(4, 5, kFrame);
+    m.member(2, 4, kTruss);
+    m.support(1, 1, 1, 1);
+    m.support(5, 1, 1, 0);
+    m.settlement(5, 0.002, -0.01, 0);
+    m.spring(3, 0, 400, 0);
+    m.discontinuity(3, 0, 0, 1);
+    m.joint_load(2, 5, -3, 1);
+    m.member_load(2, 2, 1, 4, 4);
+    m.member_load(3, 1, 0, -6, 2.0);
+    expect_same_on_both_paths(m, kLinear, 1e-10, "linear");
+    expect_same_on_both_paths(m, kNonlinear, 1e-8, "second order");
+}
+
+// A cantilever frame member (EA = EI = L = 1) with a truss bar (EA = L = 1)
+// along X to a node held across the bar only by a spring k: that direction
+// is uncoupled from the rest, so ||K^-1||_1 = 1/k for small k and, with the
+// largest column sum |12| + |6| = 18 of the member's transverse column,
+// RCOND = k / 18 exactly.
+SolverModel spring_held_bar(double k, bool supported = true)
+{
+    SolverModel m;
+    m.material(1, 1, 1);
+    m.node(0, 0);
+    m.node(1, 0);
+    m.node(2, 0);
+    m.member(1, 2, kFrame);
+    m.member(2, 3, kTruss);
+    if (supported) m.support(1, 1, 1, 1);
+    if (k > 0) m.spring(3, 0, k, 0);
+    m.joint_load(2, 1, 1, 0);
+    return m;
+}
+
+double rcond_on(SolverModel& t, solver::Factorisation f)
+{
+    t.AnalysisType = kLinear;
+    solver::Model m;
+    EXPECT_TRUE(solver::load_model(caller_of(t), m));
+    solver::POSTINPUT(m);
+    solver::LOCATE(m);
+    solver::SystemMatrix K;
+    K.build(m, f);
+    solver::ASSEMBLE_MATRICES(m, K, nullptr, nullptr);
+    K.factorise(m);
+    return K.rcond();
+}
+
+TEST(FactorisationPaths, BothPathsTakeTheSameSingularityDecision)
+{
+    struct Case {
+        std::string what;
+        SolverModel model;
+        int error;
+    };
+    const Case cases[] = {
+        {"regular", spring_held_bar(1.0), 0},
+        {"mechanism: nothing holds the bar's end across", spring_held_bar(0.0), 1},
+        {"no support", spring_held_bar(1.0, false), 1},
+        {"RCOND 3e-16, just above the threshold", spring_held_bar(18 * 3e-16), 0},
+        {"RCOND 5e-17, just below the threshold", spring_held_bar(18 * 5e-17), 1},
+    };
+    for (const Case& c : cases) {
+        SolverModel banded = c.model, dense = c.model;
+        banded.run(kLinear);
+        {
+            const DenseFactorisation reference;
+            dense.run(kLinear);
+        }
+        EXPECT_EQ(banded.SolverError, c.error) << c.what;
+        EXPECT_EQ(dense.SolverError, c.error) << c.what;
+    }
+    // the estimates near the threshold against the exact k / 18
+    for (const double rcond : {3e-16, 5e-17}) {
+        SolverModel m = spring_held_bar(18 * rcond);
+        const double b = rcond_on(m, solver::Factorisation::Banded);
+        const double d = rcond_on(m, solver::Factorisation::Dense);
+        EXPECT_NEAR(b, rcond, 1e-3 * rcond);
+        EXPECT_NEAR(d, rcond, 1e-3 * rcond);
+        char text[96];
+        std::snprintf(text, sizeof text, "exact %.6e banded %.9e dense %.9e", rcond, b, d);
+        RecordProperty(rcond > 1e-16 ? "rcond_above" : "rcond_below", text);
+    }
+}
+
+}  // namespace
+}  // namespace varkel::test
