@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -18,15 +19,25 @@ namespace {
 
 // One line of the file being built. Columns count from 1 in characters, as
 // the number texts are plain ASCII.
+// The first value the writer met that its file could not give back.
+struct UnwritableValue {
+    int line = 0;  // 0: none
+    std::string section, text;
+};
+
 class LineWriter {
 public:
-    explicit LineWriter(std::string& out) : out_(out) {}
+    LineWriter(std::string& out, UnwritableValue& unwritable) : out_(out), unwritable_(unwritable) {}
 
     LineWriter& text(const std::string& t) {
         out_ += t;
         return *this;
     }
-    LineWriter& value(double v) { return text(FileNumber(v)); }
+    LineWriter& value(double v) {
+        const std::string t = FileNumber(v);
+        if (!Storable(v) && unwritable_.line == 0) note_unwritable(t);
+        return text(t);
+    }
     LineWriter& value(int32_t v) { return text(FileNumber(v)); }
 
     // Blanks up to column n; a line already past it goes on at column n of
@@ -54,17 +65,28 @@ public:
     void end() { out_ += "\r\n"; }
 
 private:
+    void note_unwritable(const std::string& t) {
+        unwritable_.line = 1 + static_cast<int>(std::count(out_.begin(), out_.end(), '\n'));
+        const size_t head = out_.rfind("\n%");
+        const size_t start = head == std::string::npos ? 0 : head + 1;
+        unwritable_.section = out_.substr(start, out_.find('\r', start) - start);
+        const size_t first = t.find_first_not_of(' ');
+        unwritable_.text = first == std::string::npos ? t : t.substr(first, t.find_last_not_of(' ') - first + 1);
+    }
+
     int column() const {
         const size_t start = out_.rfind('\n');
         return static_cast<int>(out_.size() - (start == std::string::npos ? 0 : start + 1)) + 1;
     }
 
     std::string& out_;
+    UnwritableValue& unwritable_;
 };
 
 class ModelWriter {
 public:
     ModelWriter(ModelStore& s, std::string& out) : s_(s), out_(out) {}
+    const UnwritableValue& unwritable() const { return unwritable_; }
 
     void write(std::time_t now) {
         file_line();
@@ -87,7 +109,7 @@ public:
     }
 
 private:
-    LineWriter row() { return LineWriter(out_); }
+    LineWriter row() { return LineWriter(out_, unwritable_); }
     void line(const std::string& t) { row().text(t).end(); }
     template <typename T>
     void value_line(T v) {
@@ -317,6 +339,7 @@ private:
 
     ModelStore& s_;
     std::string& out_;
+    UnwritableValue unwritable_;
 };
 
 bool write_all(int fd, const std::string& text) {
@@ -438,8 +461,19 @@ bool WriteModelFile(const std::string& path, ModelStore& s, std::time_t now) {
         MsgBox("해석 종류는 -1,0,1,2,3 만 사용합니다. 입력 화일을 확인하세요!", 0, "Varkel");
         return false;
     }
+    std::string text;
+    ModelWriter writer(s, text);
+    writer.write(now);
+    // Infinity, NaN or a number whose 15 digits are beyond the largest
+    // double would leave a file that no longer opens.
+    if (const UnwritableValue& bad = writer.unwritable(); bad.line != 0) {
+        MsgBox(path + " 파일에 저장하지 않았습니다." + "\r" + bad.section + " 의 값 " + bad.text + "(" +
+                   std::to_string(bad.line) + "번째 줄)은 파일에 쓰면 다시 읽을 수 없습니다. 값을 확인하세요!",
+               0, "Varkel");
+        return false;
+    }
     WriteFailure failure;
-    if (!replace_file(path, ModelFileText(s, now), failure)) {
+    if (!replace_file(path, text, failure)) {
         const std::string message = path + "파일에 쓰는 도중 오류가 발생하였습니다.";
         MsgBox(failure.reason.empty() ? message : message + "\r" + failure.reason, 0, "Varkel");
         return false;

@@ -57,9 +57,6 @@ public:
         while (col_ < l.size() && !separator(l[col_])) ++col_;
         const std::optional<double> v = ParseNumber(l.substr(start, col_ - start));
         if (!v) throw Unreadable{};
-        // Next to the largest double, 15 digits round beyond it: such a value
-        // could be saved but not read again.
-        if (std::fabs(*v) > 1e308 && !ParseNumber(GeneralNumber(*v))) throw Unreadable{};
         // The value's own delimiter goes with it: blanks, then one comma or
         // the line end.
         while (col_ < l.size() && blank(l[col_])) ++col_;

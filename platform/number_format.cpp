@@ -58,7 +58,9 @@ std::string_view trim(std::string_view text) {
 
 }  // namespace
 
-std::optional<double> ParseNumber(std::string_view text) {
+namespace {
+
+std::optional<double> parse_plain(std::string_view text) {
     text = trim(text);
     if (text.empty()) return std::nullopt;
     // from_chars takes no sign of its own before a bare ".", so take it apart.
@@ -70,6 +72,20 @@ std::optional<double> ParseNumber(std::string_view text) {
     auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
     return negative ? -value : value;
+}
+
+}  // namespace
+
+bool Storable(double value) {
+    if (!std::isfinite(value)) return false;
+    // Only next to the largest double can 15 digits round past it.
+    return std::fabs(value) <= 1e308 || parse_plain(GeneralNumber(value)).has_value();
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    const std::optional<double> value = parse_plain(text);
+    if (!value || !Storable(*value)) return std::nullopt;
+    return value;
 }
 
 std::vector<std::string_view> SplitValues(std::string_view line) {

@@ -21,8 +21,13 @@ std::string FileNumber(int32_t value);
 // as 1.00E-07.
 std::string ScientificNumber(double value);
 
+// Whether the value can be written in the general format and read back:
+// finite, and its 15 digits do not round past the largest double.
+bool Storable(double value);
+
 // Reads a whole token as a number (C locale, blanks around it allowed).
-// Returns nothing when the token is not a number.
+// Returns nothing when the token is not a number or not Storable, as
+// 1.7976931348623157E+308, whose 15 digits are beyond the largest double.
 std::optional<double> ParseNumber(std::string_view text);
 
 // Splits a line into the values it holds: separated by blanks, commas or tabs.

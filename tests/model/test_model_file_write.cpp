@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -303,4 +305,36 @@ TEST(ModelFileWrite, LongestFileNamesSave) {
     EXPECT_EQ(slurp(path), slurp(golden_path()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromStdString(name)});
     EXPECT_TRUE(script.shown().empty());
+}
+
+// A value the file could not give back is refused before anything is
+// written: the message names its section, the value and the line.
+TEST(ModelFileWrite, ValueThatWouldNotReadBackIsRefused) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("model.vkl").toStdString();
+    struct Case {
+        const char* what;
+        std::function<void(ModelStore&)> spoil;
+        std::string message;  // after the file name
+    } cases[] = {
+        {"node X at the largest double", [](ModelStore& s) { s.Nodes[2].Coord[0] = std::numeric_limits<double>::max(); },
+         "%NODE 의 값 1.79769313486232E+308(14번째 줄)"},
+        {"infinite EA", [](ModelStore& s) { s.Materials[2].EA = std::numeric_limits<double>::infinity(); },
+         "%MATERIAL  의 값 Inf(24번째 줄)"},
+        {"NaN board width", [](ModelStore& s) { s.Current.BoardWidth = std::numeric_limits<double>::quiet_NaN(); },
+         "%GRID 의 값 NaN(94번째 줄)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        spit(path, "previous contents");
+        ModelStore s;
+        build_every_section_model(s);
+        c.spoil(s);
+        MessageScript script;
+        EXPECT_FALSE(WriteModelFile(path, s, fixed_time()));
+        EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{{path + " 파일에 저장하지 않았습니다.\r" + c.message +
+                                                                  "은 파일에 쓰면 다시 읽을 수 없습니다. 값을 확인하세요!",
+                                                              0, "Varkel"}}));
+        EXPECT_EQ(slurp(path), "previous contents");
+    }
 }

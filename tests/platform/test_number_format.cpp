@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/number_format.h"
 
 TEST(NumberFormat, WritesGeneralFormWithItsBlanks) {
@@ -43,6 +45,24 @@ TEST(NumberFormat, ReadsWhatItWritesAndRejectsWords) {
     EXPECT_EQ(*ParseNumber("+3"), 3);
     for (const char* bad : {"", " ", "abc", "1.2.3", "12x", "-", "--1", "1,5", "+-2", "+"})
         EXPECT_FALSE(ParseNumber(bad).has_value()) << bad;
+}
+
+// A number box or a file may only hold what the files can give back: the
+// largest double is 1.7976931348623157E+308, and its 15-digit form
+// 1.79769313486232E+308 lies beyond it.
+TEST(NumberFormat, RefusesNumbersItCouldNotWriteAndReadBack) {
+    for (const char* bad : {"1.7976931348623157E+308", "-1.7976931348623157E+308", "1.797693134862316E+308",
+                            "1E+309", "inf", "Inf", "NaN", "-nan"})
+        EXPECT_FALSE(ParseNumber(bad).has_value()) << bad;
+    for (const char* good : {"1.79769313486231E+308", "-1.7976931348623E+308", "1E+308", "4.9E-324"}) {
+        const std::optional<double> v = ParseNumber(good);
+        ASSERT_TRUE(v.has_value()) << good;
+        EXPECT_TRUE(Storable(*v)) << good;
+        EXPECT_TRUE(ParseNumber(FileNumber(*v)).has_value()) << good;
+    }
+    for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::max()})
+        EXPECT_FALSE(Storable(v)) << v;
 }
 
 TEST(ValueReader, SplitsAtBlanksCommasAndLineEnds) {
