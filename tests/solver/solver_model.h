@@ -193,9 +193,26 @@ public:
         return TemperatureCount;
     }
 
+    // Called after every run() with the model as it was before the run and
+    // as the run left it (the solver tests compare two methods through it).
+    using RunHook = void (*)(const SolverModel& input, SolverModel& result);
+    static inline RunHook after_run = nullptr;
+
     void run(int type)
     {
         AnalysisType = type;
+        if (!after_run) {
+            analyse();
+            return;
+        }
+        const SolverModel input = *this;
+        analyse();
+        after_run(input, *this);
+    }
+
+    // ANALYSIS with AnalysisType as set, no hook.
+    void analyse()
+    {
         ANALYSIS(&AnalysisType, &NonlinearTolerance, &FreeDofCount, &NumberedDofCount, &NonlinearMaxIterations,
                  &SolverError, &SelfWeightFlag, &CoordsPerNode, &NodeDofCount, &DofPerNode, &TotalDof, &MaxNodes,
                  &MaxElements, &MaxMaterials, &MaxElementLoads, &MaxDiscontinuities, &MaxJointLoads, &MaxSprings,

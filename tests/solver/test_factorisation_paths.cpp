@@ -14,6 +14,7 @@
 #include "assembly.h"
 #include "grid_frame.h"
 #include "internal_model.h"
+#include "path_comparison.h"
 #include "preparation.h"
 #include "solver_switches.h"
 #include "system_matrix.h"
@@ -23,55 +24,6 @@ namespace {
 
 constexpr int kLinear = -1, kNonlinear = 0, kBuckling = 1, kVibration = 3;
 constexpr int kFrame = 3, kTruss = 2;
-constexpr int kComparedShapes = 20;
-
-// Every entry of a within rel x (largest magnitude of b) of b.
-void expect_close(const std::vector<double>& a, const std::vector<double>& b, double rel, const std::string& what)
-{
-    ASSERT_EQ(a.size(), b.size()) << what;
-    double scale = 0;
-    for (double v : b) scale = std::max(scale, std::fabs(v));
-    std::size_t worst = 0;
-    double worstDiff = 0;
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (std::fabs(a[k] - b[k]) > worstDiff) {
-            worstDiff = std::fabs(a[k] - b[k]);
-            worst = k;
-        }
-    EXPECT_LE(worstDiff, rel * scale) << what << ": entry " << worst << " banded " << a[worst] << " dense " << b[worst];
-}
-
-struct Results {
-    int error, free;
-    std::vector<double> displacements, reactions, endForces, axial, eigenvalues, vectors;
-};
-
-Results results_of(const SolverModel& m)
-{
-    Results r{m.SolverError, m.FreeDofCount, {}, {}, {}, {}, {}, {}};
-    for (int n = 1; n <= m.NodeCount; ++n)
-        for (int j = 1; j <= 3; ++j) r.displacements.push_back(m.disp(n, j));
-    for (int s = 1; s <= m.SupportCount; ++s)
-        for (int j = 1; j <= 3; ++j) r.reactions.push_back(m.reaction(s, j));
-    for (int e = 1; e <= m.ElementCount; ++e) {
-        r.axial.push_back(m.axial(e));
-        for (int j = 1; j <= 6; ++j) r.endForces.push_back(m.end_force(e, j));
-    }
-    if (m.AnalysisType == kBuckling || m.AnalysisType == kVibration)
-        for (int k = 1; k <= m.FreeDofCount; ++k) {
-            const int col = m.ModeOrder[SolverModel::idx(k)];
-            if (col < 1) break;  // the positive eigenvalues are all listed first
-            r.eigenvalues.push_back(m.eigenvalue_of_mode(k));
-            // the shapes of the lowest modes: a high mode close to its
-            // neighbours turns the last bits of the axial forces into far
-            // larger changes of its shape on either path
-            if (k > kComparedShapes) continue;
-            for (int q = 1; q <= m.FreeDofCount; ++q)
-                r.vectors.push_back(
-                    m.EigenVectors[SolverModel::idx(q) + SolverModel::idx(col) * static_cast<std::size_t>(m.TotalDof)]);
-        }
-    return r;
-}
 
 // Runs the model on both paths and compares what the analysis type yields.
 void expect_same_on_both_paths(const SolverModel& model, int type, double rel, const std::string& what)
@@ -82,19 +34,8 @@ void expect_same_on_both_paths(const SolverModel& model, int type, double rel, c
         const DenseFactorisation reference;
         dense.run(type);
     }
-    const Results b = results_of(banded), d = results_of(dense);
-    ASSERT_EQ(b.error, 0) << what;
-    ASSERT_EQ(d.error, 0) << what;
-    ASSERT_EQ(b.free, d.free) << what;
-    expect_close(b.displacements, d.displacements, rel, what + " displacements");
-    expect_close(b.axial, d.axial, rel, what + " axial forces");
-    if (type == kLinear || type == kNonlinear) {
-        expect_close(b.reactions, d.reactions, rel, what + " reactions");
-        expect_close(b.endForces, d.endForces, rel, what + " end forces");
-    } else {
-        expect_close(b.eigenvalues, d.eigenvalues, rel, what + " eigenvalues");
-        expect_close(b.vectors, d.vectors, rel, what + " mode shapes");
-    }
+    ASSERT_EQ(banded.SolverError, 0) << what;
+    expect_same_results(banded, dense, rel, what);
 }
 
 // Largest |position(a) - position(b)| over the edges after the ordering.
