@@ -13,7 +13,7 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
 # A short fuzzing run of the model-file reader (clang's libFuzzer).
 if [ -f "$root/tests/fuzz/CMakeLists.txt" ]; then
   fuzz="$root/build-fuzz"
-  CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARKEL_FUZZ=ON -DVARKEL_TESTS=OFF
+  CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARKEL_FUZZ=ON -DVARKEL_TESTS=OFF -DVARKEL_WERROR=OFF
   cmake --build "$fuzz" -j"$(nproc)" --target fuzz_model_file
   corpus=$(mktemp -d)
   cp "$root"/tests/fixtures/*.vkl "$corpus"/ 2>/dev/null || true

@@ -151,7 +151,8 @@ TEST(Startup, ProgramStartedOnADamagedFileKeepsRunning) {
 
     const QString fixtures = VARKEL_FIXTURES;
     for (const QString& model : {damaged, scratch.filePath("no such model.vkl"), fixtures + "/node-count-1e9.vkl",
-                                 fixtures + "/letter-in-number.vkl"}) {
+                                 fixtures + "/letter-in-number.vkl",
+                                 fixtures + "/board-width-1e10.vkl"}) {
         QProcess varkel;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");

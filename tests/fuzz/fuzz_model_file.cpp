@@ -1,15 +1,20 @@
-// Feeds arbitrary bytes to the model-file reader. Beyond crashes and the
-// sanitizers' findings, every read must leave the counts within the
-// capacities, a whole read must leave only valid references, and what the
-// writer makes of a whole read must read back to the same text.
+// Feeds arbitrary bytes to the model-file reader and builds the input board
+// from what it read, as Open does. Beyond crashes and the sanitizers'
+// findings (a board size cast out of range, grid lines beyond the memory
+// limit), every read must leave the counts within the capacities, a whole
+// read must leave only valid references, and what the writer makes of a
+// whole read must read back to the same text.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include <QApplication>
+
 #include "model/ModelStore.h"
 #include "model/model_file.h"
+#include "board/lifecycle_board.h"
 #include "platform/msgbox.h"
 
 namespace {
@@ -73,8 +78,11 @@ void check_references(const ModelStore& s) {
     if (!ok) fail("a whole read left a reference to a record not in use, or temperature counts that disagree");
 }
 
+// The board works on the program's own store; a second store takes what
+// the writer made of the first.
 struct Stores {
-    ModelStore first, second;
+    ModelStore& first = Store;
+    ModelStore second;
     Stores() {
         size_small(first);
         size_small(second);
@@ -83,17 +91,43 @@ struct Stores {
     }
 };
 
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "fuzz_model_file";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// What Open does with a whole read: the canvas takes the board size the
+// file gave and every item gets its drawing objects.
+void build_board(double oldWidth, double oldHeight) {
+    ShowBoard();
+    if (Store.Current.BoardWidth != oldWidth || Store.Current.BoardHeight != oldHeight) {
+        Store.PrevBoardWidth = oldWidth;
+        Store.PrevBoardHeight = oldHeight;
+        ResizeBoardCanvas();
+    }
+    RebuildBoard();
+    QApplication::processEvents();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    application();
     static Stores stores;
     ModelStore& s = stores.first;
+    ClearModel(s);  // as Open does: the board's objects of the last input go too
     ResetModelDefaults(s);
+    const double oldWidth = s.Current.BoardWidth, oldHeight = s.Current.BoardHeight;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const ModelReadStatus status = ReadModelText(bytes, "fuzz.vkl", s);
     check_capacities(s);
     if (status == ModelReadStatus::Stopped) return 0;
     check_references(s);
+    build_board(oldWidth, oldHeight);
 
     const std::string text = ModelFileText(s, 0);
     ModelStore& t = stores.second;
