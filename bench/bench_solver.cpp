@@ -5,7 +5,8 @@
 // nodes in a random order. The eigensolvers are also timed alone on the
 // assembled stiffness and mass of a vibration run: the symmetric-definite
 // dense one the analyses use, the general QZ one it falls back to, and the
-// banded symmetric-definite one (dsbgvd) on the reordered band. Run by hand
+// banded symmetric-definite one (dsbgvd) on the reordered band; and the
+// factorisation of the linear run by itself. Run by hand
 // on a Release build:
 //   OPENBLAS_NUM_THREADS=1 ./bench_solver --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // The counter work_MB is the peak of what the analysis allocated.
@@ -98,6 +99,36 @@ void BM_SecondOrderBandedShuffled(benchmark::State& s) { run_type(s, 0, Factoris
 void BM_SecondOrderDense(benchmark::State& s) { run_type(s, 0, Factorisation::Dense, false); }
 void BM_Buckling(benchmark::State& s) { run_type(s, 1, Factorisation::Banded, false); }
 void BM_Vibration(benchmark::State& s) { run_type(s, 3, Factorisation::Banded, false); }
+
+// The factorisation alone (copy of the assembled matrix included) of the
+// grid frame's linear run.
+void run_factorisation(benchmark::State& state, Factorisation f)
+{
+    using namespace varkel::solver;
+    SolverModel t = grid_frame(grid_of(static_cast<int>(state.range(0)), false));
+    t.AnalysisType = kLinear;
+    Model m;
+    if (!load_model(varkel::test::caller_of(t), m)) {
+        state.SkipWithError("model refused");
+        return;
+    }
+    POSTINPUT(m);
+    LOCATE(m);
+    SystemMatrix K;
+    K.build(m, f);
+    ASSEMBLE_MATRICES(m, K, nullptr, nullptr);
+    for (auto _ : state) {
+        SystemMatrix work = K;
+        work.factorise(m);
+        benchmark::DoNotOptimize(work.rcond());
+    }
+    if (m.SolverError != 0) state.SkipWithError("singular");
+    state.counters["equations"] = m.FreeDofCount;
+    state.counters["bandwidth"] = K.bandwidth();
+}
+
+void BM_FactoriseBanded(benchmark::State& s) { run_factorisation(s, Factorisation::Banded); }
+void BM_FactoriseDense(benchmark::State& s) { run_factorisation(s, Factorisation::Dense); }
 
 // The stiffness and mass of the grid frame's vibration run, assembled.
 struct Pair {
@@ -207,6 +238,8 @@ BENCHMARK(BM_LinearDense)->Arg(63)->Arg(525)->Arg(1000)->Arg(2000)->Unit(benchma
 BENCHMARK(BM_SecondOrderBanded)->Arg(63)->Arg(525)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SecondOrderBandedShuffled)->Arg(63)->Arg(525)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SecondOrderDense)->Arg(63)->Arg(525)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FactoriseBanded)->Arg(525)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FactoriseDense)->Arg(525)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Buckling)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vibration)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenSymmetric)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
