@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -640,4 +641,34 @@ TEST(ModelFileRead, FileBeyondAnyModelSizeIsRefusedUnread) {
                                                               " 바이트로, 모델 파일이 될 수 있는 크기(64 MB)를 넘습니다.",
                                                           0, "Varkel"}}));
     EXPECT_EQ(s.NodeCount, 0);
+}
+
+// Every shipped example and every fixture that opens, saved and opened
+// again, gives the same text: the reader takes back all the writer writes.
+TEST(ModelFileRead, ExamplesAndFixturesSaveAndOpenToTheSameText) {
+    QStringList files;
+    for (const QString& f : QDir(QString(VARKEL_SOURCE_DIR) + "/examples").entryList({"*.vkl"}, QDir::Files))
+        files << QString(VARKEL_SOURCE_DIR) + "/examples/" + f;
+    for (const QString& f : QDir(QString(VARKEL_FIXTURES)).entryList({"*.vkl"}, QDir::Files))
+        files << QString(VARKEL_FIXTURES) + "/" + f;
+    ASSERT_GE(files.size(), 30);
+    for (const QString& file : files) {
+        const std::string path = file.toStdString();
+        SCOPED_TRACE(path);
+        MessageScript script;
+        ModelStore s, t;
+        for (ModelStore* m : {&s, &t}) {
+            m->Cfg = Capacities{};
+            SizeModelStore(*m);
+            ResetModelDefaults(*m);
+        }
+        if (ReadModelFile(path, s) == ModelReadStatus::Stopped) continue;
+        s.FileTitle = QFileInfo(file).fileName().toStdString();  // Open names it so
+        // Only the board that cannot be drawn is spoken about.
+        EXPECT_EQ(script.shown().size(), s.FileTitle == "board-width-1e10.vkl" ? 1u : 0u);
+        const std::string written = ModelFileText(s, fixed_time());
+        ASSERT_NE(ReadModelText(written, path, t), ModelReadStatus::Stopped);
+        t.FileTitle = s.FileTitle;
+        EXPECT_TRUE(ModelFileText(t, fixed_time()) == written);
+    }
 }
