@@ -133,10 +133,10 @@ void DrawLastDiscontinuity() {
 void LoadDiscontinuityObjects(int d) {
     if (d < 1) return;
     frmInp& b = *InputBoard();
-    b.lblFDisc.Load(d);
+    b.lblFDisc.Reload(d);
     for (int j = 1; j <= 2; ++j) {
-        b.linDisc.Load(2 * (d - 1) + j);
-        b.shpDisc.Load(2 * (d - 1) + j);
+        b.linDisc.Reload(2 * (d - 1) + j);
+        b.shpDisc.Reload(2 * (d - 1) + j);
     }
 }
 

@@ -335,8 +335,8 @@ void DrawMomentLoadSymbol() {
 void LoadJointLoadObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kJointLoadLines; ++j) b.linLoad.Load(kJointLoadLines * (k - 1) + j);
-    b.shpMnt.Load(k);
+    for (int j = 1; j <= kJointLoadLines; ++j) b.linLoad.Reload(kJointLoadLines * (k - 1) + j);
+    b.shpMnt.Reload(k);
 }
 
 void UnloadJointLoadObjects(int k) {
@@ -349,8 +349,8 @@ void UnloadJointLoadObjects(int k) {
 void LoadElementLoadObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kElementLoadLines; ++j) b.linElemLd.Load(kElementLoadLines * (k - 1) + j);
-    b.shpElMnt.Load(k);
+    for (int j = 1; j <= kElementLoadLines; ++j) b.linElemLd.Reload(kElementLoadLines * (k - 1) + j);
+    b.shpElMnt.Reload(k);
 }
 
 void UnloadElementLoadObjects(int k) {

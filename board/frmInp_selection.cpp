@@ -236,7 +236,7 @@ void frmInp::mnuEditSelect_Click() {
         Store.NewElementNode1 = 0;
     }
     if (!selection_mode()) {
-        for (int i = 1; i <= 4; ++i) linElPhan.Load(i);
+        for (int i = 1; i <= 4; ++i) linElPhan.Reload(i);
         size_buffers();
     }
     SetBoardStatus(1, "복사와 붙이기");

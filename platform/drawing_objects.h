@@ -188,9 +188,14 @@ public:
         assert(isLoaded(i));
         return *items_[static_cast<size_t>(i)];
     }
-    // Loading a loaded object replaces it by a fresh hidden copy, so that a
-    // caller creating an item twice never leaves two objects in the scene.
+    // Loading a loaded object is a bug (an item created twice); Reload says
+    // that a fresh copy in its place is meant.
     T& Load(int i) {
+        assert(!isLoaded(i));
+        return Reload(i);
+    }
+    // A fresh hidden copy of the template as object i, loaded or not.
+    T& Reload(int i) {
         assert(i >= 1);
         Unload(i);
         if (static_cast<int>(items_.size()) <= i) items_.resize(static_cast<size_t>(i) + 1, nullptr);

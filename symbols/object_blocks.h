@@ -7,7 +7,7 @@
 // Object i as a fresh hidden copy of its template, also when it was loaded.
 template <typename T>
 void LoadFresh(ObjectArray<T>& objects, int i) {
-    objects.Load(i);
+    objects.Reload(i);
 }
 
 // Objects base + 1 .. base + count all exist.

@@ -220,8 +220,8 @@ void DrawSpring() {
 void LoadSpringObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kSpringLines; ++j) b.linSpr.Load(kSpringLines * (k - 1) + j);
-    for (int i = 1; i <= kSpringCircles; ++i) b.shpSpr.Load(kSpringCircles * (k - 1) + i);
+    for (int j = 1; j <= kSpringLines; ++j) b.linSpr.Reload(kSpringLines * (k - 1) + j);
+    for (int i = 1; i <= kSpringCircles; ++i) b.shpSpr.Reload(kSpringCircles * (k - 1) + i);
 }
 
 void UnloadSpringObjects(int k) {
@@ -234,8 +234,8 @@ void UnloadSpringObjects(int k) {
 void LoadSupportObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kSupportLines; ++j) b.linSupp.Load(kSupportLines * (k - 1) + j);
-    for (int j = 1; j <= kSupportRollers; ++j) b.shpRoll.Load(kSupportRollers * (k - 1) + j);
+    for (int j = 1; j <= kSupportLines; ++j) b.linSupp.Reload(kSupportLines * (k - 1) + j);
+    for (int j = 1; j <= kSupportRollers; ++j) b.shpRoll.Reload(kSupportRollers * (k - 1) + j);
 }
 
 void UnloadSupportObjects(int k) {
