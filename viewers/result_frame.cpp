@@ -139,7 +139,27 @@ int ResultFrame::ViewportWidth() const { return client->width() - (picFix ? picF
 
 int ResultFrame::ViewportHeight() const { return client->height(); }
 
-void ResultFrame::place_picture() { picMove->move(-hsbPic->value(), -vsbPic->value()); }
+// The bars lie over the picture: what they cover is not seen, so the ranges
+// are measured against the rest, or the strip under them stays out of reach.
+int ResultFrame::OpenWidth() const { return ViewportWidth() - vsbPic->width(); }
+
+int ResultFrame::OpenHeight() const { return ViewportHeight() - hsbPic->height(); }
+
+namespace {
+
+// A picture larger than what it shows through sits at minus the bar's value,
+// so the bar runs over all of it; a smaller one moves inside by the value, so
+// that the centred bar centres it instead of pushing it off the upper left.
+int picture_offset(const QScrollBar* bar, int picture, int viewport) {
+    return picture >= viewport ? -bar->value() : bar->value();
+}
+
+}  // namespace
+
+void ResultFrame::place_picture() {
+    picMove->move(picture_offset(hsbPic, picMove->width(), OpenWidth()),
+                  picture_offset(vsbPic, picMove->height(), OpenHeight()));
+}
 
 void ResultFrame::vsbPic_Change() { place_picture(); }
 void ResultFrame::vsbPic_Scroll() { place_picture(); }
@@ -162,8 +182,8 @@ void ResultFrame::Form_Resize() {
 }
 
 void ResultFrame::UpdatePicScrollBars() {
-    set_bar_range(hsbPic, picMove->width(), ViewportWidth());
-    set_bar_range(vsbPic, picMove->height(), ViewportHeight());
+    set_bar_range(hsbPic, picMove->width(), OpenWidth());
+    set_bar_range(vsbPic, picMove->height(), OpenHeight());
     centre_bar(hsbPic);
     centre_bar(vsbPic);
     // A bar whose value did not change raises no event; the picture still

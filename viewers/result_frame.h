@@ -62,6 +62,9 @@ public:
     // Width and height of the part of the client the picture shows through.
     int ViewportWidth() const;
     int ViewportHeight() const;
+    // The viewport less the scroll bars over it: what the bars scroll across.
+    int OpenWidth() const;
+    int OpenHeight() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGraphicsItem>
 #include <QMenuBar>
 #include <QWindow>
 
 #include "model/ModelStore.h"
 #include "app/frmMain.h"
+#include "app/model_file.h"
+#include "support/message_script.h"
+#include "support/screenshot.h"
+#include "viewers/frmDeflection.h"
 #include "viewers/frmForce.h"
 #include "viewers/analysed_model.h"
 
@@ -39,33 +44,39 @@ BarState state(const QScrollBar* bar) { return {bar->maximum(), bar->pageStep(),
 }  // namespace
 
 // Window without results: the frame alone.
-TEST(ResultFrame, ScrollRangesFollowTheDifferenceOfPictureAndViewport) {
+// The bars lie over the picture, so the ranges are measured against the open
+// part of the viewport (less the bars' 17 px) and every part can be reached.
+TEST(ResultFrame, ScrollRangesFollowTheDifferenceOfPictureAndOpenViewport) {
     AnalysedModel model;  // AnalysisDone 0: nothing is drawn
     frmShear* w = forms::load<frmShear>();
     const int fix = w->picFix->width();
+    const int bar = 17;  // 255 twips
+    ASSERT_EQ(w->vsbPic->width(), bar);
+    ASSERT_EQ(w->hsbPic->height(), bar);
     const int W = w->picMove->width(), H = w->picMove->height();
     ASSERT_EQ(W, 411);
     ASSERT_EQ(H, 357);
 
     struct Case {
         const char* name;
-        int dw, dh;           // viewport minus picture
+        int dw, dh;           // open viewport minus picture
         BarState h, v;        // expected bars after the resize
     };
     // Steps change only for a range above 50 (round(r / 5), round(r / 10),
     // halves to even); the value centres: round(r / 2).
     const Case cases[] = {
-        {"viewport equal to the picture", 0, 0, {0, 1, 1, 0}, {0, 1, 1, 0}},
+        {"open viewport equal to the picture", 0, 0, {0, 1, 1, 0}, {0, 1, 1, 0}},
         {"range 50 keeps the steps", -50, 50, {50, 1, 1, 25}, {50, 1, 1, 25}},
         {"range 51", 51, -51, {51, 10, 5, 26}, {51, 10, 5, 26}},
         {"range 125", -125, 125, {125, 25, 12, 62}, {125, 25, 12, 62}},
         {"range 50 after 125 keeps 25 and 12", 50, -50, {50, 25, 12, 25}, {50, 25, 12, 25}},
-        {"picture 100 px narrower than the viewport", 100, 0, {100, 20, 10, 50}, {0, 25, 12, 0}},
+        {"picture 100 px narrower than the open viewport", 100, 0, {100, 20, 10, 50}, {0, 25, 12, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        set_inner_size(w, W + fix + c.dw, H + c.dh);
-        ASSERT_EQ(w->ViewportWidth(), W + c.dw);
+        set_inner_size(w, W + fix + bar + c.dw, H + bar + c.dh);
+        ASSERT_EQ(w->OpenWidth(), W + c.dw);
+        ASSERT_EQ(w->OpenHeight(), H + c.dh);
         const BarState h = state(w->hsbPic), v = state(w->vsbPic);
         EXPECT_EQ(h.max, c.h.max);
         EXPECT_EQ(h.page, c.h.page);
@@ -75,7 +86,9 @@ TEST(ResultFrame, ScrollRangesFollowTheDifferenceOfPictureAndViewport) {
         EXPECT_EQ(v.page, c.v.page);
         EXPECT_EQ(v.step, c.v.step);
         EXPECT_EQ(v.value, c.v.value);
-        EXPECT_EQ(w->picMove->pos(), QPoint(-c.h.value, -c.v.value));
+        // A picture larger than the open viewport sits at minus the value, a
+        // smaller one at plus it, so the centred value centres it.
+        EXPECT_EQ(w->picMove->pos(), QPoint(c.dw > 0 ? c.h.value : -c.h.value, c.dh > 0 ? c.v.value : -c.v.value));
     }
     close_window<frmShear>();
 }
@@ -110,12 +123,12 @@ TEST(ResultFrame, ResizeKeepsThePanelRightAndTheBarsBesideIt) {
     check_layout(500, 300);
     set_inner_size(w, 700, 420);
     check_layout(700, 420);
-    // Viewport 505 x 420 over the 411 x 357 picture: ranges 94 and 63,
-    // centred at 47 and round(31.5) = 32.
-    EXPECT_EQ(w->hsbPic->maximum(), 94);
-    EXPECT_EQ(w->hsbPic->value(), 47);
-    EXPECT_EQ(w->vsbPic->maximum(), 63);
-    EXPECT_EQ(w->vsbPic->value(), 32);
+    // Open viewport (505 - 17) x (420 - 17) over the 411 x 357 picture:
+    // ranges 77 and 46, centred at round(38.5) = 38 and 23.
+    EXPECT_EQ(w->hsbPic->maximum(), 77);
+    EXPECT_EQ(w->hsbPic->value(), 38);
+    EXPECT_EQ(w->vsbPic->maximum(), 46);
+    EXPECT_EQ(w->vsbPic->value(), 23);
 
     // Scrolled away, minimised and restored: laid out and centred again.
     w->hsbPic->setValue(0);
@@ -127,12 +140,87 @@ TEST(ResultFrame, ResizeKeepsThePanelRightAndTheBarsBesideIt) {
     w->showNormal();
     QApplication::processEvents();
     check_layout(700, 420);
-    EXPECT_EQ(w->hsbPic->value(), 47);
-    EXPECT_EQ(w->vsbPic->value(), 32);
-    EXPECT_EQ(w->picMove->pos(), QPoint(-47, -32));
+    EXPECT_EQ(w->hsbPic->value(), 38);
+    EXPECT_EQ(w->vsbPic->value(), 23);
+    // The picture is smaller than the open viewport both ways: centred.
+    EXPECT_EQ(w->picMove->pos(), QPoint(38, 23));
 
     // Lower than the horizontal bar: the vertical bar gets no height.
     set_inner_size(w, 700, 10);
     EXPECT_EQ(w->vsbPic->height(), 0);
     close_window<frmMoment>();
+}
+
+namespace {
+
+// The part of the picture that holds drawing, in picture pixels.
+QRectF drawn_rect(const ResultFrame* w) {
+    QRectF r;
+    for (const QGraphicsItem* item : w->scene->items())
+        if (item->isVisible()) r |= item->sceneBoundingRect();
+    return r;
+}
+
+// The client area the picture shows through, less the scroll bars over it.
+QRectF open_view(const ResultFrame* w) {
+    return QRectF(0, 0, w->ViewportWidth() - w->vsbPic->width(), w->ViewportHeight() - w->hsbPic->height());
+}
+
+template <typename F>
+void check_resizes_keep_drawing_in_view(const char* name) {
+    SCOPED_TRACE(name);
+    F* w = forms::load<F>();
+    w->show();
+    QApplication::processEvents();
+    const QSize design = w->size();
+    const QRectF drawn = drawn_rect(w);
+    ASSERT_FALSE(drawn.isEmpty());
+    for (double factor : {1.5, 0.7}) {
+        SCOPED_TRACE(factor);
+        const int dw = w->width() - w->client->width(), dh = w->height() - w->client->height();
+        set_inner_size(w, static_cast<int>(design.width() * factor) - dw,
+                       static_cast<int>(design.height() * factor) - dh);
+        const QRectF view = open_view(w);
+        const QRectF picture(w->picMove->pos(), w->picMove->size());
+        if (w->picMove->width() <= view.width() && w->picMove->height() <= view.height()) {
+            // It fits: the whole picture stands centred in the viewport.
+            EXPECT_TRUE(view.contains(drawn.translated(picture.topLeft())));
+            EXPECT_NEAR(picture.center().x(), view.center().x(), 1.0);
+            EXPECT_NEAR(picture.center().y(), view.center().y(), 1.0);
+        } else {
+            // It does not: centred, and the bars' ends bring each corner of
+            // the drawing into the open part of the viewport.
+            EXPECT_NEAR(picture.center().x(), view.center().x(), 1.0);
+            EXPECT_NEAR(picture.center().y(), view.center().y(), 1.0);
+            w->hsbPic->setValue(w->hsbPic->minimum());
+            w->vsbPic->setValue(w->vsbPic->minimum());
+            EXPECT_TRUE(view.contains(drawn.topLeft() + w->picMove->pos()));
+            w->hsbPic->setValue(w->hsbPic->maximum());
+            w->vsbPic->setValue(w->vsbPic->maximum());
+            EXPECT_TRUE(view.contains(drawn.bottomRight() + w->picMove->pos()))
+                << "drawn " << drawn.right() << "," << drawn.bottom() << " at " << w->picMove->x() << ","
+                << w->picMove->y() << " view " << view.width() << "x" << view.height() << " picture "
+                << w->picMove->width() << "x" << w->picMove->height();
+        }
+        if (factor == 1.5)
+            save_screenshot(w, QString("result-window-grown-%1").arg(name));
+    }
+    close_window<F>();
+}
+
+}  // namespace
+
+// A portal frame after a real run: every window keeps its drawing reachable
+// when the user makes it larger or smaller.
+TEST(ResultFrame, GrowingAndShrinkingKeepTheDrawingInView) {
+    MessageScript script;
+    AnalysedModel model;
+    ASSERT_EQ(ReadModelFile(std::string(VARKEL_SOURCE_DIR) + "/examples/portal-frame.vkl", Store),
+              ModelReadStatus::Complete);
+    ASSERT_TRUE(model.analyse());
+    check_resizes_keep_drawing_in_view<frmAxial>("axial");
+    check_resizes_keep_drawing_in_view<frmShear>("shear");
+    check_resizes_keep_drawing_in_view<frmMoment>("moment");
+    check_resizes_keep_drawing_in_view<frmDeflection>("deflection");
+    EXPECT_TRUE(script.shown().empty());
 }
