@@ -52,8 +52,14 @@ std::string FileTitleOf(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+// A modified model is not written over its file unasked: a run marks the
+// model modified too, and New would otherwise rewrite an example merely run.
 void frmMain::mnuFileNew_Click() {
-    if (Store.ModelDirty == VbTrue && !mnuFileSave_Click()) return;
+    if (Store.ModelDirty == VbTrue) {
+        const int answer = MsgBox("저장하시겠습니까?", 3, "Varkel ");
+        if (answer == vbCancel) return;
+        if (answer == vbYes && !mnuFileSave_Click()) return;
+    }
     start_new_model(this);
 }
 

@@ -109,9 +109,11 @@ TEST_F(LifecycleTest, QuestionsAndAnswersOfTheFileCommands) {
         bool closeCancelled;
     };
     const Case cases[] = {
-        {"new, named: saves without asking", Command::New, true, 0, false, true, false, false, false},
-        {"new, unnamed: Save As, name given", Command::New, false, 0, true, true, false, false, false},
-        {"new, unnamed: Save As cancelled", Command::New, false, 0, false, false, true, false, false},
+        {"new, Cancel", Command::New, true, vbCancel, false, false, true, false, false},
+        {"new, No", Command::New, true, vbNo, false, false, false, false, false},
+        {"new, Yes", Command::New, true, vbYes, false, true, false, false, false},
+        {"new, Yes, unnamed: Save As, name given", Command::New, false, vbYes, true, true, false, false, false},
+        {"new, Yes, unnamed: Save As cancelled", Command::New, false, vbYes, false, false, true, false, false},
         {"open, Cancel", Command::Open, true, vbCancel, false, false, true, false, false},
         {"open, No", Command::Open, true, vbNo, false, false, true, false, false},
         {"open, Yes", Command::Open, true, vbYes, false, true, true, false, false},
@@ -151,7 +153,8 @@ TEST_F(LifecycleTest, QuestionsAndAnswersOfTheFileCommands) {
         }
 
         std::vector<ShownMessage> expected;
-        if (c.command == Command::Open && c.answer) expected.push_back({"저장하시겠습니까?", 3, "Varkel "});
+        if ((c.command == Command::New || c.command == Command::Open) && c.answer)
+            expected.push_back({"저장하시겠습니까?", 3, "Varkel "});
         if (c.command == Command::Exit && c.answer) expected.push_back({"저장하시고 종료하시겠습니까?", 3, "Varkel "});
         if (c.command == Command::CloseRequest && c.answer)
             expected.push_back({" 문서가 변경되었습니다.\r 저장하시고 종료하시겠습니까?", 35, caption});
@@ -281,6 +284,7 @@ TEST_F(LifecycleTest, AFailedWriteLeavesTheModelModifiedAndTheOldFileIntact) {
     messages.answer(vbYes);
     main->mnuFileExit_Click();
     EXPECT_EQ(programEnded, 0);
+    messages.answer(vbYes);
     main->mnuFileNew_Click();
     EXPECT_EQ(Store.NodeCount, 1);
     EXPECT_EQ(BoardCaption(), "frame.vkl - Varkel [입력창]");
