@@ -28,12 +28,20 @@ Fault node_count(const ModelStore& s) {
     return std::nullopt;
 }
 
+bool material_in_use(const ModelStore& s, int material) {
+    for (int k = 1; k <= std::min(s.ElementCount, s.MaxElements); ++k)
+        if (s.Elements[k].Material == material) return true;
+    return false;
+}
+
 Fault materials(const ModelStore& s) {
     if (!within(s.MaterialCount, 1, s.MaxMaterials))
         return "재료의 종류수가 해석 가능 최대수를 초과하거나 0이 입력되었습니다. ";
+    // A row no member uses is left over from an earlier entry in the
+    // material dialog; it takes no part in the analysis.
     for (int k = 1; k <= s.MaterialCount; ++k) {
         const MaterialRecord& m = s.Materials[k];
-        if (!(m.EA > 0 && m.EI > 0)) return "EA, EI는 항상 영보다 커야 합니다.";
+        if (!(m.EA > 0 && m.EI > 0) && material_in_use(s, k)) return "EA, EI는 항상 영보다 커야 합니다.";
     }
     return std::nullopt;
 }
