@@ -34,6 +34,23 @@ void CloseOpenResultWindows(ModelStore& s) {
         if (s.OpenWindows(slot) == 1) CloseResultWindow(slot, plainCaptions[slot - 3]);
 }
 
+void OutdateResults(ModelStore& s) {
+    static bool outdating = false;
+    if (s.AnalysisDone != 1 || outdating) return;
+    outdating = true;
+    CloseOpenResultWindows(s);
+    // The mode shapes and the influence line have no flag and no refusal of
+    // their own; their items wait for the next run instead.
+    CloseResultWindows();
+    s.AnalysisDone = 0;
+    outdating = false;
+    if (frmMain* main = forms::find<frmMain>()) {
+        main->mnuOutBuckl->setEnabled(false);
+        main->mnuOutDynamic->setEnabled(false);
+        main->mnuOutInflunce->setEnabled(false);
+    }
+}
+
 SaveCommands MainWindowSaveCommands() {
     // A failed or cancelled save does not end the run: it goes on with the
     // model path as it then is.

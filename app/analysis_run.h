@@ -29,6 +29,10 @@ void SetResultMenus(const ModelStore& s);
 // Closes the open diagram and influence windows (slots 3 to 7), each through
 // its own close handler, giving its menu item the plain caption first.
 void CloseOpenResultWindows(ModelStore& s);
+// The first change of the model after a run: its results no longer belong to
+// the model, so their windows close and the Output items refuse until the
+// next run.
+void OutdateResults(ModelStore& s);
 
 // The save commands the run offers before it analyses: those of the main
 // window unless replaced.

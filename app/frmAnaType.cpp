@@ -264,7 +264,7 @@ void frmAnaType::cmdOK_Click() {
         // the run repeated from the open dialog.
         MsgBox("해석이 완료되었으나 출력파일을 쓸 수 없습니다. \r" + Store.OutputFileName, 48, "출력 진행판 [Varkel]");
         Store.AnalysisDone = 1;
-        Store.ModelDirty = VbTrue;
+        Store.ModelDirty.MarkByRun();
         return;
     }
     if (secondOrder.flags != 0) {
@@ -292,5 +292,5 @@ void frmAnaType::report_success() {
     forms::unload<frmAnalysis2_Influence>();
     forms::unload<frmAnalysis3_Nonlinear>();
     forms::unload<frmAnaType>();
-    Store.ModelDirty = VbTrue;
+    Store.ModelDirty.MarkByRun();
 }

@@ -8,6 +8,7 @@
 
 #include "model/ModelStore.h"
 #include "model/program_port.h"
+#include "app/analysis_run.h"
 #include "app/frmMain.h"
 #include "app/frmAnaType.h"
 #include "app/lifecycle.h"
@@ -103,6 +104,7 @@ void FillProgramPort() {
     Port.showAnalysisDialog = [] { ShowAnalysisDialog(); };
     Port.closeResultWindows = [] { CloseResultWindows(); };
     Port.closeResultWindow = [](int k, const std::string& caption) { CloseResultWindow(k, caption); };
+    Port.modelChanged = [] { OutdateResults(Store); };
     Port.restoreBoardIfMinimised = [] {
         QWidget* board = FindNamedForm("frmInp");
         if (board && board->isVisible() && board->isMinimized()) board->showNormal();

@@ -16,6 +16,13 @@ void zero(T& record) {
 
 }  // namespace
 
+ModelChangeFlag& ModelChangeFlag::operator=(int16_t value) {
+    value_ = value;
+    // Only the program's own store has windows that hear of changes.
+    if (value == VbTrue && this == &Store.ModelDirty) CallPort(Port.modelChanged);
+    return *this;
+}
+
 void SizeModelStore(ModelStore& s) {
     s.CoordsPerNode = 2;
     s.NodeDofCount = 3;

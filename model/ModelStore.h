@@ -101,6 +101,19 @@ struct Capacities {
     bool operator==(const Capacities&) const = default;
 };
 
+// ModelDirty. Every change of the model sets it to -1 through here, so the
+// program port hears of each one: a change after a run outdates its results.
+class ModelChangeFlag {
+public:
+    ModelChangeFlag& operator=(int16_t value);
+    operator int16_t() const { return value_; }
+    // The run marks the model modified without outdating what it computed.
+    void MarkByRun() { value_ = VbTrue; }
+
+private:
+    int16_t value_ = VbFalse;
+};
+
 struct ModelStore {
     // ---- records --------------------------------------------------------
     Array1<NodeRecord> Nodes;
@@ -179,7 +192,7 @@ struct ModelStore {
 
     // ---- window and state flags -----------------------------------------
     int32_t AnalysisDone = 0;
-    int16_t ModelDirty = VbFalse;
+    ModelChangeFlag ModelDirty;
     int32_t MainWindowState = 0;
     int32_t MainFrameHeight = 0;
     std::string ActiveWindowName;

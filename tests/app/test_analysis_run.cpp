@@ -10,6 +10,8 @@
 
 #include "app/frmMain.h"
 #include "app/lifecycle.h"
+#include "board/frmInp.h"
+#include "dialogs/frmMA.h"
 #include "model/model_file.h"
 #include "support/dialog_script.h"
 #include "test_analysis_models.h"
@@ -425,4 +427,195 @@ TEST_F(AnalysisRun, InfluenceThenLinearStillWritesTheProposedResultFile) {
     QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     EXPECT_EQ(script.shown(), one(written_message()));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(folder() + "/analysis-cantilever-frame.out")));
+}
+
+namespace {
+
+// The four windows the Output items of a frame open, by slot.
+struct OutputItem {
+    const char* name;
+    int slot;
+    void (frmMain::*click)();
+    QAction* frmMain::*item;
+    const char* designCaption;
+};
+const OutputItem outputItems[] = {
+    {"axial", 3, &frmMain::mnuOutAxial_Click, &frmMain::mnuOutAxial, "축력도 (&X)"},
+    {"shear", 4, &frmMain::mnuOutShear_Click, &frmMain::mnuOutShear, "전단력도 (&S)"},
+    {"moment", 5, &frmMain::mnuOutMoment_Click, &frmMain::mnuOutMoment, "모멘트도 (&M)"},
+    {"deflection", 6, &frmMain::mnuOutDeflection_Click, &frmMain::mnuOutDeflection, "처짐곡선 (&D)"},
+};
+
+ShownMessage not_run_message() { return {"해석이 실행되지 않아 출력을 할 수 없읍니다.", 16, "Varkel"}; }
+
+}  // namespace
+
+// The main window, the board and the portal-frame example opened by File
+// Open from the scratch folder, then analysed from the dialog.
+class AfterARun : public AnalysisRunWithMainWindow {
+protected:
+    void SetUp() override {
+        AnalysisRunWithMainWindow::SetUp();
+        file = folder() + "/portal-frame.vkl";
+        QFile::remove(QString::fromStdString(file));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(std::string(VARKEL_SOURCE_DIR) + "/examples/portal-frame.vkl"), QString::fromStdString(file)));
+        original = read_file(file);
+    }
+    void TearDown() override {
+        forms::unload<frmMA>();
+        AnalysisRunWithMainWindow::TearDown();
+    }
+
+    void open_and_run() {
+        DialogScript dialogs;
+        dialogs.choose(file);
+        main->mnuFileOpen_Click();
+        ASSERT_EQ(dialogs.pending(), 0u);
+        ASSERT_EQ(Store.NodeCount, 4);
+        ASSERT_EQ(Store.ModelDirty, VbFalse);
+        ASSERT_EQ(run(&frmAnaType::optLin), one(written_message()));
+        ASSERT_EQ(Store.AnalysisDone, 1);
+        ASSERT_EQ(Store.ModelDirty, VbTrue);  // the run marks the model modified
+    }
+
+    std::string file, original;
+};
+
+// A run marks the model modified; New must not write the example over
+// unasked. Yes saves and goes on, No goes on, Cancel stays.
+TEST_F(AfterARun, NewAsksBeforeWritingTheModelFile) {
+    struct Case {
+        int answer;
+        bool written, newModel;
+    } cases[] = {{vbYes, true, true}, {vbNo, false, true}, {vbCancel, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        open_and_run();
+        // A placeholder shows whether the file is written anew.
+        if (c.written) {
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << "placeholder";
+        }
+        MessageScript script;
+        script.answer(c.answer);
+        main->mnuFileNew_Click();
+        EXPECT_EQ(script.shown(), one({"저장하시겠습니까?", 3, "Varkel "}));
+        if (c.written) {
+            ModelStore back;
+            SizeSmallStore(back, 20);
+            ResetModelDefaults(back);
+            EXPECT_EQ(ReadModelFile(file, back), ModelReadStatus::Complete);
+            EXPECT_EQ(back.NodeCount, 4);
+            EXPECT_EQ(back.ElementCount, 3);
+        } else {
+            EXPECT_EQ(read_file(file), original);  // byte for byte
+        }
+        EXPECT_EQ(Store.NodeCount, c.newModel ? 0 : 4);
+        EXPECT_EQ(BoardCaption(), c.newModel ? "noname.vkl  -Varkel[입력창]" : "portal-frame.vkl - Varkel [입력창]");
+        if (!c.newModel) EXPECT_EQ(Store.ModelDirty, VbTrue);
+        Store.ModelDirty = VbFalse;
+        QFile::remove(QString::fromStdString(file));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(std::string(VARKEL_SOURCE_DIR) + "/examples/portal-frame.vkl"), QString::fromStdString(file)));
+    }
+}
+
+// Results drawn on a changed model are wrong with no hint: the first change
+// after a run closes their windows, and the Output items refuse until the
+// next run.
+TEST_F(AfterARun, AnEditClosesTheResultWindowsAndTheOutputItemsRefuse) {
+    frmMain* m = main;
+    frmInp* board = InputBoard();
+    auto click = [board](double x, double y) {
+        const QPoint at(static_cast<int>(std::lround(ModelToBoardX(x))), static_cast<int>(std::lround(ModelToBoardY(y))));
+        QTest::mouseClick(board->picInput->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"beam removed on the board", [&] { board->mnuInputElementRemove_Click(); click(3, 4); }},
+        {"node added on the board", [&] { board->mnuInputNodeAdd_Click(); click(3, 2); }},
+        {"zoom changed", [&] { board->mnuViewZoomHalf_Click(); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        SCOPED_TRACE(what);
+        open_and_run();
+        for (const OutputItem& o : outputItems) (m->*o.click)();
+        for (const OutputItem& o : outputItems) ASSERT_EQ(Store.OpenWindows(o.slot), 1) << o.name;
+
+        MessageScript script;
+        edit();
+        EXPECT_TRUE(script.shown().empty());
+        EXPECT_EQ(Store.ModelDirty, VbTrue);
+        EXPECT_EQ(Store.AnalysisDone, 0);
+        for (const OutputItem& o : outputItems) {
+            SCOPED_TRACE(o.name);
+            EXPECT_EQ(Store.OpenWindows(o.slot), 0);
+            EXPECT_EQ(FindNamedForm(std::string("frm") + (o.slot == 3 ? "Axial" : o.slot == 4 ? "Shear"
+                                                         : o.slot == 5 ? "Moment" : "Deflection")),
+                      nullptr);
+            EXPECT_EQ((m->*o.item)->text(), o.designCaption);
+            (m->*o.click)();
+            EXPECT_EQ(Store.OpenWindows(o.slot), 0);
+        }
+        m->mnuOutAll_Click();
+        EXPECT_EQ(script.shown(), std::vector<ShownMessage>(5, not_run_message()));
+        EXPECT_FALSE(m->mnuOutBuckl->isEnabled());
+        EXPECT_FALSE(m->mnuOutInflunce->isEnabled());
+
+        // The next run gives the windows back.
+        Store.ModelDirty = VbFalse;
+        ASSERT_EQ(run(&frmAnaType::optLin), one(written_message()));
+        m->mnuOutMoment_Click();
+        EXPECT_EQ(Store.OpenWindows(5), 1);
+        UnloadNamedForm("frmMoment");
+        Store.ModelDirty = VbFalse;
+        m->mnuFileNew_Click();
+    }
+}
+
+// EA 0 typed for a member and then corrected leaves a row no member uses;
+// it must block neither this run nor one after saving and reopening.
+TEST_F(AnalysisRunWithMainWindow, ACorrectedMaterialRuns) {
+    cantilever();  // L = 2, P = 3, EI = 4
+    auto enter_ea = [](const char* ea) {
+        Store.MaterialElement = 1;
+        frmMA* d = forms::load<frmMA>();
+        d->show();
+        d->txtEA->clear();
+        QTest::keyClicks(d->txtEA, ea);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        ASSERT_FALSE(forms::isLoaded<frmMA>());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    enter_ea("0");
+    ASSERT_EQ(Store.MaterialCount, 2);
+    ASSERT_EQ(Store.Elements[1].Material, 2);
+    Store.ModelDirty = VbFalse;
+    EXPECT_EQ(run(&frmAnaType::optLin), one({"EA, EI는 항상 영보다 커야 합니다.", 48, "잘못된 입력 자료  [Varkel]"}));
+    forms::unload<frmAnaType>();
+
+    enter_ea("1000");
+    // The row with EA 0 stays in the table, used by no member.
+    auto leftover_row = [] {
+        for (int k = 1; k <= Store.MaterialCount; ++k)
+            if (Store.Materials[k].EA == 0 && Store.Elements[1].Material != k) return k;
+        return 0;
+    };
+    const int leftover = leftover_row();
+    ASSERT_NE(leftover, 0);
+    ASSERT_EQ(Store.Materials[Store.Elements[1].Material].EA, 1000);
+    Store.ModelDirty = VbFalse;
+    EXPECT_EQ(run(&frmAnaType::optLin), one(written_message()));
+    // v = -P L^3 / (3 EI) = -2
+    EXPECT_NEAR(Store.Nodes[2].Displacement[1], -2.0, 1E-9);
+
+    // Saved and read back, the unused row keeps its place and its number.
+    const std::string path = folder() + "/corrected.vkl";
+    const int rows = Store.MaterialCount, used = Store.Elements[1].Material;
+    ASSERT_TRUE(WriteModelFile(path, Store, 0));
+    ResetModelDefaults(Store);
+    ASSERT_EQ(ReadModelFile(path, Store), ModelReadStatus::Complete);
+    ASSERT_EQ(Store.MaterialCount, rows);
+    EXPECT_EQ(Store.Materials[leftover].EA, 0);
+    EXPECT_EQ(Store.Elements[1].Material, used);
+    Store.ModelDirty = VbFalse;
+    EXPECT_EQ(run(&frmAnaType::optLin), one(written_message()));
+    EXPECT_NEAR(Store.Nodes[2].Displacement[1], -2.0, 1E-9);
 }
