@@ -511,7 +511,9 @@ TEST_F(AfterARun, NewAsksBeforeWritingTheModelFile) {
         }
         EXPECT_EQ(Store.NodeCount, c.newModel ? 0 : 4);
         EXPECT_EQ(BoardCaption(), c.newModel ? "noname.vkl  -Varkel[입력창]" : "portal-frame.vkl - Varkel [입력창]");
-        if (!c.newModel) EXPECT_EQ(Store.ModelDirty, VbTrue);
+        if (!c.newModel) {
+            EXPECT_EQ(Store.ModelDirty, VbTrue);
+        }
         Store.ModelDirty = VbFalse;
         QFile::remove(QString::fromStdString(file));
         ASSERT_TRUE(QFile::copy(QString::fromStdString(std::string(VARKEL_SOURCE_DIR) + "/examples/portal-frame.vkl"), QString::fromStdString(file)));

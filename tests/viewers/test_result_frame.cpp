@@ -7,7 +7,7 @@
 
 #include "model/ModelStore.h"
 #include "app/frmMain.h"
-#include "app/model_file.h"
+#include "model/model_file.h"
 #include "support/message_script.h"
 #include "support/screenshot.h"
 #include "viewers/frmDeflection.h"
