@@ -16,16 +16,16 @@
 void SetResultMenus(const ModelStore& s) {
     frmMain* main = forms::find<frmMain>();
     if (!main) return;
-    const bool statics = s.AnalysisType == -1 || s.AnalysisType == 0;
+    const bool statics = s.AnalysisType == AnalysisLinear || s.AnalysisType == AnalysisNonlinear;
     const bool bending = statics && (s.StructureKind == 1 || s.StructureKind == 3);
     main->mnuOutAxial->setEnabled(statics);
     main->mnuOutDeflection->setEnabled(statics);
     main->mnuOutShear->setEnabled(bending);
     main->mnuOutMoment->setEnabled(bending);
     main->mnuOutAll->setEnabled(bending);
-    main->mnuOutBuckl->setEnabled(s.AnalysisType == 1);
-    main->mnuOutInflunce->setEnabled(s.AnalysisType == 2);
-    main->mnuOutDynamic->setEnabled(s.AnalysisType == 3);
+    main->mnuOutBuckl->setEnabled(s.AnalysisType == AnalysisBuckling);
+    main->mnuOutInflunce->setEnabled(s.AnalysisType == AnalysisInfluence);
+    main->mnuOutDynamic->setEnabled(s.AnalysisType == AnalysisVibration);
 }
 
 void CloseOpenResultWindows(ModelStore& s) {

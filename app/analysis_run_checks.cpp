@@ -18,7 +18,7 @@ bool within(int32_t value, int32_t low, int32_t high) { return value >= low && v
 constexpr double PointTolerance = 1E-4;
 
 Fault influence_force_type(const ModelStore& s) {
-    if (s.AnalysisType == 2 && !within(s.Influence.ForceType, 1, 3)) return "영향선 입력 부분 확인하세요!";
+    if (s.AnalysisType == AnalysisInfluence && !within(s.Influence.ForceType, 1, 3)) return "영향선 입력 부분 확인하세요!";
     return std::nullopt;
 }
 
@@ -202,7 +202,7 @@ Fault release_flags(const ModelStore& s) {
 // A vibration needs mass: the member mass comes from the material's weight,
 // and a negative one, or none at all, gives no mode.
 Fault vibration_mass(const ModelStore& s) {
-    if (s.AnalysisType != 3) return std::nullopt;
+    if (s.AnalysisType != AnalysisVibration) return std::nullopt;
     bool negative = false, anyMass = false;
     for (int k = 1; k <= s.ElementCount; ++k) {
         const double w = s.Materials[s.Elements[k].Material].WeightPerArea;
@@ -232,7 +232,7 @@ bool point_on_member(const ModelStore& s, const ElementRecord& e, double px, dou
 // Without a point on the structure the solver would apply no unit action and
 // report the model's own loads as an influence line.
 Fault influence_point(ModelStore& s) {
-    if (s.AnalysisType != 2) return std::nullopt;
+    if (s.AnalysisType != AnalysisInfluence) return std::nullopt;
     // A beam's dialog asks for X only; every beam node shares node 1's Y.
     if (s.StructureKind == 1) s.Influence.Coord[1] = s.Nodes[1].Coord[1];
     for (int k = 1; k <= s.ElementCount; ++k)

@@ -211,13 +211,13 @@ void frmAnaType::cmdOK_Click() {
     }
 
     SetResultMenus(Store);
-    if (Store.AnalysisType == 0) forms::load<frmAnalysis3_Nonlinear>()->show();
+    if (Store.AnalysisType == AnalysisNonlinear) forms::load<frmAnalysis3_Nonlinear>()->show();
 
     if (!offer_save(unnamed)) return;
 
     // A longer name would be cut to another file's name. An influence line
     // writes no result file, and its dialog no longer shows the name.
-    if (Store.AnalysisType != 2 && Store.OutputFileName.size() > ResultNameBytes) {
+    if (Store.AnalysisType != AnalysisInfluence && Store.OutputFileName.size() > ResultNameBytes) {
         MsgBox("출력 화일 이름이 너무 깁니다. 255 바이트 이하로 입력하세요.", InputErrorCode, InputErrorTitle);
         return;
     }
@@ -237,24 +237,24 @@ void frmAnaType::cmdOK_Click() {
     }
     // Without a member in compression the buckling problem has no positive
     // load factor: there is no mode to write or show.
-    if (Store.AnalysisType == 1 && !(Store.FreeDofCount >= 1 && Store.ModeOrder[1] >= 1)) {
+    if (Store.AnalysisType == AnalysisBuckling && !(Store.FreeDofCount >= 1 && Store.ModeOrder[1] >= 1)) {
         MsgBox("압축을 받는 부재가 없어 좌굴 모드가 없습니다. 하중을 확인 하세요!", InputErrorCode, InputErrorTitle);
         Store.AnalysisDone = 0;
         return;
     }
     // The solver reports a point it did not find only on its own output.
-    if (Store.AnalysisType == 2 && Store.Influence.Element == 0 && Store.Influence.Node == 0) {
+    if (Store.AnalysisType == AnalysisInfluence && Store.Influence.Element == 0 && Store.Influence.Node == 0) {
         MsgBox("영향선 입력 부분 확인하세요!", InputErrorCode, InputErrorTitle);
         Store.AnalysisDone = 0;
         return;
     }
 
-    const SecondOrderOutcome secondOrder = Store.AnalysisType == 0 ? CallNonlinearStatus() : SecondOrderOutcome{};
+    const SecondOrderOutcome secondOrder = Store.AnalysisType == AnalysisNonlinear ? CallNonlinearStatus() : SecondOrderOutcome{};
 
     const bool influence = optInflu->isChecked();
     // An influence line has no records to write; handing the name over would
     // only empty a result file left there by an earlier run.
-    const OutputStatus written = Store.AnalysisType == 2 ? OutputStatus::Written : CallOutput(Store);
+    const OutputStatus written = Store.AnalysisType == AnalysisInfluence ? OutputStatus::Written : CallOutput(Store);
     if (written == OutputStatus::Missing) {
         Store.AnalysisDone = 0;
         return;

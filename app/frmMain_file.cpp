@@ -95,7 +95,7 @@ void frmMain::mnuFileOpen_Click() {
     if (status == ModelReadStatus::Stopped) {
         // What was read is a part of the file: it must not be saved over it.
         start_new_model(this);
-        Store.ModelDirty = 0;
+        Store.ModelDirty = VbFalse;
         return;
     }
 
@@ -112,7 +112,7 @@ void frmMain::mnuFileOpen_Click() {
         ResizeBoardCanvas();
     }
     RebuildBoard();
-    Store.ModelDirty = 0;
+    Store.ModelDirty = VbFalse;
     CentreBoardScrollBars();
     UnloadNamedForm("frmSetGrp");
     SetStatusPanel(1, "구조물 편집");
@@ -130,7 +130,7 @@ bool frmMain::mnuFileSave_Click() {
         if (!WriteModelFile(Store.ModelPath, Store, std::time(nullptr))) return false;
         Store.SaveForced = 0;
     }
-    Store.ModelDirty = 0;
+    Store.ModelDirty = VbFalse;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "board/load_symbols.h"
 
 #include "model/ModelStore.h"
+#include "model/edit_modes.h"
 #include "board/frmInp.h"
 #include "board/load_geometry.h"
 #include "symbols/object_blocks.h"
@@ -104,11 +105,11 @@ void prepare_changed(int d) {
 void DrawDiscontinuities() {
     ModelStore& s = Store;
     if (s.DiscontinuityCount == 0) return;
-    if (s.EditMode == 100) {
+    if (s.EditMode == ModeMoveNode) {
         draw_mark(s.LoopK);
-    } else if (s.RedrawingAll == 1 || (s.DeletingNode == 1 && s.EditMode == 11)) {
+    } else if (s.RedrawingAll == 1 || (s.DeletingNode == 1 && s.EditMode == ModeRemoveNode)) {
         for (int d = 1; d <= s.DiscontinuityCount; ++d) draw_mark(d);
-    } else if (s.DiscontinuityState == 1 && s.NodeHasDiscontinuity == 1 && s.EditMode == 200) {
+    } else if (s.DiscontinuityState == 1 && s.NodeHasDiscontinuity == 1 && s.EditMode == ModeModify) {
         if (s.LoopK < 1 || s.LoopK > s.DiscontinuityCount) return;
         prepare_changed(s.LoopK);
         draw_mark(s.LoopK);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "model/ModelStore.h"
+#include "model/edit_modes.h"
 #include "board/board_symbols.h"
 #include "platform/msgbox.h"
 #include "symbols/symbols.h"
@@ -204,10 +205,10 @@ void PlaceNewElement() {
 
 void PlaceNumberLabel() {
     if (Store.LabelKind == 1) {
-        const bool adding = Store.RedrawingAll == 0 && Store.EditMode == 1;
+        const bool adding = Store.RedrawingAll == 0 && Store.EditMode == ModeAddNode;
         place_node_label(adding ? Store.NodeCount : Store.LoopJ);
     } else if (Store.LabelKind == 2) {
-        const bool adding = Store.RedrawingAll == 0 && Store.EditMode == 2;
+        const bool adding = Store.RedrawingAll == 0 && Store.EditMode == ModeAddElement;
         place_member_label(adding ? Store.ElementCount : Store.LoopI);
     }
     apply_label_visibility();

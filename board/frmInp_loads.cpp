@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/ModelStore.h"
+#include "model/edit_modes.h"
 #include "model/member_direction.h"
 #include "board/frmInp.h"
 #include "board/load_geometry.h"
@@ -243,16 +244,16 @@ bool first_unknown_style(int k) {
 
 void DrawJointLoads() {
     ModelStore& s = Store;
-    if (s.EditMode == 100) {
+    if (s.EditMode == ModeMoveNode) {
         draw_joint_load(s.LoopK);
-    } else if (s.EditMode == 200 && s.JointLoadState == 10) {
+    } else if (s.EditMode == ModeModify && s.JointLoadState == 10) {
         hide_joint_load(s.CurrentJointLoad);
         s.JointLoadState = 1;
         for (int k = 1; k <= s.JointLoadCount; ++k) draw_joint_load(k);
-    } else if (s.EditMode == 200 && s.JointLoadState != 11) {
+    } else if (s.EditMode == ModeModify && s.JointLoadState != 11) {
         s.JointLoadState = 1;
         draw_joint_load(s.CurrentJointLoad);
-    } else if (s.EditMode == 4) {
+    } else if (s.EditMode == ModeAddJointLoad) {
         draw_joint_load(s.JointLoadCount);
     } else {
         for (int k = 1; k <= s.JointLoadCount; ++k) draw_joint_load(k);
@@ -262,12 +263,12 @@ void DrawJointLoads() {
 void DrawElementLoad() {
     ModelStore& s = Store;
     const int k = s.LoopK;
-    const bool inPlace = s.LoadRedrawInPlace == 1 && (s.EditMode == 100 || s.EditMode == 200);
+    const bool inPlace = s.LoadRedrawInPlace == 1 && (s.EditMode == ModeMoveNode || s.EditMode == ModeModify);
     if (s.RedrawingAll == 1 || inPlace) {
         if (k < 1 || k > s.ElementLoadCount) return;
         hide_element_load(k);
         dispatch_load(k, s.RedrawingAll != 1 || first_unknown_style(k));
-    } else if (s.EditMode == 200 && (s.ElementInfoAction == 0 || s.ElementInfoAction == 2)) {
+    } else if (s.EditMode == ModeModify && (s.ElementInfoAction == 0 || s.ElementInfoAction == 2)) {
         if (k < 1 || k > s.ElementLoadCount) return;
         if (s.ElementInfoAction == 0) LoadElementLoadObjects(k);
         else hide_element_load(k);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "model/ModelStore.h"
+#include "model/edit_modes.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ void RebuildView() {
     f->linHmg->setLine(0, H / 2, W, H / 2);
     f->linHmg->setVisible(true);
 
-    Store.EditMode = 0;
+    Store.EditMode = ModeIdle;
 
     const float fh = relative_position(f->hsbGRid);
     const float fv = relative_position(f->vsbGrid);

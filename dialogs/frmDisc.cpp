@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "model/ModelStore.h"
+#include "model/edit_modes.h"
 #include "board/board_symbols.h"
 #include "board/frmInp.h"
 #include "board/removals.h"
@@ -33,7 +34,7 @@ frmDisc::frmDisc() {
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
-int frmDisc::node_() const { return Store.EditMode == 200 ? Store.CurrentNode : Store.DiscontinuityNode; }
+int frmDisc::node_() const { return Store.EditMode == ModeModify ? Store.CurrentNode : Store.DiscontinuityNode; }
 
 void frmDisc::Form_Load() {
     const int n = node_();
@@ -43,7 +44,7 @@ void frmDisc::Form_Load() {
         if (Store.Elements[i].Node[1] == n) DiscontinuityMembers.push_back(i);
     }
     DiscontinuityMemberCount = static_cast<int>(DiscontinuityMembers.size());
-    if (Store.EditMode == 200) ShowNodeDiscontinuity();
+    if (Store.EditMode == ModeModify) ShowNodeDiscontinuity();
     CheckInclinedMembers();
 }
 
@@ -93,7 +94,7 @@ void frmDisc::redraw_all_joint_loads() {
             if (board->linLoad.isLoaded(j)) board->linLoad[j].setVisible(false);
         if (board->shpMnt.isLoaded(k)) board->shpMnt[k].setVisible(false);
     }
-    if (Store.EditMode == 200) Store.JointLoadState = 10;
+    if (Store.EditMode == ModeModify) Store.JointLoadState = 10;
     DrawJointLoads();
 }
 
@@ -152,7 +153,7 @@ void frmDisc::AddDiscontinuity() {
         default:
             DrawLastDiscontinuity();
             if (DiscontinuityChoice == 3) redraw_all_joint_loads();
-            if (Store.EditMode == 200) Store.ModelDirty = -1;
+            if (Store.EditMode == ModeModify) Store.ModelDirty = VbTrue;
             break;
     }
     forms::unload<frmDisc>();
@@ -160,7 +161,7 @@ void frmDisc::AddDiscontinuity() {
 
 void frmDisc::cmdOK_Click() {
     const bool ticked = chkXdir->isChecked() || chkYdir->isChecked() || chkRDir->isChecked();
-    if (Store.EditMode != 200) {
+    if (Store.EditMode != ModeModify) {
         if (ListFull(Store.DiscontinuityCount, Store.MaxDiscontinuities, "불연속")) return;
         AddDiscontinuity();
         return;
@@ -180,7 +181,7 @@ void frmDisc::cmdOK_Click() {
     }
     if (!ticked) {
         RemoveDiscontinuity();
-        Store.ModelDirty = -1;
+        Store.ModelDirty = VbTrue;
         ShowNodeInfo();
         forms::unload<frmDisc>();
         return;
@@ -208,7 +209,7 @@ void frmDisc::cmdOK_Click() {
             break;
     }
     Store.DiscontinuityState = 0;
-    Store.ModelDirty = -1;
+    Store.ModelDirty = VbTrue;
     ShowNodeInfo();
     forms::unload<frmDisc>();
 }

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "model/ModelStore.h"
+#include "model/edit_modes.h"
 #include "board/frmInp.h"
 #include "board/load_symbols.h"
 #include "board/removals.h"
@@ -97,7 +98,7 @@ frmLoad::frmLoad() {
 }
 
 void frmLoad::Form_Load() {
-    const bool nodeInfo = Store.EditMode == 200;
+    const bool nodeInfo = Store.EditMode == ModeModify;
     cmdOK->setText(nodeInfo ? "적용 (&A)" : "확인 (&O)");
     for (QLineEdit* b : {txtXDir, txtYDir, txtMnt}) {
         b->setText("0");
@@ -189,14 +190,14 @@ void frmLoad::StoreJointLoad(int n) {
 }
 
 void frmLoad::cmdOK_Click() {
-    if (Store.EditMode == 200) {
+    if (Store.EditMode == ModeModify) {
         ApplyNodeJointLoad();
         if (Store.JointLoadRejected == 1) {
             Store.JointLoadRejected = 0;
             return;
         }
         ShowNodeInfo();
-        Store.ModelDirty = -1;
+        Store.ModelDirty = VbTrue;
         forms::unload<frmLoad>();
         return;
     }
@@ -210,7 +211,7 @@ void frmLoad::cmdOK_Click() {
         Store.JointLoadRejected = 0;
         return;
     }
-    Store.ModelDirty = -1;
+    Store.ModelDirty = VbTrue;
     forms::unload<frmLoad>();
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "model/ModelStore.h"
+#include "model/edit_modes.h"
 #include "board/frmInp.h"
 #include "board/removals.h"
 #include "dialogs/dialog_common.h"
@@ -69,7 +70,7 @@ frmSettle::frmSettle() {
 }
 
 void frmSettle::Form_Load() {
-    if (Store.EditMode == 200) FindNodeSettlement();
+    if (Store.EditMode == ModeModify) FindNodeSettlement();
 }
 
 void frmSettle::ResetInputs() {
@@ -111,7 +112,7 @@ void frmSettle::cmdOK_Click() {
         for (size_t k = 0; k < 3; ++k) r.Settle[k] = v[k];
     };
 
-    if (Store.EditMode != 200) {
+    if (Store.EditMode != ModeModify) {
         if (ListFull(Store.SettlementCount, Store.MaxSupports, "지점침하")) return;
         const int s = ++Store.SettlementCount;
         store(s, Store.Supports[Store.CurrentSupport].Node);
@@ -133,7 +134,7 @@ void frmSettle::cmdOK_Click() {
             store(Store.CurrentSettlement, Store.CurrentNode);
             Store.CurrentSupport = k;
             ColourSettledSupport(k);
-            Store.ModelDirty = -1;
+            Store.ModelDirty = VbTrue;
         }
         ShowNodeInfo();
         forms::unload<frmSettle>();
@@ -145,7 +146,7 @@ void frmSettle::cmdOK_Click() {
     } else {
         store(Store.CurrentSettlement, Store.CurrentNode);
     }
-    Store.ModelDirty = -1;
+    Store.ModelDirty = VbTrue;
     ShowNodeInfo();
     forms::unload<frmSettle>();
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "model/ModelStore.h"
+#include "model/edit_modes.h"
 #include "board/removals.h"
 #include "dialogs/dialog_common.h"
 #include "dialogs/stand_ins.h"
@@ -114,7 +115,7 @@ frmSupp::frmSupp() {
 }
 
 void frmSupp::Form_Load() {
-    const bool nodeInfo = Store.EditMode == 200;
+    const bool nodeInfo = Store.EditMode == ModeModify;
     cmdOK->setText(nodeInfo ? "적용 (&A)" : "확인 (&O)");
     txtXS->setText("0");
     txtYS->setText("0");
@@ -293,7 +294,7 @@ void frmSupp::cmdOK_Click() {
     if (!c) return;
     constants_ = *c;
     const bool spring = constants_[0] != 0 || constants_[1] != 0 || constants_[2] != 0;
-    if (Store.EditMode == 200) return ApplyNodeSupport();
+    if (Store.EditMode == ModeModify) return ApplyNodeSupport();
 
     if (any_restraint() && ListFull(Store.SupportCount, Store.MaxSupports, "지점")) return;
     if (spring && ListFull(Store.SpringCount, Store.MaxSprings, "스프링")) return;
@@ -315,7 +316,7 @@ void frmSupp::cmdOK_Click() {
     }
     if (!spring && Store.ItemFound == 0)
         Store.MsgAnswer = MsgBox("지점의 정보가 부족합니다.", 16, "Warning!");
-    Store.ModelDirty = -1;
+    Store.ModelDirty = VbTrue;
     forms::unload<frmSupp>();
 }
 
@@ -363,7 +364,7 @@ void frmSupp::ApplyNodeSupport() {
         DrawSpring();
     }
     ShowNodeInfo();
-    Store.ModelDirty = -1;
+    Store.ModelDirty = VbTrue;
     forms::unload<frmSupp>();
 }
 

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "model/ModelStore.h"
+#include "model/edit_modes.h"
 #include "board/load_symbols.h"
 #include "board/frmInp.h"
 #include "dialogs/dialog_common.h"
@@ -218,7 +219,7 @@ void MemberLoadDialog::build() {
 // ---- the target record ------------------------------------------------------
 
 bool MemberLoadDialog::ModifyMode() const {
-    return kind_.modifiable && Store.ElementInfoAction == 2 && Store.EditMode == 200;
+    return kind_.modifiable && Store.ElementInfoAction == 2 && Store.EditMode == ModeModify;
 }
 
 int MemberLoadDialog::TargetIndex() const { return ModifyMode() ? Store.LoopK : Store.ElementLoadCount + 1; }
@@ -493,7 +494,7 @@ void MemberLoadDialog::cmdOK_Click() {
 
     if (modify) {
         DrawElementLoad();
-        Store.ModelDirty = -1;
+        Store.ModelDirty = VbTrue;
         forms::unload_form(this, this, forms::vbFormCode);
         return;
     }
@@ -511,8 +512,8 @@ void MemberLoadDialog::cmdOK_Click() {
     const int n = ++Store.ElementLoadCount;
     LoadElementLoadObjects(n);
     DrawAddedLoad();
-    if (Store.EditMode == 200) ShowElementInfo();
-    Store.ModelDirty = -1;
+    if (Store.EditMode == ModeModify) ShowElementInfo();
+    Store.ModelDirty = VbTrue;
     forms::unload_form(this, this, forms::vbFormCode);
 }
 

@@ -1,4 +1,5 @@
 #include "model/ModelStore.h"
+#include "model/edit_modes.h"
 
 #include <cstring>
 #include <string>
@@ -111,7 +112,7 @@ void ResetModelDefaults(ModelStore& s) {
     s.DiscontinuityCount = 0;
     s.Divisions = 20;
 
-    s.AnalysisType = -1;
+    s.AnalysisType = AnalysisLinear;
     s.NonlinearMaxIterations = 20;
     s.NonlinearTolerance = 1E-07;
 
@@ -243,7 +244,7 @@ void ClearModel(ModelStore& s) {
         r.Release[0] = r.Release[1] = r.Release[2] = 0;
     }
 
-    s.EditMode = 0;
+    s.EditMode = ModeIdle;
     s.NodeCount = 0;
     s.ElementCount = 0;
     s.SupportCount = 0;

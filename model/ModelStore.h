@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "model/Array1.h"
+#include "model/analysis_types.h"
+#include "model/edit_modes.h"
 #include "varkel/records.h"
 
 using varkel::DiscontinuityRecord;
@@ -168,7 +170,7 @@ struct ModelStore {
     int32_t CoordsPerNode = 2, NodeDofCount = 3;
 
     // ---- analysis options -----------------------------------------------
-    int32_t AnalysisType = -1;
+    int32_t AnalysisType = AnalysisLinear;
     double NonlinearTolerance = 1E-07;
     int32_t NonlinearMaxIterations = 20;
     int32_t SelfWeightFlag = 0;
@@ -205,7 +207,7 @@ struct ModelStore {
 
     // ---- board state the store resets -----------------------------------
     double BoardZoom = 1;
-    int32_t EditMode = 0;
+    int32_t EditMode = ModeIdle;
     int32_t MaterialElement = 1;
     int32_t MouseButton = 1;
     int32_t ElementPickPhase = 1;

@@ -128,10 +128,10 @@ private:
     void analysis() {
         line("%ANALYSIS Type ( -1:Linear Equil. 0:Nonlinear Equil. 1:Eigenvalue 2:Influence line ) >");
         value_line(s_.AnalysisType);
-        if (s_.AnalysisType == 0) {
+        if (s_.AnalysisType == AnalysisNonlinear) {
             line("-- Error tolerance     MAXimum iteration number");
             row().value(s_.NonlinearTolerance).value(s_.NonlinearMaxIterations).end();
-        } else if (s_.AnalysisType == 2) {
+        } else if (s_.AnalysisType == AnalysisInfluence) {
             line("%INFLUENCE");
             line("-- The force type ( Axial force:1, Shear:2, Moment:3 )");
             value_line(s_.Influence.ForceType);

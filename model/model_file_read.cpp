@@ -193,11 +193,11 @@ private:
     void analysis() {
         expect_head("%ANALYSIS", "%ANALYSIS (해석 방법)을 입력할 순서 입니다!");
         s_.AnalysisType = in_.whole();
-        if (s_.AnalysisType == 0) {
+        if (s_.AnalysisType == AnalysisNonlinear) {
             in_.text();
             s_.NonlinearTolerance = in_.number();
             s_.NonlinearMaxIterations = in_.whole();
-        } else if (s_.AnalysisType == 2) {
+        } else if (s_.AnalysisType == AnalysisInfluence) {
             expect_head("%INFLUENCE", "%INFLUENCE 입력 순서이다");
             in_.line();
             s_.Influence.ForceType = in_.whole();

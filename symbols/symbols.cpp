@@ -1,6 +1,7 @@
 #include "symbols/symbols.h"
 
 #include "model/ModelStore.h"
+#include "model/edit_modes.h"
 #include "board/frmInp.h"
 #include "platform/msgbox.h"
 #include "symbols/object_blocks.h"
@@ -138,14 +139,14 @@ void draw_spring(int k) {
 
 void DrawSupports() {
     ModelStore& s = Store;
-    if (s.EditMode == 100) {
+    if (s.EditMode == ModeMoveNode) {
         if (support_drawable(s.LoopK)) hide_support(s.LoopK);
         draw_selected_support();
-    } else if (s.EditMode == 200 && s.SupportState == 1) {
+    } else if (s.EditMode == ModeModify && s.SupportState == 1) {
         s.LoopK = s.CurrentSupport;
         if (support_drawable(s.LoopK)) hide_support(s.LoopK);
         draw_selected_support();
-    } else if (s.EditMode == 3) {
+    } else if (s.EditMode == ModeAddSupport) {
         s.LoopK = s.SupportCount;
         draw_selected_support();
     } else {
@@ -198,14 +199,14 @@ void DrawFixedSupport() { draw_board_support(7); }
 
 void DrawSpring() {
     ModelStore& s = Store;
-    if (s.RedrawingAll == 1 || s.EditMode == 100) {
+    if (s.RedrawingAll == 1 || s.EditMode == ModeMoveNode) {
         if (spring_drawable(s.LoopK)) hide_spring(s.LoopK);
         draw_spring(s.LoopK);
-    } else if (s.EditMode == 200 && s.SpringState == 1) {
+    } else if (s.EditMode == ModeModify && s.SpringState == 1) {
         s.LoopK = s.CurrentSpring;
         if (spring_drawable(s.LoopK)) hide_spring(s.LoopK);
         draw_spring(s.LoopK);
-    } else if (s.EditMode == 3) {
+    } else if (s.EditMode == ModeAddSupport) {
         s.LoopK = s.SpringCount;
         draw_spring(s.LoopK);
     } else {

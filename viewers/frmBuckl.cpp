@@ -111,7 +111,7 @@ double frmBuckl::ModeValue(int m) {
     const int column = mode_column(m);
     if (column == 0) return 0;
     const double lambda = Store.EigenValues[column];
-    if (Store.AnalysisType == 3) return std::sqrt(lambda) / (2 * 3.141592);
+    if (Store.AnalysisType == AnalysisVibration) return std::sqrt(lambda) / (2 * 3.141592);
     return lambda;
 }
 
@@ -132,7 +132,7 @@ void frmBuckl::ListModes() {
         txtIBuckl->setText("1");
         txtLBuckl->setText(Q(ScientificNumber(ModeValue(1))));
     } else {
-        Store.MsgPrompt = Store.AnalysisType == 3 ? "출력 가능한 진동 모드가 없습니다." : "출력 가능한 좌굴 모드가 없습니다.";
+        Store.MsgPrompt = Store.AnalysisType == AnalysisVibration ? "출력 가능한 진동 모드가 없습니다." : "출력 가능한 좌굴 모드가 없습니다.";
         Store.MsgTitle = "Varkel";
         Store.MsgButtons = 16;
         Store.MsgAnswer = MsgBox(Store.MsgPrompt, Store.MsgButtons, Store.MsgTitle);

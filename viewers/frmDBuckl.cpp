@@ -11,7 +11,7 @@
 
 namespace {
 
-bool mode_run() { return Store.AnalysisDone == 1 && (Store.AnalysisType == 1 || Store.AnalysisType == 3); }
+bool mode_run() { return Store.AnalysisDone == 1 && (Store.AnalysisType == AnalysisBuckling || Store.AnalysisType == AnalysisVibration); }
 
 }  // namespace
 
@@ -21,21 +21,21 @@ frmDBuckl::frmDBuckl() : DeformedShapeWindow(ResultFrameLayout{8295, 6000, 7995,
 }
 
 QString frmDBuckl::WindowName() const {
-    if (Store.AnalysisType == 1) return "DBuckl";
-    if (Store.AnalysisType == 3) return "Dynamic";
+    if (Store.AnalysisType == AnalysisBuckling) return "DBuckl";
+    if (Store.AnalysisType == AnalysisVibration) return "Dynamic";
     return Q(Store.ActiveWindowName);
 }
 
 QString frmDBuckl::PrintStatusText() const {
-    if (Store.AnalysisType == 1) return " 좌굴형상도 인쇄";
-    if (Store.AnalysisType == 3) return " 진동모드 인쇄";
+    if (Store.AnalysisType == AnalysisBuckling) return " 좌굴형상도 인쇄";
+    if (Store.AnalysisType == AnalysisVibration) return " 진동모드 인쇄";
     // Other runs leave panel 1 as it stands.
     return Port.statusPanel ? Q(Port.statusPanel(1)) : QString();
 }
 
 void frmDBuckl::Form_Load() {
     if (!mode_run()) return;
-    if (Store.AnalysisType == 3) setWindowTitle("Varkel 진동 모드 ");
+    if (Store.AnalysisType == AnalysisVibration) setWindowTitle("Varkel 진동 모드 ");
 
     apply_templates(Store.Current.DeformedStructureColor, Store.Current.SupportColor);
 

@@ -95,7 +95,7 @@ void frmDeflection::Form_Load() {
 }
 
 void frmDeflection::SetUpDeflectionView() {
-    if (!(Store.AnalysisType == -1 || Store.AnalysisType == 0) || Store.AnalysisDone != 1) return;
+    if (!(Store.AnalysisType == AnalysisLinear || Store.AnalysisType == AnalysisNonlinear) || Store.AnalysisDone != 1) return;
     Store.OpenWindows(6) = 1;
 
     apply_templates(Store.Current.SupportColor, Store.Current.DeformedShapeColor);

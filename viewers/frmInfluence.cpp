@@ -13,7 +13,7 @@ frmInfluence::frmInfluence() : DeformedShapeWindow(ResultFrameLayout{8295, 6015,
 }
 
 void frmInfluence::Form_Load() {
-    if (Store.AnalysisType != 2 || Store.AnalysisDone != 1) return;
+    if (Store.AnalysisType != AnalysisInfluence || Store.AnalysisDone != 1) return;
     Store.OpenWindows(7) = 1;
 
     apply_templates(Store.Current.SupportColor, Store.Current.DeformedShapeColor);
