@@ -18,7 +18,7 @@
 #include "dialogs/frmSupp.h"
 #include "dialogs/info_stand_ins.h"
 #include "dialogs/member_load_entry.h"
-#include "dialogs/stand_ins.h"
+#include "dialogs/item_info.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/number_format.h"

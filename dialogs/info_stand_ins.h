@@ -1,6 +1,6 @@
 // Thin node- and member-information dialogs: their names and
 // modality, until the full dialogs are built. ShowNodeInfo and
-// ShowElementInfo fill them (dialogs/stand_ins.h).
+// ShowElementInfo fill them (dialogs/item_info.h).
 #pragma once
 
 #include <QDialog>

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "board_fixture.h"
-#include "dialogs/stand_ins.h"
+#include "dialogs/item_info.h"
 #include "board/board_symbols.h"
 #include "symbols/symbols.h"
 

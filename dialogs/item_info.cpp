@@ -1,4 +1,4 @@
-#include "dialogs/stand_ins.h"
+#include "dialogs/item_info.h"
 
 #include "model/ModelStore.h"
 

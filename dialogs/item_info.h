@@ -1,6 +1,5 @@
-// Procedures the dialogs call whose real versions belong to windows and
-// drawers that are not built yet. Each stand-in does the least its callers
-// rely on.
+// What the dialogs learn of the current node's items, and the refresh of the
+// element information (a stand-in until that dialog is built).
 #pragma once
 
 // Refreshes the element information dialog; nothing to refresh yet.
