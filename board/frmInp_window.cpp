@@ -111,7 +111,7 @@ frmInp::~frmInp() {
 
 void frmInp::build_menus() {
     QMenuBar* bar = menuBar();
-    auto item = [this](QMenu* menu, const QString& caption, const char* name, const QKeySequence& key = {}) {
+    auto item = [](QMenu* menu, const QString& caption, const char* name, const QKeySequence& key = {}) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(name);
         if (!key.isEmpty()) a->setShortcut(key);
@@ -305,7 +305,7 @@ void frmInp::ApplyTemplates() {
     linLoad.tmpl().setBorderWidth(c.JointLoadLineWidth);
     linElemLd.tmpl().setBorderColor(c.LoadColor);
     linElemLd.tmpl().setBorderWidth(c.ElementLoadLineWidth);
-    auto moment_circle = [&c](ShapeObject& circle, int width) {
+    auto moment_circle = [&](ShapeObject& circle, int width) {
         circle.setShape(3);
         circle.setFillStyle(1);
         circle.setBorderColor(c.LoadColor);

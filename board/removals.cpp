@@ -374,8 +374,8 @@ void DeleteNode() {
 
 bool ModelReferencesValid(QString* fault) {
     const ModelStore& s = Store;
-    auto node_ok = [&s](int n) { return n >= 1 && n <= s.NodeCount; };
-    auto member_ok = [&s](int e) { return e >= 1 && e <= s.ElementCount; };
+    auto node_ok = [&](int n) { return n >= 1 && n <= s.NodeCount; };
+    auto member_ok = [&](int e) { return e >= 1 && e <= s.ElementCount; };
     auto fail = [fault](const QString& what, int k) {
         if (fault) *fault = QString("%1 %2").arg(what).arg(k);
         return false;
