@@ -94,6 +94,16 @@ public:
     // ---- edit menu ------------------------------------------------------
     void mnuEditSelect_Click();
     void mnuEditMove_Click();
+    void mnuEditUndo_Click();
+    void mnuEditCopy_Click();
+    void mnuEditCut_Click();
+    void mnuEditDelete_Click();
+    void mnuEditPaste_Click();
+    void mnuEditMirrorH_Click();
+    void mnuEditMirrorV_Click();
+    void mnuEditRotate90_Click();
+    void mnuEditRotate180_Click();
+    void mnuEditRotate270_Click();
 
     // ---- edit-mode commands of the input menus -------------------------
     void mnuInputNodeAdd_Click();

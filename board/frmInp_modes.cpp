@@ -44,6 +44,18 @@ void enter_mode(int mode, const QString& panel2, bool clearPanel3) {
     if (clearPanel3) SetBoardStatus(3, TwelveBlanks);
 }
 
+// The selection, clipboard and undo keys and the commands they stand for.
+void (frmInp::*edit_key_handler(const QString& key))() {
+    if (key == "Undo") return &frmInp::mnuEditUndo_Click;
+    if (key == "Copy") return &frmInp::mnuEditCopy_Click;
+    if (key == "Cut") return &frmInp::mnuEditCut_Click;
+    if (key == "Delete") return &frmInp::mnuEditDelete_Click;
+    if (key == "Paste") return &frmInp::mnuEditPaste_Click;
+    if (key == "Mirror") return &frmInp::mnuEditMirrorH_Click;
+    if (key == "Rotate") return &frmInp::mnuEditRotate90_Click;
+    return nullptr;
+}
+
 void clear_panels_2_to_4() {
     for (int panel = 2; panel <= 4; ++panel) SetBoardStatus(panel, QString());
 }
@@ -108,6 +120,10 @@ void frmInp::Toolbox_ButtonClick(const QString& Key) {
     else if (Key == "Settlement_Delete") mnuInputNodalLoadSettleRemove_Click();
     else if (Key == "Disc_Delete") mnuInputNodeDiscRemove_Click();
     else if (Key == "Select") mnuEditSelect_Click();
+    else if (edit_key_handler(Key)) {
+        // A disabled key does nothing, as its menu item does.
+        if (ToolboxButton(Key)->isEnabled()) (this->*edit_key_handler(Key))();
+    }
     else if (Key == "MoveNode") {
         // The move and modify buttons leave a pending member pick alone.
         SetBoardStatus(1, "구조물 편집 ");
@@ -201,6 +217,16 @@ void frmInp::ConnectEditCommands() {
         {mnuStructInfo, &frmInp::mnuStructInfo_Click},
         {mnuEditSelect, &frmInp::mnuEditSelect_Click},
         {mnuEditMove, &frmInp::mnuEditMove_Click},
+        {mnuEditUndo, &frmInp::mnuEditUndo_Click},
+        {mnuEditCopy, &frmInp::mnuEditCopy_Click},
+        {mnuEditCut, &frmInp::mnuEditCut_Click},
+        {mnuEditDelete, &frmInp::mnuEditDelete_Click},
+        {mnuEditPaste, &frmInp::mnuEditPaste_Click},
+        {mnuEditMirrorH, &frmInp::mnuEditMirrorH_Click},
+        {mnuEditMirrorV, &frmInp::mnuEditMirrorV_Click},
+        {mnuEditRotate90, &frmInp::mnuEditRotate90_Click},
+        {mnuEditRotate180, &frmInp::mnuEditRotate180_Click},
+        {mnuEditRotate270, &frmInp::mnuEditRotate270_Click},
     };
     for (const auto& [action, handler] : commands)
         QObject::connect(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });

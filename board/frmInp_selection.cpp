@@ -57,20 +57,12 @@ int selected_member_position(int m) {
     return 0;
 }
 
-void fill_unselected_with_every_node() {
-    for (int n = 1; n <= Store.NodeCount; ++n) sel().UnselectedNodes[n] = n;
-}
 
 void set_band_line(int i, double x1, double y1, double x2, double y2) {
     frmInp* b = board();
     if (b->linElPhan.isLoaded(i)) b->linElPhan[i].setLine(x1, y1, x2, y2);
 }
 
-void show_band(bool visible) {
-    frmInp* b = board();
-    for (int i = 1; i <= 4; ++i)
-        if (b->linElPhan.isLoaded(i)) b->linElPhan[i].setVisible(visible);
-}
 
 void size_buffers() {
     SelectionState& s = sel();
@@ -85,8 +77,9 @@ void size_buffers() {
     s.SelectedNodeCount = s.SelectedElementCount = s.SelectedDiscontinuityCount = 0;
     s.ClipboardNodeCount = s.ClipboardElementCount = s.ClipboardDiscontinuityCount = 0;
     s.MergeCandidateCount = 0;
+    s.DiscontinuityEntry.resize(Store.MaxDiscontinuities);
     // With nothing selected every node is a candidate partner.
-    fill_unselected_with_every_node();
+    ListUnselectedNodes();
     s.BuffersSized = true;
 }
 
@@ -217,6 +210,19 @@ void paint_discontinuity(int d, int32_t colour) {
 
 }  // namespace
 
+void ShowSelectionLines(bool visible) {
+    frmInp* b = board();
+    for (int i = 1; i <= 4; ++i)
+        if (b->linElPhan.isLoaded(i)) b->linElPhan[i].setVisible(visible);
+}
+
+void ListUnselectedNodes() {
+    SelectionState& s = sel();
+    int count = 0;
+    for (int n = 1; n <= Store.NodeCount; ++n)
+        if (!selected_position(n)) s.UnselectedNodes[++count] = n;
+}
+
 // ---- enabling ------------------------------------------------------------------
 
 void EnableSelectionCommands(bool enabled) {
@@ -242,7 +248,14 @@ void frmInp::mnuEditSelect_Click() {
     SetBoardStatus(1, "복사와 붙이기");
     SetBoardStatus(2, "선택 모드");
     SetBoardStatus(3, QString());
-    if (Store.EditMode == ModeSelectionHeld) ReleaseSelection();
+    if (Store.EditMode == ModeSelectionHeld) {
+        ReleaseSelection();
+        // Declined or refused: the selection stays held, as after Copy.
+        if (Selection.SelectionReleased == 0) {
+            CheckSelection();
+            return;
+        }
+    }
     Store.EditMode = ModeSelectWaiting;
     CheckSelection();
 }
@@ -286,7 +299,7 @@ void CollectSelection() {
 void FitSelectionRectangle() {
     SelectionState& s = sel();
     if (s.SelectedNodeCount == 0) {
-        show_band(false);
+        ShowSelectionLines(false);
         SetBoardStatus(2, "선택 모드");
         SetBoardStatus(3, QString());
         EnableSelectionCommands(false);
@@ -324,10 +337,10 @@ void StartShiftSelection() {
     SelectionState& s = sel();
     const BoardPicture* picture = board()->picInput;
     for (int i = 1; i <= 4; ++i) set_band_line(i, picture->CurrentX, picture->CurrentY, picture->CurrentX, picture->CurrentY);
-    show_band(true);
+    ShowSelectionLines(true);
     s.SelectedNodeCount = s.SelectedElementCount = s.SelectedDiscontinuityCount = 0;
     // Partners are searched among these, so every node must be listed.
-    fill_unselected_with_every_node();
+    ListUnselectedNodes();
     Store.EditMode = ModeSelectionHeld;
     SetBoardStatus(2, "편집 모드");
     SetBoardStatus(3, QString());
@@ -385,23 +398,7 @@ int HighlightSelection(int flag) {
     return 0;
 }
 
-// ---- letting go ----------------------------------------------------------------------
-
-void ReleaseSelection() {
-    SelectionState& s = sel();
-    s.SelectionReleased = 0;
-    s.SelectionMerged = 0;
-    for (int k = 1; k <= s.SelectedElementCount; ++k) s.SelectedElements[k].Removed = 0;
-    HighlightSelection(1);
-
-    show_band(false);
-    s.SelectionReleased = -1;
-    EnableSelectionCommands(false);
-    SetBoardStatus(2, "선택 모드");
-    SetBoardStatus(3, "구조물 고정");
-    Store.EditMode = ModeSelectWaiting;
-    board()->Drag.DragActive = 0;
-}
+// ---- the end of the selection mode -------------------------------------------------
 
 void EndSelectMode() {
     if (!selection_mode()) return;

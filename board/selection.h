@@ -51,6 +51,9 @@ struct SelectionState {
     double SelectionCentreX = 0, SelectionCentreY = 0;
 
     int32_t SelectionReleased = 0, SelectionMerged = 0;
+    // The node entry of each discontinuity copy, fixed when a join starts:
+    // the join renumbers nodes, so a number can come to name another node.
+    Array1<int32_t> DiscontinuityEntry;
     bool BuffersSized = false;
 };
 
@@ -88,6 +91,9 @@ void StartShiftSelection();
 // normal colours.
 int HighlightSelection(int flag);
 void ReleaseSelection();
+void ShowSelectionLines(bool visible);
+// UnselectedNodes = the nodes outside the selection, ascending.
+void ListUnselectedNodes();
 // The selection commands (Cut, Copy, Delete, Mirror, Rotate) and Undo and
 // Paste, each menu item with its tool-box key.
 void EnableSelectionCommands(bool enabled);
