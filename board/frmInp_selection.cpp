@@ -427,6 +427,9 @@ bool SelectionConsistent(QString* fault) {
         return false;
     };
     if (!s.BuffersSized) return true;
+    // After a join the lists keep what it joined, with the numbers the
+    // nodes had, until Undo reads them or a new selection replaces them.
+    if (Store.EditMode == ModeSelectWaiting && s.SelectionMerged == -1) return true;
     const int nodes = Store.NodeCount;
     const int unselected = nodes - s.SelectedNodeCount;
     if (unselected < 0) return fail("more nodes selected than exist");
