@@ -140,22 +140,9 @@ void paste_nodes(SelectionState& s, double dx, double dy) {
 
 void paste_members(SelectionState& s) {
     Store.EditMode = ModeAddElement;
-    const MaterialRecord& m1 = Store.Materials[1];
     for (int k = 1; k <= s.SelectedElementCount; ++k) {
-        SelectionElementRecord& e = s.SelectedElements[k];
-        const int m = ++Store.ElementCount;
-        e.Element = m;
-        e.Removed = 0;
-        ElementRecord& r = Store.Elements[m];
-        r.Node[0] = e.Node[0];
-        r.Node[1] = e.Node[1];
-        r.Material = 1;
-        r.ElementType = Store.StructureKind;
-        Store.ElemEA[m] = m1.EA;
-        Store.ElemEI[m] = m1.EI;
-        Store.ElemArea[m] = m1.Area;
-        Store.ElemWeight[m] = m1.WeightPerArea;
-        PlaceNewElement();
+        s.SelectedElements[k].Removed = 0;
+        AddSelectedMember(s.SelectedElements[k]);
     }
 }
 
@@ -167,6 +154,22 @@ void paste_discontinuities(SelectionState& s) {
 }
 
 }  // namespace
+
+void AddSelectedMember(SelectionElementRecord& e) {
+    const MaterialRecord& m1 = Store.Materials[1];
+    const int m = ++Store.ElementCount;
+    e.Element = m;
+    ElementRecord& r = Store.Elements[m];
+    r.Node[0] = e.Node[0];
+    r.Node[1] = e.Node[1];
+    r.Material = 1;
+    r.ElementType = Store.StructureKind;
+    Store.ElemEA[m] = m1.EA;
+    Store.ElemEI[m] = m1.EI;
+    Store.ElemArea[m] = m1.Area;
+    Store.ElemWeight[m] = m1.WeightPerArea;
+    PlaceNewElement();
+}
 
 void frmInp::mnuEditCopy_Click() {
     SelectionState& s = Selection;

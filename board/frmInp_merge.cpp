@@ -276,23 +276,8 @@ bool undo_places_free() {
 
 void recreate_removed_members() {
     SelectionState& s = sel();
-    const MaterialRecord& m1 = Store.Materials[1];
-    for (int k = 1; k <= s.SelectedElementCount; ++k) {
-        SelectionElementRecord& e = s.SelectedElements[k];
-        if (e.Removed == 0) continue;
-        const int m = ++Store.ElementCount;
-        e.Element = m;
-        ElementRecord& r = Store.Elements[m];
-        r.Node[0] = e.Node[0];
-        r.Node[1] = e.Node[1];
-        r.Material = 1;
-        r.ElementType = Store.StructureKind;
-        Store.ElemEA[m] = m1.EA;
-        Store.ElemEI[m] = m1.EI;
-        Store.ElemArea[m] = m1.Area;
-        Store.ElemWeight[m] = m1.WeightPerArea;
-        PlaceNewElement();
-    }
+    for (int k = 1; k <= s.SelectedElementCount; ++k)
+        if (s.SelectedElements[k].Removed != 0) AddSelectedMember(s.SelectedElements[k]);
 }
 
 void recreate_joined_node(int position) {

@@ -91,6 +91,10 @@ void StartShiftSelection();
 // normal colours.
 int HighlightSelection(int flag);
 void ReleaseSelection();
+// A new last member between the entry's two nodes, of the structure kind with
+// material 1 (the copied member's own type and material are not kept); the
+// entry takes its number. The edit mode must be the add-member mode.
+void AddSelectedMember(SelectionElementRecord& e);
 void ShowSelectionLines(bool visible);
 // UnselectedNodes = the nodes outside the selection, ascending.
 void ListUnselectedNodes();
