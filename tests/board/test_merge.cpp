@@ -177,29 +177,34 @@ TEST_F(MergeTest, NoOverlapAsksNothing) {
 // p (0, 0) - t (4, 0) and s (4, 4) - t, with t and s selected and moved by
 // (-4, -4) steps: s lands on p and its member to t repeats p - t.
 TEST_F(MergeTest, OnePairCanMakeADuplicateWhichGoesAndUndoBringsItBack) {
-    build({{0, 0}, {4, 0}, {4, 4}}, {{1, 2}, {3, 2}});
-    give_support(3, 1, 1, 0);
-    select_mode();
-    band(3, 5, 5, -1);
-    ASSERT_EQ(selected_members(), (Nodes{2}));
-    drag_selection(pixel(4, 2), -80, 80);
-    script.answer(vbYes);
-    let_go();
-    EXPECT_EQ(messages(), (std::vector<ShownMessage>{JoinOne}));
-    ASSERT_EQ(Store.NodeCount, 2);
-    // Member 2 (t, p) repeated member 1 (p, t) in the other direction.
-    EXPECT_EQ(members(), (std::vector<std::pair<int, int>>{{1, 2}}));
-    EXPECT_EQ(at(2), (std::pair<double, double>{0, -4}));
-    EXPECT_EQ(Store.SupportCount, 0);  // went with the joined node
-    EXPECT_TRUE(consistent());
-    board->mnuEditUndo->trigger();
-    EXPECT_EQ(Store.NodeCount, 3);
-    EXPECT_EQ(members(), (std::vector<std::pair<int, int>>{{1, 2}, {3, 2}}));
-    EXPECT_EQ(at(3), (std::pair<double, double>{0, 0}));
-    EXPECT_EQ(Store.SupportCount, 0);  // not brought back
-    EXPECT_EQ(Store.Elements[2].ElementType, Store.StructureKind);
-    EXPECT_TRUE(consistent());
-    EXPECT_TRUE(selection_consistent());
+    // Member 1 between p and t in either direction; member 2 runs s - t.
+    for (const std::pair<int, int>& first : {std::pair{1, 2}, std::pair{2, 1}}) {
+        open_board();
+        build({{0, 0}, {4, 0}, {4, 4}}, {first, {3, 2}});
+        give_support(3, 1, 1, 0);
+        select_mode();
+        band(3, 5, 5, -1);
+        ASSERT_EQ(selected_members(), (Nodes{2}));
+        drag_selection(pixel(4, 2), -80, 80);
+        script.answer(vbYes);
+        let_go();
+        EXPECT_EQ(messages(), (std::vector<ShownMessage>{JoinOne})) << first.first;
+        ASSERT_EQ(Store.NodeCount, 2);
+        // Member 2 became (p, t), which member 1 already joins.
+        EXPECT_EQ(members(), (std::vector<std::pair<int, int>>{first})) << first.first;
+        EXPECT_EQ(at(2), (std::pair<double, double>{0, -4}));
+        EXPECT_EQ(Store.SupportCount, 0);  // went with the joined node
+        EXPECT_TRUE(consistent());
+        board->mnuEditUndo->trigger();
+        EXPECT_EQ(Store.NodeCount, 3);
+        EXPECT_EQ(members(), (std::vector<std::pair<int, int>>{first, {3, 2}})) << first.first;
+        EXPECT_EQ(at(3), (std::pair<double, double>{0, 0}));
+        EXPECT_EQ(Store.SupportCount, 0);  // not brought back
+        EXPECT_EQ(Store.Elements[2].ElementType, Store.StructureKind);
+        EXPECT_TRUE(consistent());
+        EXPECT_TRUE(selection_consistent());
+        script.clear();
+    }
 }
 
 // a and b on one place, both joined to c; the pair is dragged onto u.
