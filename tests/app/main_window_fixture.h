@@ -32,7 +32,7 @@ protected:
         Store.OpenCommandLinePending = 0;
         Store.CommandLinePath.clear();
         main = forms::load<frmMain>();
-        messages.clear();
+        messages.expect({});
     }
 
     void TearDown() override {

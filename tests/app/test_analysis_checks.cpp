@@ -155,7 +155,7 @@ TEST_F(AnalysisChecks, EachBadModelIsRefusedBeforeAnythingIsSavedOrComputed) {
         MessageScript script;
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
 
-        EXPECT_EQ(script.shown(), one(input_error(c.message)));
+        script.expect(one(input_error(c.message)));
         EXPECT_EQ(Store.SolverError, 7);
         EXPECT_EQ(Store.AnalysisDone, 1);
         EXPECT_EQ(saves, 0);

@@ -92,33 +92,35 @@ TEST_F(AnalysisDialog, BrowseAsksBeforeOverwritingAndKeepsTheFolder) {
     dialogs.choose(fresh);
     QTest::mouseClick(d->cmdOutName, Qt::LeftButton);
 
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[0].kind, common_dialogs::Kind::Save);
-    EXPECT_EQ(dialogs.shown()[0].title, "출력 화일 이름 바꾸기");
-    EXPECT_EQ(dialogs.shown()[0].filter, "출력 화일(*.out)|*.out");
-    EXPECT_EQ(dialogs.shown()[0].defaultExt, "*.out");
-    EXPECT_EQ(script.shown(), one({existing + "이 이미 존재 합니다.\r덮어쓰시겠습니까?", 35, "frame.out"}));
+    const common_dialogs::Request browse =
+        FileDialogRequest(common_dialogs::Kind::Save, "출력 화일 이름 바꾸기", "", "출력 화일(*.out)|*.out", "*.out");
+    const std::string overwrite = existing + "이 이미 존재 합니다.\r덮어쓰시겠습니까?";
+    dialogs.expect({browse, browse});
+    script.expect(one({overwrite, 35, "frame.out"}));
     EXPECT_EQ(Store.OutputFileName, fresh);
     EXPECT_EQ(d->txtOutName->text().toStdString(), fresh);
     EXPECT_EQ(Store.DisplayTitle, "frame.vkl");
 
     // Yes takes the existing file; Cancel at the question or in the dialog keeps the name.
-    script.clear();
-    dialogs.clear();
     dialogs.choose(existing);
     script.answer(vbYes);
     QTest::mouseClick(d->cmdOutName, Qt::LeftButton);
     EXPECT_EQ(Store.OutputFileName, existing);
+    dialogs.expect({browse});
+    script.expect(one({overwrite, 35, fresh}));
 
     dialogs.choose(folder() + "/old.out");
     script.answer(vbCancel);
     d->txtOutName->setText("kept.out");
     QTest::mouseClick(d->cmdOutName, Qt::LeftButton);
     EXPECT_EQ(Store.OutputFileName, "kept.out");
+    dialogs.expect({browse});
+    script.expect(one({overwrite, 35, "kept.out"}));
     dialogs.cancel();
     QTest::mouseClick(d->cmdOutName, Qt::LeftButton);
     EXPECT_EQ(Store.OutputFileName, "kept.out");
-    EXPECT_EQ(dialogs.pending(), 0u);
+    dialogs.expect({browse});
+    script.expect({});
 }
 
 namespace {
@@ -163,7 +165,7 @@ TEST_F(AnalysisDialog, ResultMenusFitTheAnalysisAndTheStructure) {
         MessageScript script;
         script.answer(vbCancel);  // the save question ends the run with the menus set
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-        ASSERT_EQ(script.shown().size(), 1u);
+        script.expect(one({"해석 하시기 전에 입력 화일 이름을 다른 이름으로 저장하시겠습니까?", 3, "Varkel "}));
         for (const char* item : all) {
             QAction* action = main->findChild<QAction*>(item);
             ASSERT_NE(action, nullptr) << item;
@@ -235,7 +237,7 @@ TEST_F(AnalysisDialog, SavePromptsFollowTheModelsNameAndState) {
                                           : "해석 하시기 전에 저장하시겠습니까?",
                                 3, "Varkel "});
         if (c.runs) expected.push_back(written_message());
-        EXPECT_EQ(script.shown(), expected);
+        script.expect(expected);
         EXPECT_EQ(saveAs, c.saveAs);
         EXPECT_EQ(save, c.save);
         if (c.save && c.unnamed) {

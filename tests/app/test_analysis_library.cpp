@@ -27,7 +27,7 @@ TEST_F(AnalysisLibrary, BindsTheFourRoutinesFromTheProgramFolder) {
     EXPECT_EQ(file_of(reinterpret_cast<void*>(lib.diagram())), inProgramFolder);
     EXPECT_EQ(file_of(reinterpret_cast<void*>(lib.eigDeflc())), inProgramFolder);
     EXPECT_TRUE(lib.isLoaded());
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST_F(AnalysisLibrary, ABareNameMeansAFileNotTheSearchPath) {
@@ -37,6 +37,6 @@ TEST_F(AnalysisLibrary, ABareNameMeansAFileNotTheSearchPath) {
     lib.setPath("libvarkel.so");
     MessageScript script;
     EXPECT_EQ(lib.diagram(), nullptr);
-    EXPECT_EQ(script.shown(), one({"해석 라이브러리를 열 수 없습니다.\r" + folder() + "/libvarkel.so", 16, "Varkel"}));
+    script.expect(one({"해석 라이브러리를 열 수 없습니다.\r" + folder() + "/libvarkel.so", 16, "Varkel"}));
     EXPECT_FALSE(lib.isLoaded());
 }

@@ -34,7 +34,7 @@ TEST_F(AnalysisOptions, NonlinearShowsTheValuesAndStoresTheIterationsRoundedToEv
         type_into(d->txLimit, "2.5E-3");
         MessageScript script;
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
-        EXPECT_TRUE(script.shown().empty());
+        script.expect({});
         EXPECT_EQ(Store.NonlinearMaxIterations, c.stored);
         EXPECT_EQ(Store.NonlinearTolerance, 2.5E-3);
         EXPECT_FALSE(forms::isLoaded<frmAnalysis3_Nonlinear>());
@@ -48,7 +48,7 @@ TEST_F(AnalysisOptions, NonlinearKeepsWhatWasReadBeforeABadBox) {
     type_into(d->txLimit, "abc");
     MessageScript script;
     QTest::mouseClick(d->cmdOk, Qt::LeftButton);
-    EXPECT_EQ(script.shown(), one(number_message()));
+    script.expect(one(number_message()));
     EXPECT_EQ(Store.NonlinearMaxIterations, 30);
     EXPECT_EQ(Store.NonlinearTolerance, 1E-07);
     EXPECT_TRUE(forms::isLoaded<frmAnalysis3_Nonlinear>());
@@ -56,10 +56,10 @@ TEST_F(AnalysisOptions, NonlinearKeepsWhatWasReadBeforeABadBox) {
     EXPECT_EQ(Store.MsgButtons, 16);
 
     // A count beyond 32 bits is not a whole number the analysis can take.
-    script.clear();
+    script.expect({});
     type_into(d->txIteration, "3000000000");
     QTest::mouseClick(d->cmdOk, Qt::LeftButton);
-    EXPECT_EQ(script.shown(), one(number_message()));
+    script.expect(one(number_message()));
     EXPECT_EQ(Store.NonlinearMaxIterations, 30);
 }
 
@@ -80,7 +80,7 @@ TEST_F(AnalysisOptions, InfluenceOnALevelBeamAsksForXOnly) {
     type_into(d->txtX, "1.5");
     d->optMoment->click();
     QTest::mouseClick(d->cmdOk, Qt::LeftButton);
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
     EXPECT_EQ(Store.Influence.Coord[0], 1.5);
     EXPECT_EQ(Store.Influence.Coord[1], 7);
     EXPECT_EQ(Store.Influence.ForceType, 3);
@@ -95,7 +95,7 @@ TEST_F(AnalysisOptions, InfluenceRefusesABeamOffTheXAxisAndClosesBothDialogs) {
     frmAnaType* run = open_dialog();
     MessageScript script;
     run->optInflu->click();
-    EXPECT_EQ(script.shown(), one({"Beam이 X축에 평행한지 확인하세요.", 16, "잘못된 입력 자료  [Varkel]"}));
+    script.expect(one({"Beam이 X축에 평행한지 확인하세요.", 16, "잘못된 입력 자료  [Varkel]"}));
     EXPECT_FALSE(forms::isLoaded<frmAnaType>());
     EXPECT_FALSE(forms::isLoaded<frmAnalysis2_Influence>());
 }
@@ -115,7 +115,7 @@ TEST_F(AnalysisOptions, InfluenceOnAFrameStoresBothCoordinatesAndTheForce) {
     MessageScript script;
     d->optAxial->click();
     QTest::mouseClick(d->cmdOk, Qt::LeftButton);
-    EXPECT_EQ(script.shown(), one(number_message()));
+    script.expect(one(number_message()));
     EXPECT_EQ(Store.Influence.Coord[0], 1.5);
     EXPECT_EQ(Store.Influence.ForceType, 0);
     EXPECT_TRUE(forms::isLoaded<frmAnalysis2_Influence>());

@@ -70,7 +70,7 @@ protected:
         d->txtOutName->setText(QString::fromStdString(outName));
         MessageScript script;
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-        return script.shown();
+        return script.take();
     }
     std::string result_file() const { return read_file(folder() + "/result.out"); }
 
@@ -355,10 +355,10 @@ TEST_F(AnalysisRunWithMainWindow, UnnamedModelAnsweredNoIsSavedAsNonameAndRuns) 
     MessageScript script;
     script.answer(vbNo);
     QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-    EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{
+    script.expect(std::vector<ShownMessage>{
                                   {"해석 하시기 전에 입력 화일 이름을 다른 이름으로 저장하시겠습니까?", 3, "Varkel "},
-                                  written_message()}));
-    EXPECT_TRUE(dialogs.shown().empty());
+                                  written_message()});
+    dialogs.expect({});
     EXPECT_TRUE(QFile::exists(QString::fromStdString(folder() + "/noname.vkl")));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(folder() + "/noname.out")));
     EXPECT_EQ(Store.AnalysisDone, 1);
@@ -411,7 +411,7 @@ TEST_F(AnalysisRunWithMainWindow, AfterASolverFailureTheOutputItemsRefuse) {
         SCOPED_TRACE(name);
         MessageScript script;
         click();
-        EXPECT_EQ(script.shown(), one({"해석이 실행되지 않아 출력을 할 수 없읍니다.", 16, "Varkel"}));
+        script.expect(one({"해석이 실행되지 않아 출력을 할 수 없읍니다.", 16, "Varkel"}));
         for (int slot = 3; slot <= 6; ++slot) EXPECT_EQ(Store.OpenWindows(slot), 0) << slot;
     }
 }
@@ -425,7 +425,7 @@ TEST_F(AnalysisRun, InfluenceThenLinearStillWritesTheProposedResultFile) {
     ASSERT_TRUE(d->txtOutName->isHidden());
     MessageScript script;
     QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-    EXPECT_EQ(script.shown(), one(written_message()));
+    script.expect(one(written_message()));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(folder() + "/analysis-cantilever-frame.out")));
 }
 
@@ -470,7 +470,8 @@ protected:
         DialogScript dialogs;
         dialogs.choose(file);
         main->mnuFileOpen_Click();
-        ASSERT_EQ(dialogs.pending(), 0u);
+        dialogs.expect({FileDialogRequest(common_dialogs::Kind::Open, "불러오기", "",
+                                          "입력 파일(*.vkl)|*.vkl|출력 파일(*.out)|*.out|모든 파일(*.*)|*.*", "*.vkl")});
         ASSERT_EQ(Store.NodeCount, 4);
         ASSERT_EQ(Store.ModelDirty, VbFalse);
         ASSERT_EQ(run(&frmAnaType::optLin), one(written_message()));
@@ -498,7 +499,7 @@ TEST_F(AfterARun, NewAsksBeforeWritingTheModelFile) {
         MessageScript script;
         script.answer(c.answer);
         main->mnuFileNew_Click();
-        EXPECT_EQ(script.shown(), one({"저장하시겠습니까?", 3, "Varkel "}));
+        script.expect(one({"저장하시겠습니까?", 3, "Varkel "}));
         if (c.written) {
             ModelStore back;
             SizeSmallStore(back, 20);
@@ -543,7 +544,7 @@ TEST_F(AfterARun, AnEditClosesTheResultWindowsAndTheOutputItemsRefuse) {
 
         MessageScript script;
         edit();
-        EXPECT_TRUE(script.shown().empty());
+        script.expect({});
         EXPECT_EQ(Store.ModelDirty, VbTrue);
         EXPECT_EQ(Store.AnalysisDone, 0);
         for (const OutputItem& o : outputItems) {
@@ -557,7 +558,7 @@ TEST_F(AfterARun, AnEditClosesTheResultWindowsAndTheOutputItemsRefuse) {
             EXPECT_EQ(Store.OpenWindows(o.slot), 0);
         }
         m->mnuOutAll_Click();
-        EXPECT_EQ(script.shown(), std::vector<ShownMessage>(5, not_run_message()));
+        script.expect(std::vector<ShownMessage>(5, not_run_message()));
         EXPECT_FALSE(m->mnuOutBuckl->isEnabled());
         EXPECT_FALSE(m->mnuOutInflunce->isEnabled());
 

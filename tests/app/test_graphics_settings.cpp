@@ -31,6 +31,22 @@ namespace {
 ShownMessage number_message() { return {"숫자를 정확히 입력해 주세요.", 16, "Varkel"}; }
 ShownMessage positive_message() { return {"양수를 입력해 주세요.", 16, "Varkel"}; }
 std::vector<ShownMessage> none() { return {}; }
+
+// The colour dialog offers black first, whatever the colour it changes.
+common_dialogs::Request colour_request() {
+    common_dialogs::Request r;
+    r.kind = common_dialogs::Kind::Color;
+    return r;
+}
+
+common_dialogs::Request font_request(const std::string& name, int size, bool bold) {
+    common_dialogs::Request r;
+    r.kind = common_dialogs::Kind::Font;
+    r.fontName = name;
+    r.fontSize = size;
+    r.fontBold = bold;
+    return r;
+}
 std::vector<ShownMessage> just(const ShownMessage& m) { return {m}; }
 
 // Brings the tab of a control of the dialog to the front, as the user would.
@@ -120,7 +136,7 @@ protected:
         RebuildBoard();
         Store.EditMode = ModeIdle;
         Store.ModelDirty = VbFalse;
-        ASSERT_EQ(script.shown(), none());
+        script.expect(none());
     }
 
     frmSetGrp* dialog() {
@@ -250,10 +266,9 @@ TEST_F(GraphicsSettings, SizeApplyTakesPresetsAndOtherSizes) {
         open_model("open-every-section.vkl");
         frmSetGrp* d = dialog();
         c.choose(d);
-        script.clear();
+        script.expect({});
         click(d->cmdSizeOK);
-        EXPECT_EQ(script.shown(), c.messages);
-        script.clear();
+        script.expect(c.messages);
         EXPECT_EQ(Store.Current.NodeSymbolSize, c.dots);
         EXPECT_EQ(Store.Current.ElementLineWidth, c.lines);
         for (int k = 1; k <= Store.NodeCount; ++k) {
@@ -289,7 +304,7 @@ TEST_F(GraphicsSettings, SizeApplyGivesEveryLoadSymbolThePreviewWidthsAndTheUnit
     EXPECT_EQ(d->lbForceSize->text(), "1.5");  // 30 / 20
     EXPECT_EQ(d->lbMomentSize->text(), "2");   // 40 / 20
     click(d->cmdSizeOK);
-    EXPECT_EQ(script.shown(), none());
+    script.expect(none());
 
     const DisplaySettings& c = Store.Current;
     EXPECT_EQ(c.JointLoadLineWidth, 5);
@@ -332,7 +347,7 @@ TEST_F(GraphicsSettings, SizeCancelShowsTheStoredSizesAgain) {
     EXPECT_EQ(d->lbForceSize->text(), "2");  // UnitLoadLength as plain text
     EXPECT_EQ(d->HScroll1->value(), 70);     // the previews stay as moved
     EXPECT_EQ(Store.Current.NodeSymbolSize, 8);
-    EXPECT_EQ(script.shown(), none());
+    script.expect(none());
 }
 
 // ---- grid tab ----------------------------------------------------------------------
@@ -375,8 +390,7 @@ TEST_F(GraphicsSettings, GridApplyTakesTheSpacingInTenthsAndTheBoardInSquaresOf1
         type_into(d->txtGridColumns, c.columns);
         type_into(d->txtGridRows, c.rows);
         click(d->cmdGridOK);
-        EXPECT_EQ(script.shown(), c.messages);
-        script.clear();
+        script.expect(c.messages);
         EXPECT_EQ(Store.Current.GridSpacing, c.grid);
         EXPECT_EQ(d->txtGridScale->text(), c.box);
         EXPECT_EQ(Store.Current.BoardWidth, c.width);
@@ -393,7 +407,7 @@ TEST_F(GraphicsSettings, LargestBoardAtZoom2OpensAndScrolls) {
     type_into(d->txtGridColumns, "100");
     type_into(d->txtGridRows, "100");
     click(d->cmdGridOK);
-    EXPECT_EQ(script.shown(), none());
+    script.expect(none());
     EXPECT_EQ(Store.Current.BoardWidth, 10000);
     EXPECT_EQ(board->ScaleWidth(), 20000);
     EXPECT_EQ(board->ScaleHeight(), 20000);
@@ -432,7 +446,7 @@ TEST_F(GraphicsSettings, UnitCaptionsDifferOnApplyAndCancel) {
         click(d->cmdGridCancel);
         EXPECT_TRUE((d->*c.option)->isChecked());
         EXPECT_EQ(d->lbMomentUnit->text(), c.onCancel);
-        EXPECT_EQ(script.shown(), none());
+        script.expect(none());
     }
 }
 
@@ -476,7 +490,7 @@ TEST_F(GraphicsSettings, SpacingApplyMovesEveryItemInEveryMode) {
         frmSetGrp* d = dialog();
         type_into(d->txtGridScale, "1");
         click(d->cmdGridOK);
-        EXPECT_EQ(script.shown(), none());
+        script.expect(none());
         EXPECT_EQ(Store.Current.GridSpacing, 1);
         EXPECT_EQ(Store.EditMode, c.modeAfter);
         EXPECT_EQ(Store.ModelDirty, VbTrue);
@@ -556,12 +570,9 @@ TEST_F(GraphicsSettings, EachBoardColourReachesItsTableOfObjects) {
             RedrawModel();
         }
         frmSetGrp* d = dialog();
-        dialogs.clear();
         dialogs.cancel();
         click(d->*c.button);
-        ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].kind, common_dialogs::Kind::Color);
-        EXPECT_EQ(dialogs.shown()[0].color, 0);  // black offered first
+        dialogs.expect({colour_request()});
         EXPECT_NE(Store.Current.*c.setting, Chosen);
         std::vector<int32_t> before;
         c.colours(board, before);
@@ -572,6 +583,7 @@ TEST_F(GraphicsSettings, EachBoardColourReachesItsTableOfObjects) {
         a.color = Chosen;
         dialogs.answer(a);
         click(d->*c.button);
+        dialogs.expect({colour_request()});
         EXPECT_EQ(Store.Current.*c.setting, Chosen);
         std::vector<int32_t> after;
         c.colours(board, after);
@@ -579,7 +591,7 @@ TEST_F(GraphicsSettings, EachBoardColourReachesItsTableOfObjects) {
         EXPECT_EQ(after.size(), before.size());
         // The refresh after the dialog marks the model in every case.
         EXPECT_EQ(Store.ModelDirty, VbTrue);
-        EXPECT_EQ(script.shown(), none());
+        script.expect(none());
     }
 }
 
@@ -615,12 +627,13 @@ TEST_F(GraphicsSettings, ColourDialogMarksTheModelOnlyForTheFourBoardTables) {
         a.color = ++colour;
         dialogs.answer(a);
         click(d->*c.button);
+        dialogs.expect({colour_request()});
         EXPECT_EQ(Store.Current.*c.setting, colour);
         EXPECT_EQ((d->*c.swatch)->Color(), colour);
         EXPECT_EQ(Store.ModelDirty, c.marks ? VbTrue : VbFalse);
     }
     EXPECT_EQ(dialogs.pending(), 0u);
-    EXPECT_EQ(script.shown(), none());
+    script.expect(none());
 }
 
 TEST_F(GraphicsSettings, SelectionColoursStayApartFromTheNodeAndMemberColours) {
@@ -645,11 +658,12 @@ TEST_F(GraphicsSettings, SelectionColoursStayApartFromTheNodeAndMemberColours) {
         a.color = c.chosen;
         dialogs.answer(a);
         click(d->*c.button);
+        dialogs.expect({colour_request()});
         EXPECT_EQ(Store.SelectedNodeColor, c.selectedNode);
         EXPECT_EQ(Store.SelectedElementColor, c.selectedElement);
         EXPECT_EQ(Store.EditMode, ModeSelectionHeld);
     }
-    EXPECT_EQ(script.shown(), none());
+    script.expect(none());
 }
 
 // ---- font tab -----------------------------------------------------------------------
@@ -659,16 +673,18 @@ TEST_F(GraphicsSettings, FontReachesEveryNumberLabelWithItsSevenAttributes) {
         SCOPED_TRACE(nodes ? "nodes" : "members");
         open_model("open-every-section.vkl");
         frmSetGrp* d = dialog();
-        dialogs.clear();
+        // The dialog shows the labels' font as it stands.
+        const common_dialogs::Request asked =
+            font_request(nodes ? Store.NodeNumberFontName : Store.ElementNumberFontName, 9,
+                         (nodes ? Store.Current.NodeNumberFontBold : Store.Current.ElementNumberFontBold) != 0);
         dialogs.cancel();
         click(nodes ? d->cmdFontNode : d->cmdFontElement);
-        ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].kind, common_dialogs::Kind::Font);
-        EXPECT_EQ(dialogs.shown()[0].fontName, nodes ? Store.NodeNumberFontName : Store.ElementNumberFontName);
+        dialogs.expect({asked});
         EXPECT_EQ((nodes ? Store.Current.NodeNumberFontSize : Store.Current.ElementNumberFontSize), 9);
 
         dialogs.font({"바탕", 14, true, true, true, true, 0x0000C0});
         click(nodes ? d->cmdFontNode : d->cmdFontElement);
+        dialogs.expect({asked});  // Cancel left the font as it was
         EXPECT_EQ(nodes ? Store.NodeNumberFontName : Store.ElementNumberFontName, "바탕");
         EXPECT_EQ(nodes ? Store.Current.NodeNumberFontSize : Store.Current.ElementNumberFontSize, 14);
         EXPECT_EQ(nodes ? Store.Current.NodeNumberFontBold : Store.Current.ElementNumberFontBold, VbTrue);
@@ -688,7 +704,7 @@ TEST_F(GraphicsSettings, FontReachesEveryNumberLabelWithItsSevenAttributes) {
         ObjectArray<LabelObject>& others = nodes ? board->lblElem : board->lblNode;
         EXPECT_FALSE(others[1].Font().italic());
     }
-    EXPECT_EQ(script.shown(), none());
+    script.expect(none());
 }
 
 // ---- mouse and output tabs -------------------------------------------------------------
@@ -710,7 +726,7 @@ TEST_F(GraphicsSettings, MouseOptionsSetTheSnapStep) {
     for (QRadioButton* o : d->optMouse) EXPECT_FALSE(o->isChecked());
     click(d->cmdMouseOk);
     EXPECT_EQ(Store.Current.SnapPitch, 3);
-    EXPECT_EQ(script.shown(), none());
+    script.expect(none());
 }
 
 TEST_F(GraphicsSettings, OutputCancelTouchesOnlyOpenResultWindows) {
@@ -748,7 +764,7 @@ TEST_F(GraphicsSettings, OutputCancelTouchesOnlyOpenResultWindows) {
     forms::forget(deflection);
     delete moment;
     delete deflection;
-    EXPECT_EQ(script.shown(), none());
+    script.expect(none());
 }
 
 // ---- defaults -----------------------------------------------------------------------------
@@ -765,7 +781,7 @@ TEST_F(GraphicsSettings, DefaultsButtonAppliesWhatIsTypedAndWritesItAsTheDefault
     click(d->optMouse[2]);
     click(d->optDeform[3]);
     click(d->cmdSystemSetup);
-    EXPECT_EQ(script.shown(), none());
+    script.expect(none());
 
     EXPECT_EQ(Store.Current.NodeSymbolSize, 8);
     EXPECT_EQ(Store.Current.GridSpacing, 2);
@@ -799,7 +815,7 @@ TEST_F(GraphicsSettings, DefaultsThatCannotBeWrittenStayAsTheyWere) {
     frmSetGrp* d = dialog();
     click(d->optNode12);
     click(d->cmdSystemSetup);
-    EXPECT_EQ(script.shown(), just({"설정 파일 " + SettingsWritePath() + " 에 쓸 수 없습니다.", 48, "Varkel"}));
+    script.expect(just({"설정 파일 " + SettingsWritePath() + " 에 쓸 수 없습니다.", 48, "Varkel"}));
     EXPECT_EQ(Store.Current.NodeSymbolSize, 12);
     EXPECT_EQ(Store.Defaults, defaults);
 }
@@ -818,9 +834,10 @@ TEST_F(GraphicsSettings, BoardAfterASizeColourAndSpacingChange) {
     a.color = 0xC000C0;
     dialogs.answer(a);
     click(d->cmdColorLoad);
+    dialogs.expect({colour_request(), colour_request()});
     type_into(d->txtGridScale, "0.5");
     click(d->cmdGridOK);
-    EXPECT_EQ(script.shown(), none());
+    script.expect(none());
     EXPECT_EQ(Store.Current.GridSpacing, 0.5);
     for (int k = 1; k <= Store.ElementCount; ++k) {
         EXPECT_EQ(board->linElem[k].BorderWidth(), 6);

@@ -44,11 +44,14 @@ TEST_F(SettingsWithSelection, NodeColourOfTheSelectionIsRepaintedApart) {
     a.color = 0xFF00FF;  // RGB 255, 0, 255: the selection takes RGB 128, 0, 128
     dialogs.answer(a);
     click_button(dialog->cmdColorNode);
+    common_dialogs::Request colour;  // black offered first
+    colour.kind = common_dialogs::Kind::Color;
+    dialogs.expect({colour});
     EXPECT_EQ(Store.EditMode, ModeSelectionHeld);
     EXPECT_EQ(Store.SelectedNodeColor, 0x800080);
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(board->shpNode[n].FillColor(), 0x800080) << n;
     for (int m = 1; m <= 4; ++m) EXPECT_EQ(board->linElem[m].BorderColor(), Store.SelectedElementColor) << m;
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(SettingsWithSelection, SizeApplyKeepsTheSelectionPainted) {
@@ -60,7 +63,7 @@ TEST_F(SettingsWithSelection, SizeApplyKeepsTheSelectionPainted) {
     for (int m = 1; m <= 4; ++m) EXPECT_EQ(board->linElem[m].BorderColor(), Store.SelectedElementColor) << m;
     EXPECT_TRUE(consistent());
     EXPECT_TRUE(selection_consistent());
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(SettingsWithSelection, GridApplyEndsTheSelectionFirst) {
@@ -74,5 +77,5 @@ TEST_F(SettingsWithSelection, GridApplyEndsTheSelectionFirst) {
     const ShapeObject& dot = board->shpNode[3];
     EXPECT_EQ(dot.Left() + dot.Width() / 2, Store.BoardOriginX + 50);
     EXPECT_EQ(dot.Top() + dot.Height() / 2, Store.BoardOriginY - 40);
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }

@@ -36,16 +36,17 @@ void fill_status(frmMain* m) {
 
 common_dialogs::Request file_dialog(common_dialogs::Kind kind, const char* title, const char* fileName,
                                     const char* filter) {
-    common_dialogs::Request r;
-    r.kind = kind;
-    r.title = title;
-    r.fileName = fileName;
-    r.filter = filter;
-    r.defaultExt = "*.vkl";
-    return r;
+    return FileDialogRequest(kind, title, fileName, filter, "*.vkl");
 }
 
 const std::string NewCaption = "noname.vkl  -Varkel[입력창]";
+
+const common_dialogs::Request OpenDialog = file_dialog(common_dialogs::Kind::Open, "불러오기", "",
+                                                       "입력 파일(*.vkl)|*.vkl|출력 파일(*.out)|*.out|모든 파일(*.*)|*.*");
+
+common_dialogs::Request save_as_dialog(const char* fileName) {
+    return file_dialog(common_dialogs::Kind::Save, "새이름으로 저장하기", fileName, "입력 파일(*.vkl)|*.vkl|모든 파일(*.*)|*.*");
+}
 
 }  // namespace
 
@@ -55,7 +56,7 @@ protected:
         MainWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         main->mnuFileNew_Click();
-        messages.clear();
+        messages.expect({});
     }
 
     std::string path(const char* name) const { return S(dir.filePath(name)); }
@@ -89,8 +90,8 @@ TEST_F(LifecycleTest, NewStartsTheEmptyModelUnderTheDefaultName) {
     EXPECT_EQ(main->StatusPanel(2), "편집");
     EXPECT_EQ(Store.OpenWindows(1), 1);
     EXPECT_EQ(Store.AnalysisDone, 0);
-    EXPECT_TRUE(messages.shown().empty());
-    EXPECT_TRUE(dialogs.shown().empty());
+    messages.expect({});
+    dialogs.expect({});
 }
 
 // Every Yes/No/Cancel path of the commands that ask before they go on.
@@ -130,19 +131,24 @@ TEST_F(LifecycleTest, QuestionsAndAnswersOfTheFileCommands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        Store.ModelDirty = 0;  // a case may leave its model unsaved
         main->mnuFileNew_Click();
         const std::string file = path("model.vkl");
         QFile::remove(Q(file));
         if (c.named) edit_named_model(file);
         else edit_new_model();
         const std::string caption = BoardCaption();
-        messages.clear();
-        dialogs.clear();
+        messages.expect({});
+        dialogs.expect({});
         programEnded = 0;
         if (c.answer) messages.answer(c.answer);
-        if (c.chooseSaveName) dialogs.choose(file);
+        // An unnamed model goes through Save As before New, and after a Yes.
+        const bool saveAs = !c.named && (c.command == Command::New || c.answer == vbYes);
+        if (saveAs && c.chooseSaveName) dialogs.choose(file);
+        else if (saveAs) dialogs.cancel();
         // Open goes on to its file dialog, which this test cancels.
-        if (c.command == Command::Open && c.answer != vbCancel && (c.named || c.answer != vbYes)) dialogs.cancel();
+        const bool openDialog = c.command == Command::Open && c.answer != vbCancel && (c.named || c.answer != vbYes);
+        if (openDialog) dialogs.cancel();
 
         int cancel = 0;
         switch (c.command) {
@@ -158,7 +164,11 @@ TEST_F(LifecycleTest, QuestionsAndAnswersOfTheFileCommands) {
         if (c.command == Command::Exit && c.answer) expected.push_back({"저장하시고 종료하시겠습니까?", 3, "Varkel "});
         if (c.command == Command::CloseRequest && c.answer)
             expected.push_back({" 문서가 변경되었습니다.\r 저장하시고 종료하시겠습니까?", 35, caption});
-        EXPECT_EQ(messages.shown(), expected);
+        messages.expect(expected);
+        std::vector<common_dialogs::Request> expectedDialogs;
+        if (saveAs) expectedDialogs.push_back(save_as_dialog("noname.vkl"));
+        if (openDialog) expectedDialogs.push_back(OpenDialog);
+        dialogs.expect(expectedDialogs);
         EXPECT_EQ(QFileInfo::exists(Q(file)), c.written);
         EXPECT_EQ(Store.NodeCount == 1, c.modelKept);
         if (c.modelKept) {
@@ -177,7 +187,7 @@ TEST_F(LifecycleTest, AnUnmodifiedModelEndsAtOnceAndClosesWithoutAQuestion) {
     int cancel = 0;
     main->Form_QueryUnload(cancel, forms::vbFormControlMenu);
     EXPECT_EQ(cancel, 0);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(LifecycleTest, SaveOfAnUnmodifiedNamedModelWritesNothing) {
@@ -188,7 +198,7 @@ TEST_F(LifecycleTest, SaveOfAnUnmodifiedNamedModelWritesNothing) {
     EXPECT_FALSE(QFileInfo::exists(Q(file)));
     EXPECT_EQ(Store.ModelDirty, 0);
     EXPECT_EQ(main->StatusPanel(1), "파일 저장");
-    EXPECT_TRUE(dialogs.shown().empty());
+    dialogs.expect({});
 }
 
 TEST_F(LifecycleTest, SaveAsAsksItsOwnOverwriteQuestions) {
@@ -208,10 +218,9 @@ TEST_F(LifecycleTest, SaveAsAsksItsOwnOverwriteQuestions) {
     messages.answer(vbYes);
     EXPECT_TRUE(main->mnuFileSaveAs_Click());
     const ShownMessage overwrite{"frame.vkl이 이미 존재 합니다.\r덮어쓰시겠습니까?", 35, caption};
-    EXPECT_EQ(messages.shown(), (std::vector<ShownMessage>{overwrite, overwrite}));
-    const common_dialogs::Request saveDialog =
-        file_dialog(common_dialogs::Kind::Save, "새이름으로 저장하기", "start.vkl", "입력 파일(*.vkl)|*.vkl|모든 파일(*.*)|*.*");
-    EXPECT_EQ(dialogs.shown(), (std::vector<common_dialogs::Request>{saveDialog, saveDialog}));
+    messages.expect(std::vector<ShownMessage>{overwrite, overwrite});
+    const common_dialogs::Request saveDialog = save_as_dialog("start.vkl");
+    dialogs.expect(std::vector<common_dialogs::Request>{saveDialog, saveDialog});
     EXPECT_EQ(BoardCaption(), "frame.vkl - Varkel [입력창]");
     EXPECT_EQ(Store.ModelPath, existing);
     EXPECT_EQ(Store.DisplayTitle, "frame.vkl");
@@ -222,8 +231,6 @@ TEST_F(LifecycleTest, SaveAsAsksItsOwnOverwriteQuestions) {
     EXPECT_EQ(read_all(noname), "old");
 
     // An existing "noname.vkl": Yes asks for another name, No writes it.
-    messages.clear();
-    dialogs.clear();
     Store.ModelDirty = VbTrue;
     dialogs.choose(noname);
     messages.answer(vbYes);
@@ -232,18 +239,21 @@ TEST_F(LifecycleTest, SaveAsAsksItsOwnOverwriteQuestions) {
     EXPECT_TRUE(main->mnuFileSaveAs_Click());
     const ShownMessage another{"noname.vkl을 다른 이름으로 저장하세요!\r새화일 호출시 이정보는 손실될 수 있습니다. ", 51,
                                "frame.vkl - Varkel [입력창]"};
-    EXPECT_EQ(messages.shown(), (std::vector<ShownMessage>{another, another}));
+    messages.expect(std::vector<ShownMessage>{another, another});
+    dialogs.expect({saveDialog, saveDialog});
     EXPECT_EQ(first_line(noname), "%FILE: start.vkl");
 
     // Cancel at either question ends the command with nothing written.
     for (const std::string& target : {existing, noname}) {
         write_all(target, "old");
-        messages.clear();
         Store.ModelDirty = VbTrue;
         const std::string before = BoardCaption();
         dialogs.choose(target);
         messages.answer(vbCancel);
         EXPECT_FALSE(main->mnuFileSaveAs_Click());
+        messages.expect({target == existing ? ShownMessage{"frame.vkl이 이미 존재 합니다.\r덮어쓰시겠습니까?", 35, before}
+                                            : ShownMessage{another.prompt, 51, before}});
+        dialogs.expect({saveDialog});
         EXPECT_EQ(read_all(target), "old");
         EXPECT_EQ(BoardCaption(), before);
         EXPECT_EQ(Store.ModelDirty, VbTrue);
@@ -252,6 +262,8 @@ TEST_F(LifecycleTest, SaveAsAsksItsOwnOverwriteQuestions) {
     // Cancel in the dialog ends it as well.
     dialogs.cancel();
     EXPECT_FALSE(main->mnuFileSaveAs_Click());
+    dialogs.expect({saveDialog});
+    messages.expect({});
     EXPECT_FALSE(QFileInfo::exists(Q(other)));
     EXPECT_EQ(main->StatusPanel(1), "새이름으로 저장");
 }
@@ -265,8 +277,8 @@ TEST_F(LifecycleTest, AFailedWriteLeavesTheModelModifiedAndTheOldFileIntact) {
     const std::string unwritable = path("gone/new.vkl");
     dialogs.choose(unwritable);
     EXPECT_FALSE(main->mnuFileSaveAs_Click());
-    EXPECT_EQ(messages.shown(),
-              (std::vector<ShownMessage>{{unwritable + "파일에 쓰는 도중 오류가 발생하였습니다.", 0, "Varkel"}}));
+    messages.expect(std::vector<ShownMessage>{{unwritable + "파일에 쓰는 도중 오류가 발생하였습니다.", 0, "Varkel"}});
+    dialogs.expect({save_as_dialog("frame.vkl")});
     EXPECT_EQ(Store.ModelPath, file);
     EXPECT_EQ(Store.DisplayTitle, "frame.vkl");
     EXPECT_EQ(BoardCaption(), "frame.vkl - Varkel [입력창]");
@@ -277,20 +289,23 @@ TEST_F(LifecycleTest, AFailedWriteLeavesTheModelModifiedAndTheOldFileIntact) {
     // The model's own file cannot be written: Save fails, and Exit and New
     // after a "save first" stay with the model.
     Store.ModelPath = path("gone/frame.vkl");
-    messages.clear();
+    const ShownMessage writeError{path("gone/frame.vkl") + "파일에 쓰는 도중 오류가 발생하였습니다.", 0, "Varkel"};
     EXPECT_FALSE(main->mnuFileSave_Click());
-    EXPECT_EQ(messages.shown().size(), 1u);
+    messages.expect({writeError});
     EXPECT_EQ(Store.ModelDirty, VbTrue);
     messages.answer(vbYes);
     main->mnuFileExit_Click();
+    messages.expect({{"저장하시고 종료하시겠습니까?", 3, "Varkel "}, writeError});
     EXPECT_EQ(programEnded, 0);
     messages.answer(vbYes);
     main->mnuFileNew_Click();
+    messages.expect({{"저장하시겠습니까?", 3, "Varkel "}, writeError});
     EXPECT_EQ(Store.NodeCount, 1);
     EXPECT_EQ(BoardCaption(), "frame.vkl - Varkel [입력창]");
     int cancel = 0;
     messages.answer(vbYes);
     main->Form_QueryUnload(cancel, forms::vbFormControlMenu);
+    messages.expect({{" 문서가 변경되었습니다.\r 저장하시고 종료하시겠습니까?", 35, "frame.vkl - Varkel [입력창]"}, writeError});
     EXPECT_EQ(cancel, 1);
     EXPECT_EQ(read_all(file), "old");
 }
@@ -300,9 +315,7 @@ TEST_F(LifecycleTest, OpenAsksForAFileAndCancelLeavesTheModel) {
     Store.ModelDirty = 0;
     dialogs.cancel();
     main->mnuFileOpen_Click();
-    EXPECT_EQ(dialogs.shown(), (std::vector<common_dialogs::Request>{file_dialog(
-                                   common_dialogs::Kind::Open, "불러오기", "",
-                                   "입력 파일(*.vkl)|*.vkl|출력 파일(*.out)|*.out|모든 파일(*.*)|*.*")}));
+    dialogs.expect({OpenDialog});
     EXPECT_EQ(Store.NodeCount, 1);
     EXPECT_EQ(BoardCaption(), "frame.vkl - Varkel [입력창]");
     EXPECT_EQ(main->StatusPanel(1), "파일 열기");
@@ -314,7 +327,8 @@ TEST_F(LifecycleTest, OpenReadsEverySectionIntoTheStore) {
     Store.ModelDirty = 0;
     dialogs.choose(file);
     main->mnuFileOpen_Click();
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
+    dialogs.expect({OpenDialog});
     EXPECT_EQ(Store.ModelPath, file);
     EXPECT_EQ(Store.FileTitle, "open-every-section.vkl");
     EXPECT_EQ(BoardCaption(), "open-every-section.vkl - Varkel [입력창]");
@@ -348,8 +362,8 @@ TEST_F(LifecycleTest, AReadThatStopsStartsANewModelSoTheSourceIsNotOverwritten) 
     write_all(source, text);
     dialogs.choose(source);
     main->mnuFileOpen_Click();
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].prompt, "'%GENERIC 입력 순서입니다");
+    dialogs.expect({OpenDialog});
+    messages.expect({{"'%GENERIC 입력 순서입니다", 0, "Varkel"}});
     EXPECT_EQ(Store.NodeCount, 0);
     EXPECT_EQ(BoardCaption(), NewCaption);
     EXPECT_EQ(Store.FileTitle, "noname.vkl");
@@ -359,6 +373,7 @@ TEST_F(LifecycleTest, AReadThatStopsStartsANewModelSoTheSourceIsNotOverwritten) 
     Store.ModelDirty = VbTrue;
     dialogs.cancel();
     EXPECT_FALSE(main->mnuFileSave_Click());
+    dialogs.expect({save_as_dialog("noname.vkl")});
     EXPECT_EQ(read_all(source), text);
 }
 
@@ -386,7 +401,7 @@ TEST_F(LifecycleTest, AnEarlyEndOfTheDisplayPartStillOpensTheModel) {
         ResizeBoardCanvas();  // the board stays loaded between tests: start from a matching canvas
         const double width = c.boardWidth ? c.boardWidth : Store.Current.BoardWidth;
         const double height = c.boardHeight ? c.boardHeight : Store.Current.BoardHeight;
-        messages.clear();
+        messages.expect({});
         fill_status(main);
         Store.AnalysisDone = 1;
         const std::string file = c.file == std::string("grid-then-stamp.vkl")
@@ -394,7 +409,8 @@ TEST_F(LifecycleTest, AnEarlyEndOfTheDisplayPartStillOpensTheModel) {
                                      : std::string(VARKEL_FIXTURES) + "/" + c.file;
         dialogs.choose(file);
         main->mnuFileOpen_Click();
-        EXPECT_TRUE(messages.shown().empty());
+        messages.expect({});
+        dialogs.expect({OpenDialog});
         EXPECT_EQ(Store.ModelPath, file);
         EXPECT_EQ(Store.NodeCount, c.nodes);
         EXPECT_EQ(Store.ElementCount, c.elements);
@@ -425,13 +441,13 @@ TEST_F(LifecycleTest, CommandLinePathOpensWithoutADialogOnce) {
     Store.OpenCommandLinePending = VbTrue;
     Store.CommandLinePath = file;
     main->mnuFileOpen_Click();
-    EXPECT_TRUE(dialogs.shown().empty());
+    dialogs.expect({});
     EXPECT_EQ(Store.ModelPath, file);
     EXPECT_EQ(BoardCaption(), "open-every-section.vkl - Varkel [입력창]");
     EXPECT_EQ(Store.OpenCommandLinePending, 0);
     dialogs.cancel();
     main->mnuFileOpen_Click();
-    EXPECT_EQ(dialogs.shown().size(), 1u);
+    dialogs.expect({OpenDialog});
 }
 
 TEST(FileTitle, IsThePartAfterTheLastSeparator) {
@@ -466,6 +482,7 @@ TEST_F(LifecycleTest, OpenPutsEverySectionOnTheBoard) {
     const std::string file = std::string(VARKEL_FIXTURES) + "/open-every-section.vkl";
     dialogs.choose(file);
     main->mnuFileOpen_Click();
+    dialogs.expect({OpenDialog});
     frmInp* board = forms::find<frmInp>();
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(board->isVisible());
@@ -524,17 +541,17 @@ TEST_F(LifecycleTest, CloseAsksTheBoardAndSaysEditingEnded) {
     fill_status(main);
     messages.answer(vbCancel);
     main->mnuFileClose_Click();
-    EXPECT_EQ(messages.shown(), (std::vector<ShownMessage>{{" 문서가 변경되었습니다. 먼저 저장하시겠습니까?", 35,
-                                                             "frame.vkl - Varkel [입력창]"}}));
+    messages.expect(std::vector<ShownMessage>{{" 문서가 변경되었습니다. 먼저 저장하시겠습니까?", 35,
+                                                             "frame.vkl - Varkel [입력창]"}});
     EXPECT_TRUE(board->isVisible());
     EXPECT_EQ(Store.NodeCount, 1);
     EXPECT_EQ(main->StatusPanel(1), "편집 끝");
     EXPECT_EQ(main->StatusPanel(2), "");
     EXPECT_EQ(main->StatusPanel(4), "old");
 
-    messages.clear();
     messages.answer(vbNo);
     main->mnuFileClose_Click();
+    messages.expect({{" 문서가 변경되었습니다. 먼저 저장하시겠습니까?", 35, "frame.vkl - Varkel [입력창]"}});
     EXPECT_FALSE(board->isVisible());
     EXPECT_EQ(Store.NodeCount, 0);
     EXPECT_EQ(Store.OpenWindows(1), 0);
@@ -543,10 +560,12 @@ TEST_F(LifecycleTest, CloseAsksTheBoardAndSaysEditingEnded) {
     // The board's Yes on a new model goes through Save As.
     main->mnuFileNew_Click();
     edit_new_model();
-    messages.clear();
+    messages.expect({});
     messages.answer(vbYes);
     dialogs.choose(path("saved.vkl"));
     main->mnuFileClose_Click();
+    messages.expect({{" 문서가 변경되었습니다. 새화일을 먼저 저장하시겠습니까?", 35, NewCaption}});
+    dialogs.expect({save_as_dialog("noname.vkl")});
     EXPECT_EQ(first_line(path("saved.vkl")), "%FILE: noname.vkl");
     EXPECT_EQ(Store.NodeCount, 0);
 }
@@ -559,7 +578,7 @@ TEST_F(LifecycleTest, MainOpensTheModelNamedOnTheCommandLine) {
     main = forms::find<frmMain>();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
-    EXPECT_TRUE(dialogs.shown().empty());
+    dialogs.expect({});
     EXPECT_EQ(Store.ModelPath, file);
     EXPECT_EQ(BoardCaption(), "portal-frame.vkl - Varkel [입력창]");
     EXPECT_EQ(Store.NodeCount, 4);
@@ -582,12 +601,13 @@ TEST_F(LifecycleTest, TheCloseBoxAsksAndEndsTheProgramOnlyWhenAllowed) {
     edit_named_model(path("frame.vkl"));
     messages.answer(vbCancel);
     main->close();
-    EXPECT_EQ(messages.shown().size(), 1u);
+    messages.expect({{" 문서가 변경되었습니다.\r 저장하시고 종료하시겠습니까?", 35, "frame.vkl - Varkel [입력창]"}});
     EXPECT_TRUE(forms::isLoaded<frmMain>());
     EXPECT_EQ(programEnded, 0);
 
     messages.answer(vbYes);
     main->close();
+    messages.expect({{" 문서가 변경되었습니다.\r 저장하시고 종료하시겠습니까?", 35, "frame.vkl - Varkel [입력창]"}});
     EXPECT_FALSE(forms::isLoaded<frmMain>());
     EXPECT_EQ(programEnded, 1);
     EXPECT_EQ(first_line(path("frame.vkl")), "%FILE: frame.vkl");
@@ -606,7 +626,7 @@ TEST_F(LifecycleTest, ExitEndsTheEventLoopAndDestroysEveryWindow) {
     forms::find<frmMain>()->mnuFileExit->trigger();
     const int result = QApplication::exec();
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(messages.shown(), (std::vector<ShownMessage>{{"저장하시고 종료하시겠습니까?", 3, "Varkel "}}));
+    messages.expect(std::vector<ShownMessage>{{"저장하시고 종료하시겠습니까?", 3, "Varkel "}});
     EXPECT_FALSE(forms::isLoaded<frmMain>());
     EXPECT_FALSE(forms::isLoaded<frmInp>());
     EXPECT_TRUE(forms::registry().empty());
@@ -616,11 +636,11 @@ TEST_F(LifecycleTest, ExitEndsTheEventLoopAndDestroysEveryWindow) {
 TEST_F(LifecycleTest, PrintAndPreviewReachTheBoardWhenItWasLastUsed) {
     Store.ActiveWindowName = "Input";
     main->mnuPrintPreView_Click();  // no nodes: the board refuses
-    EXPECT_EQ(messages.shown(), (std::vector<ShownMessage>{{"구조물을 입력해야 합니다.", 16, "Varkel"}}));
+    messages.expect(std::vector<ShownMessage>{{"구조물을 입력해야 합니다.", 16, "Varkel"}});
 
-    messages.clear();
     dialogs.choose(std::string(VARKEL_SOURCE_DIR) + "/examples/portal-frame.vkl");
     main->mnuFileOpen_Click();
+    dialogs.expect({OpenDialog});
     Store.ActiveWindowName = "Input";
     std::string caption;
     auto timer = when_shown<frmSetPrint>([&](frmSetPrint* d) { caption = S(d->windowTitle()); });
@@ -631,7 +651,7 @@ TEST_F(LifecycleTest, PrintAndPreviewReachTheBoardWhenItWasLastUsed) {
     timer = when_shown<frmPreView>([&](frmPreView* d) { caption = S(d->windowTitle()); });
     main->mnuPrintPreView_Click();
     EXPECT_EQ(caption, "미리보기-입력창");
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(LifecycleTest, NewClosesTheResultWindows) {

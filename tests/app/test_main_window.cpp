@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, StartsWithItsCaptionStatusAndBars) {
     EXPECT_EQ(main->mnuFileToolbar->text(), "Toolbar 감추기(&T)");
     EXPECT_EQ(main->mnuFileStatusBar->text(), "상태바 감추기(&H)");
     EXPECT_EQ(main->pos(), QPoint(1, 1));  // 15 twips
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(MainWindowTest, MenusHaveTheirCaptionsShortcutsAndSeparators) {
@@ -79,8 +79,7 @@ TEST_F(MainWindowTest, ToolbarButtonsRunTheirCommands) {
     // A click on a button runs the command after the click has been handled.
     main->Toolbar1->actions()[6]->trigger();
     QApplication::processEvents();
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0], NoAnalysis);
+    messages.expect({NoAnalysis});
     EXPECT_EQ(main->StatusPanel(2), "모두보기");
     main->Toolbar1->actions()[8]->trigger();
     QApplication::processEvents();
@@ -121,7 +120,8 @@ TEST_F(MainWindowTest, LoadUnloadsTheProgramWindowsThatAreLoadedInTheirOrder) {
     open(forms::load<frmAnaType>());
     open(forms::load<frmInp>());
     EXPECT_EQ(Store.OpenWindows(2), 1);
-    messages.clear();
+    // The buckling window, loaded without results, says so.
+    messages.expect({{"출력 가능한 좌굴 모드가 없습니다.", 16, "Varkel"}});
 
     main = forms::load<frmMain>();
     // The reset before the unloading closes the result windows first, in its
@@ -161,11 +161,10 @@ TEST_F(MainWindowTest, OutputCommandsRefuseBeforeAnAnalysis) {
         {[m] { m->mnuOutAll_Click(); }, "모두보기"},
     };
     for (const Case& c : cases) {
-        messages.clear();
+        messages.expect({});
         fill_panels(main);
         c.command();
-        ASSERT_EQ(messages.shown().size(), 1u) << c.panel2;
-        EXPECT_EQ(messages.shown()[0], NoAnalysis);
+        messages.expect({NoAnalysis}, c.panel2);
         EXPECT_EQ(panels(main), (std::vector<std::string>{"출력창", c.panel2, "", ""}));
     }
     for (const char* name : {"frmAxial", "frmShear", "frmMoment", "frmDeflection"})
@@ -208,7 +207,7 @@ TEST_F(MainWindowTest, OutputTogglesOpenAndCloseTheirWindows) {
         EXPECT_EQ(Store.OpenWindows(c.slot), 0);
         EXPECT_EQ(c.item->text(), c.closedCaption);
     }
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(MainWindowTest, ShowAllClosesAnOpenWindowAndOpensTheOthers) {
@@ -264,7 +263,7 @@ TEST_F(MainWindowTest, ModeListIsRelabelledForVibration) {
     EXPECT_EQ(caption, "Varkel 좌굴 해석 결과");
     EXPECT_EQ(label1, " 출력 가능한 좌굴 모드의 수 :");
     EXPECT_EQ(main->StatusPanel(2), "좌굴형상");
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
     Store.FreeDofCount = 0;
     Store.ModeOrder[1] = 0;
 }
@@ -274,7 +273,7 @@ TEST_F(MainWindowTest, InfluenceWindowOpensWithoutAnAnalysisTest) {
     QWidget* w = FindNamedForm("frmInfluence");
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
     w->close();
 
     // After an influence-line run the window takes its slot.
@@ -285,7 +284,7 @@ TEST_F(MainWindowTest, InfluenceWindowOpensWithoutAnAnalysisTest) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Store.OpenWindows(7), 1);
     EXPECT_EQ(main->StatusPanel(2), "영향선");
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
     w->close();
     EXPECT_EQ(Store.OpenWindows(7), 0);
 }
@@ -470,10 +469,12 @@ TEST_F(MainWindowTest, SetupAndHelpCommandsWriteTheirPanels) {
 }
 
 TEST_F(MainWindowTest, PrinterSetupGoesThroughTheCommonDialog) {
+    common_dialogs::Request printer;
+    printer.kind = common_dialogs::Kind::Printer;
+    printer.flags = 1311494;
+    dialogs.cancel();
     main->mnuPrintSetup_Click();
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].kind, common_dialogs::Kind::Printer);
-    EXPECT_EQ(dialogs.shown()[0].flags, 1311494);
+    dialogs.expect({printer});
 }
 
 TEST_F(MainWindowTest, AboutBoxSwapsItsPanelsAndClosesOnAClickOrKey) {
@@ -547,7 +548,7 @@ TEST_F(MainWindowTest, ShortcutsRunTheirCommands) {
     EXPECT_EQ(main->mnuFileToolbar->text(), "Toolbar 보이기(&T)");
     QTest::keyClick(main, Qt::Key_A, Qt::ControlModifier);
     QApplication::processEvents();
-    EXPECT_EQ(messages.shown(), (std::vector<ShownMessage>{NoAnalysis}));
+    messages.expect(std::vector<ShownMessage>{NoAnalysis});
     QTest::keyClick(main, Qt::Key_H, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_EQ(main->StatusPanel(1), "프로그램 사용에 대하여");

@@ -49,12 +49,10 @@ protected:
         d->show();
         d->optLin->setChecked(true);
         d->txtOutName->setText("portal.out");
-        script.clear();
+        script.expect({});
         script.answer(vbYes);
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-        std::vector<ShownMessage> shown = script.shown();
-        script.clear();
-        return shown;
+        return script.take();
     }
 
     QTemporaryDir scratch;
@@ -79,7 +77,7 @@ TEST_F(PortalByMouse, FrameChosenInTheStructureDialogCarriesMoment) {
     give_support(1, 1, 1, 1);
     give_support(4, 1, 1, 1);
     give_joint_load(2, 10, 0, 0);
-    ASSERT_TRUE(messages().empty());
+    script.expect({});
 
     frmSetupStructure* d = forms::load<frmSetupStructure>();
     d->show();
@@ -92,7 +90,7 @@ TEST_F(PortalByMouse, FrameChosenInTheStructureDialogCarriesMoment) {
     d->show();
     d->optKindFrame->click();
     d->cmdElementTypeOK->click();
-    ASSERT_TRUE(messages().empty());
+    script.expect({});
     EXPECT_EQ(Store.StructureKind, Frame);
     for (int e = 1; e <= 3; ++e) EXPECT_EQ(Store.Elements[e].ElementType, Frame) << e;
     EXPECT_TRUE(main->mnuOutMoment->isEnabled());
@@ -116,7 +114,7 @@ TEST_F(PortalByMouse, FrameChosenInTheStructureDialogCarriesMoment) {
     for (int i = 1; i < moment->linDefl.slots(); ++i)
         if (moment->linDefl.isLoaded(i) && moment->linDefl[i].Visible()) ++shown;
     EXPECT_GT(shown, 0);
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
     const char* dir = std::getenv("VARKEL_SCREENSHOT_DIR");
     EXPECT_TRUE(moment->grab().save(QDir(dir ? QString::fromLocal8Bit(dir) : QDir::tempPath()).filePath("portal-moment.png")));
 }

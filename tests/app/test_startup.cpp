@@ -34,7 +34,7 @@ TEST(Startup, MainWindowLoadsTheStoreAndSaysProgramStart) {
     EXPECT_EQ(Store.MaxNodes, 200);
     EXPECT_EQ(Store.Nodes.upper(), 300);
     EXPECT_EQ(Store.TotalDof, 600);
-    EXPECT_EQ(script.shown(), std::vector<ShownMessage>{});
+    script.expect(std::vector<ShownMessage>{});
     forms::unload<frmMain>();
 }
 
@@ -81,10 +81,9 @@ TEST(Startup, DamagedUserSettingsFallBackToTheProgramFolderFile) {
     forms::unload<frmMain>();
     MessageScript script;
     Main("");
-    EXPECT_EQ(script.shown(),
-              (std::vector<ShownMessage>{{"설정 파일 " + path + " 의 5번째 줄을 읽을 수 없습니다.\r" +
+    script.expect(std::vector<ShownMessage>{{"설정 파일 " + path + " 의 5번째 줄을 읽을 수 없습니다.\r" +
                                               "프로그램 폴더의 설정 파일 " + program + " 을(를) 사용합니다.",
-                                          48, "Varkel"}}));
+                                          48, "Varkel"}});
     EXPECT_EQ(Store.SettingsPath, program);
     EXPECT_EQ(Store.Defaults, DisplaySettings{});  // the shipped file's values
     EXPECT_EQ(Store.MaxNodes, Capacities{}.MaxNodes);

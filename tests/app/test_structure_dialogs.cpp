@@ -86,7 +86,7 @@ TEST_F(StructureDialog, KindCancelGivesEveryMemberTheKindOfMember1) {
     EXPECT_EQ(kinds(), (std::vector<int>{Beam, Beam, Beam}));
     for (QAction* item : {main->mnuOutMoment, main->mnuOutShear, main->mnuOutAll}) EXPECT_TRUE(item->isEnabled());
     EXPECT_FALSE(forms::isLoaded<frmSetupStructure>());
-    EXPECT_EQ(messages.shown(), messages_of({}));
+    messages.expect(messages_of({}));
 }
 
 TEST_F(StructureDialog, KindOkSetsTheKindTheOutputItemsAndTheModelMark) {
@@ -119,7 +119,7 @@ TEST_F(StructureDialog, KindOkSetsTheKindTheOutputItemsAndTheModelMark) {
         EXPECT_FALSE(forms::isLoaded<frmSetupStructure>());
     }
     HideBoard();
-    EXPECT_EQ(messages.shown(), messages_of({}));
+    messages.expect(messages_of({}));
 }
 
 TEST_F(StructureDialog, MaterialOkGivesEveryMemberMaterial1) {
@@ -152,7 +152,7 @@ TEST_F(StructureDialog, MaterialOkGivesEveryMemberMaterial1) {
         if (c.area) type_into(d->txtKind_A, c.area);
         if (c.weight) type_into(d->txtWeight, c.weight);
         click(d->cmdMaterialWeightOk);
-        EXPECT_EQ(messages.shown(), messages_of({}));
+        messages.expect(messages_of({}));
 
         const MaterialRecord& m = Store.Materials[1];
         EXPECT_EQ(m.EA, c.stored.EA);
@@ -178,7 +178,7 @@ TEST_F(StructureDialog, UnchangedBoxGivesBackTheStoredStiffnessExactly) {
     click(d->cmdMaterialWeightOk);
     EXPECT_EQ(Store.Materials[1].EA, 12345);
     EXPECT_EQ(Store.ElemEA[3], 12345);
-    EXPECT_EQ(messages.shown(), messages_of({}));
+    messages.expect(messages_of({}));
 }
 
 TEST_F(StructureDialog, BadBoxStoresNothingAndKeepsTheDialog) {
@@ -187,7 +187,7 @@ TEST_F(StructureDialog, BadBoxStoresNothingAndKeepsTheDialog) {
     type_into(d->txtKind_EI, "5");
     type_into(d->txtKind_EA, "abc");
     click(d->cmdMaterialWeightOk);
-    EXPECT_EQ(messages.shown(), messages_of({NumberMessage}));
+    messages.expect(messages_of({NumberMessage}));
     EXPECT_EQ(Store.Materials[1].EA, 1000);
     EXPECT_EQ(Store.Materials[1].EI, 10);
     EXPECT_EQ(Store.MaterialCount, 3);
@@ -195,11 +195,11 @@ TEST_F(StructureDialog, BadBoxStoresNothingAndKeepsTheDialog) {
     EXPECT_TRUE(forms::isLoaded<frmSetupStructure>());
 
     // A bad box that is shown last stores nothing either.
-    messages.clear();
+    messages.expect({});
     type_into(d->txtKind_EA, "7");
     type_into(d->txtWeight, "");
     click(d->cmdMaterialWeightOk);
-    EXPECT_EQ(messages.shown(), messages_of({NumberMessage}));
+    messages.expect(messages_of({NumberMessage}));
     EXPECT_EQ(Store.Materials[1].EA, 1000);
 }
 
@@ -213,7 +213,7 @@ TEST_F(StructureDialog, SolverChoiceOnlyMarksTheModel) {
     EXPECT_FALSE(forms::isLoaded<frmSetupStructure>());
     HideBoard();
     Store.ModelDirty = VbFalse;
-    EXPECT_EQ(messages.shown(), messages_of({}));
+    messages.expect(messages_of({}));
 }
 
 // ---- capacities --------------------------------------------------------------------
@@ -261,8 +261,7 @@ TEST_F(CapacityDialog, RefusesWhatTheNextStartCouldNotSize) {
         type_into(d->txtMaxElement, "400");
         const Capacities before = Store.Cfg;
         click(d->cmdClose);
-        EXPECT_EQ(messages.shown(), messages_of({NumberMessage}));
-        messages.clear();
+        messages.expect(messages_of({NumberMessage}));
         EXPECT_EQ(Store.Cfg, before);
         EXPECT_TRUE(forms::isLoaded<frmPreference>());
         EXPECT_EQ(programEnded, 0);
@@ -287,8 +286,7 @@ TEST_F(CapacityDialog, AnswersToTheQuestionOnAnUnchangedModel) {
         type_into(d->txtMaxSpring, "7");
         messages.answer(c.answer);
         click(d->cmdClose);
-        EXPECT_EQ(messages.shown(), messages_of({CapacityQuestion}));
-        messages.clear();
+        messages.expect(messages_of({CapacityQuestion}));
         EXPECT_EQ(programEnded, c.ended ? 1 : 0);
         // (The test's ending leaves the windows; the program's destroys them.)
         if (!c.ended) {
@@ -351,8 +349,7 @@ TEST_F(CapacityDialog, ModifiedModelIsAskedAboutBeforeTheProgramEnds) {
         click(d->cmdClose);
         std::vector<ShownMessage> expected{CapacityQuestion, ExitQuestion};
         if (!c.saveWorks) expected.push_back({Store.ModelPath + "파일에 쓰는 도중 오류가 발생하였습니다.", 0, "Varkel"});
-        EXPECT_EQ(messages.shown(), expected);
-        messages.clear();
+        messages.expect(expected);
 
         EXPECT_EQ(programEnded, c.ended ? 1 : 0);
         EXPECT_EQ(QFile::exists(Q(model)), c.exitAnswer == vbYes && c.saveWorks);
@@ -374,8 +371,7 @@ TEST_F(CapacityDialog, SettingsThatCannotBeWrittenLeaveTheProgramRunning) {
     type_into(d->txtMaxNode, "150");
     messages.answer(vbYes);
     click(d->cmdClose);
-    EXPECT_EQ(messages.shown(),
-              messages_of({CapacityQuestion, {"설정 파일 " + SettingsWritePath() + " 에 쓸 수 없습니다.", 48, "Varkel"}}));
+    messages.expect(messages_of({CapacityQuestion, {"설정 파일 " + SettingsWritePath() + " 에 쓸 수 없습니다.", 48, "Varkel"}}));
     EXPECT_EQ(programEnded, 0);
     EXPECT_TRUE(forms::isLoaded<frmPreference>());
     EXPECT_EQ(Store.MaxNodes, startNodes);

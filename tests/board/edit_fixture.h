@@ -168,7 +168,11 @@ protected:
     ::testing::AssertionResult consistent() const { return objects_match(); }
 
     int beeps() const { return script.beeps(); }
-    const std::vector<ShownMessage>& messages() const { return script.shown(); }
 };
 
 inline ShownMessage Warning(const std::string& text) { return ShownMessage{text, 16, "Warning!"}; }
+
+// The question a node added on a member asks (Yes/No, exclamation).
+inline const ShownMessage SplitQuestion{"부재상에 절점이 추가될 수는 없읍니다!\r부재에 가해진 하중을 모두 삭제한 후\r"
+                                        "부재를 둘로 분할하고 절점을 추가하시겠습니까?",
+                                        20, "Varkel"};

@@ -62,7 +62,7 @@ TEST_F(BoardTest, NodesAndMembersSitWhereTheMappingPutsThem) {
     EXPECT_DOUBLE_EQ(nodeLabel.Left(), dot3.Left() + dot3.Width() + 4);
     EXPECT_DOUBLE_EQ(nodeLabel.Top(), dot3.Top() - nodeLabel.Height() - 4);
     EXPECT_TRUE(objects_match());
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST_F(BoardTest, NumberLabelsFollowTheViewMenu) {
@@ -111,15 +111,14 @@ TEST_F(BoardTest, NodeLimitRefusesTheNodeBeforeItsRecordIsWritten) {
     const Case cases[] = {{120, 100}, {10, 10}};
     for (const Case& c : cases) {
         open_board(c.maxNodes);
-        script.clear();
+        const int beeps = script.beeps();
         for (int n = 1; n <= c.accepted; ++n) add_node(n % 10, n / 10);
         EXPECT_EQ(Store.NodeCount, c.accepted);
-        EXPECT_TRUE(script.shown().empty());
+        script.expect({});
 
         add_node(-7, -7);
-        ASSERT_EQ(script.shown().size(), 1u) << c.maxNodes;
-        EXPECT_EQ(script.shown()[0], (ShownMessage{"Maximun Number of Nodes is 100!", 16, "Warning!"}));
-        EXPECT_EQ(script.beeps(), 1);
+        script.expect({ShownMessage{"Maximun Number of Nodes is 100!", 16, "Warning!"}});
+        EXPECT_EQ(script.beeps() - beeps, 1) << c.maxNodes;
         EXPECT_EQ(Store.NodeCount, c.accepted);
         EXPECT_EQ(Store.Nodes[c.accepted + 1].Coord[0], 0);
         EXPECT_EQ(Store.Nodes[c.accepted + 1].Coord[1], 0);
@@ -133,18 +132,17 @@ TEST_F(BoardTest, MemberLimitRefusesTheMemberThatWouldNotFit) {
     const int max = Store.MaxElements;
     for (int k = 1; k <= max; ++k) ASSERT_TRUE(add_member(1 + k % 5, 6)) << k;
     EXPECT_EQ(Store.ElementCount, max);
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 
     EXPECT_FALSE(add_member(1, 2));
-    ASSERT_EQ(script.shown().size(), 1u);
-    EXPECT_EQ(script.shown()[0], (ShownMessage{"부재의 최대 갯수를 초과 했읍니다!", 16, "Warning!"}));
+    script.expect({ShownMessage{"부재의 최대 갯수를 초과 했읍니다!", 16, "Warning!"}});
     EXPECT_EQ(script.beeps(), 1);
     EXPECT_EQ(Store.ElementCount, max);
 
     // A caller that raised the count anyway gets it back, nothing drawn.
     Store.ElementCount = max + 1;
     PlaceNewElement();
-    EXPECT_EQ(script.shown().size(), 2u);
+    script.expect({ShownMessage{"부재의 최대 갯수를 초과 했읍니다!", 16, "Warning!"}});
     EXPECT_EQ(Store.ElementCount, max);
     EXPECT_TRUE(objects_match());
 }
@@ -189,7 +187,7 @@ TEST_F(BoardTest, DotsOfRotationFixedOrSingleReleasedNodesAreHidden) {
         EXPECT_EQ(Store.RedrawingAll, 0);
         EXPECT_TRUE(objects_match()) << c.what;
     }
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST_F(BoardTest, TemperatureAndFabricationColourMembersFabricationWinning) {
@@ -347,7 +345,7 @@ TEST_F(BoardTest, ClearAndResetEmptyTheBoardAndRestyleTheTemplates) {
     Store.Springs[1].Node = 2;
     LoadSpringObjects(1);
     Store.ElementLoadCount = 1;
-    Store.ElementLoads[1].Element = 1;
+    Store.ElementLoads[1] = ElementLoadRecord{{1, 0.5, 0, 0}, 1, 0, 1, 0};  // a point load, style 1
     Store.DiscontinuityCount = 1;
     Store.Discontinuities[1].Node = 2;
     Store.EditMode = 0;

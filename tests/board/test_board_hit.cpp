@@ -70,7 +70,7 @@ TEST_F(HitTest, MemberTestCoversEveryKindOfMemberAndMiss) {
         EXPECT_EQ(Store.ElementPickResult, c.result) << c.what;
         EXPECT_EQ(member, c.member) << c.what;
     }
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST_F(HitTest, MemberTestLeavesTheDifferencesOfTheLastMemberExamined) {
@@ -97,26 +97,23 @@ TEST_F(HitTest, PickWarnsOnEveryKindOfMiss) {
     };
     for (const Case& c : cases) {
         build({{0, 0, 4, 2}});
-        script.clear();
+        const int beeps = script.beeps();
         click(c.x, c.y);
         int member = -1;
         PickElement(member);
         EXPECT_EQ(member, c.member);
         EXPECT_EQ(Store.ElementPickResult, c.result);
         if (c.warning) {
-            ASSERT_EQ(script.shown().size(), 1u);
-            EXPECT_EQ(script.shown()[0], (ShownMessage{c.warning, 16, "Warning!"}));
-            EXPECT_EQ(script.beeps(), 1);
+            script.expect({ShownMessage{c.warning, 16, "Warning!"}});
+            EXPECT_EQ(script.beeps() - beeps, 1);
         } else {
-            EXPECT_TRUE(script.shown().empty());
+            script.expect({});
         }
     }
     build({});
-    script.clear();
     int member = -1;
     PickElement(member);
-    ASSERT_EQ(script.shown().size(), 1u);
-    EXPECT_EQ(script.shown()[0], (ShownMessage{"부재를 선택해주세요!", 16, "Warning!"}));
+    script.expect({ShownMessage{"부재를 선택해주세요!", 16, "Warning!"}});
 }
 
 TEST_F(HitTest, NodeCatchZoneIsOneDotWidthAtZoomOneWhateverTheZoom) {

@@ -57,7 +57,7 @@ TEST_F(BoardTest, SquareBoardHasItsGridDotsAndOriginAtTheCentre) {
     EXPECT_EQ(board->linHmg->Y1(), 1000);
     EXPECT_EQ(board->linHmg->BorderColor(), 0x0000FF);
     EXPECT_EQ(Store.ModelDirty, VbFalse);
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST_F(BoardTest, OriginWindowsAreNotSymmetric) {
@@ -129,7 +129,7 @@ TEST_F(BoardTest, ZoomRePlacesGridAndModelAndMarksTheModelChanged) {
         EXPECT_EQ(Store.Nodes[1].Coord[1], 2);
         EXPECT_TRUE(objects_match());
     }
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST_F(BoardTest, PressesSnapToTheStepOfZoomAndPitch) {
@@ -316,7 +316,7 @@ TEST_F(BoardCloseTest, UnchangedModelIsClearedAndTheBoardHidden) {
     draw_small_model();
     Store.ModelDirty = VbFalse;
     board->close();
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
     EXPECT_TRUE(forms::isLoaded<frmInp>());
     EXPECT_FALSE(board->isVisible());
     EXPECT_EQ(Store.NodeCount, 0);
@@ -350,7 +350,6 @@ TEST_F(BoardCloseTest, SaveQuestionAnswersDecideTheClose) {
     };
     for (const Case& c : cases) {
         open_board();
-        script.clear();
         draw_small_model();
         Store.FileTitle = c.title;
         Store.ModelDirty = VbTrue;
@@ -362,8 +361,7 @@ TEST_F(BoardCloseTest, SaveQuestionAnswersDecideTheClose) {
 
         board->close();
         SCOPED_TRACE(std::string(c.title) + " answer " + std::to_string(c.answer));
-        ASSERT_EQ(script.shown().size(), 1u);
-        EXPECT_EQ(script.shown()[0], (ShownMessage{c.prompt, 35, caption}));
+        script.expect({ShownMessage{c.prompt, 35, caption}});
         EXPECT_EQ(Store.MsgAnswer, c.answer);
         EXPECT_EQ(saveCalls, c.saveCalls);
         EXPECT_EQ(saveAsCalls, c.saveAsCalls);

@@ -106,14 +106,14 @@ TEST_F(ClickTest, MissesAndRefusalsShowOneMessageAndChangeNothing) {
         open_board();
         build_frame();
         c.setUp(*this);
-        script.clear();
+        script.expect({}, c.what);
+        const int beepsBefore = beeps();
         Store.ModelDirty = VbFalse;
         const Counts before = counts();
         ModalWatcher watcher;
         click_in(c.mode, c.x, c.y);
-        ASSERT_EQ(messages().size(), 1u) << c.what;
-        EXPECT_EQ(messages()[0], c.message) << c.what;
-        EXPECT_EQ(beeps(), c.beeps) << c.what;
+        script.expect({c.message}, c.what);
+        EXPECT_EQ(beeps() - beepsBefore, c.beeps) << c.what;
         EXPECT_EQ(Store.EditMode, c.mode) << c.what;
         EXPECT_EQ(Store.ModelDirty, VbFalse) << c.what;
         EXPECT_TRUE(counts() == before) << c.what;
@@ -130,7 +130,7 @@ TEST_F(ClickTest, ClicksInOtherModesAndOtherButtonsDoNothing) {
     Store.EditMode = ModeAddNode;
     click(3, 3, Qt::RightButton);
     EXPECT_EQ(Store.NodeCount, before.nodes + 1);
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 // ---- dialogs ------------------------------------------------------------------------
@@ -190,7 +190,7 @@ TEST_F(ClickTest, EachDialogOpensModalAfterItsVariablesAndMarksTheModel) {
         open_board();
         build_frame();
         c.setUp(*this);
-        script.clear();
+        script.expect({}, c.what);
         Store.ModelDirty = VbFalse;
         const Counts before = counts();
         int dirtyWhileShown = 0;
@@ -211,7 +211,7 @@ TEST_F(ClickTest, EachDialogOpensModalAfterItsVariablesAndMarksTheModel) {
         EXPECT_EQ(Store.ModelDirty, VbTrue) << c.what;
         EXPECT_TRUE(counts() == before) << c.what;
         EXPECT_EQ(Store.EditMode, c.mode) << c.what;
-        EXPECT_TRUE(messages().empty()) << c.what << ": " << (messages().empty() ? "" : messages()[0].prompt);
+        script.expect({}, c.what);
         EXPECT_TRUE(consistent()) << c.what;
     }
 }
@@ -223,13 +223,12 @@ TEST_F(ClickTest, DoubleClickOutsideTheModifyModeOpensNothing) {
         double_click(10, 0);
     }
     EXPECT_TRUE(watcher.shown().empty());
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
     // In the modify mode, a double click on nothing warns through the member pick.
     Store.EditMode = ModeModify;
     double_click(2, 2);
     EXPECT_TRUE(watcher.shown().empty());
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], Warning("부재를 선택해주세요!"));
+    script.expect({Warning("부재를 선택해주세요!")});
 }
 
 // Near the left edge: a check box reacts to its indicator and caption only.
@@ -268,7 +267,7 @@ TEST_F(ClickTest, ItemsAddedThroughTheDialogsAClickOpensGoAgainInTheRemovalModes
     click_in(ModeRemoveDiscontinuity, 5, 4);
     EXPECT_EQ(Store.SupportCount + Store.JointLoadCount + Store.DiscontinuityCount, 0);
     EXPECT_TRUE(consistent());
-    EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages()[0].prompt);
+    script.expect({});
 }
 
 // ---- adding nodes --------------------------------------------------------------------
@@ -283,7 +282,7 @@ TEST_F(ClickTest, AddNodeAtTheClickPoint) {
     EXPECT_EQ(Store.ModelDirty, VbTrue);
     EXPECT_TRUE(board->shpNode[6].Visible());
     EXPECT_TRUE(consistent());
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 // ---- adding members ------------------------------------------------------------------
@@ -294,8 +293,7 @@ TEST_F(ClickTest, SameNodeTwiceWarnsAndThePickStaysPending) {
     EXPECT_EQ(Store.NewElementNode1, 3);
     EXPECT_EQ(board->shpNode[3].FillColor(), 0x0000FF);
     click(5, 4);
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], Warning("Same Node Can't Make an Element!"));
+    script.expect({Warning("Same Node Can't Make an Element!")});
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(Store.ElementPickPhase, 2);
     EXPECT_EQ(Store.NewElementNode1, 3);
@@ -313,8 +311,7 @@ TEST_F(ClickTest, AMemberJoiningTheSameNodesIsRefusedEitherWay) {
     Store.ModelDirty = VbFalse;
     click_in(ModeAddElement, 5, 0);
     click(0, 0);
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], Warning("이미 있던 부재와 동일한 부재를 만들 수는 없습니다!"));
+    script.expect({Warning("이미 있던 부재와 동일한 부재를 만들 수는 없습니다!")});
     EXPECT_EQ(Store.ElementCount, 4);
     EXPECT_EQ(Store.ElementPickPhase, 1);
     EXPECT_EQ(Store.ModelDirty, VbFalse);
@@ -351,15 +348,11 @@ TEST_F(ClickTest, ANewMemberTakesMaterialOneAndTheStructureKind) {
     EXPECT_EQ(status(3), "Element 5 ( Node 1 -  Node 3 )");
     EXPECT_EQ(Store.ModelDirty, VbTrue);
     EXPECT_TRUE(board->linElem[5].Visible());
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
     EXPECT_TRUE(consistent());
 }
 
 // ---- the member split ------------------------------------------------------------------
-
-const std::string SplitQuestion = std::string("부재상에 절점이 추가될 수는 없읍니다!") + CR +
-                                  "부재에 가해진 하중을 모두 삭제한 후" + CR +
-                                  "부재를 둘로 분할하고 절점을 추가하시겠습니까?";
 
 TEST_F(ClickTest, SplitYesMakesTwoMembersWithTheOldMaterialAndType) {
     // Member 3 = (3, 4) from (5, 4) to (10, 4), material 2, type 3.
@@ -380,8 +373,7 @@ TEST_F(ClickTest, SplitYesMakesTwoMembersWithTheOldMaterialAndType) {
 
     click_in(ModeAddNode, 7, 4);
 
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], (ShownMessage{SplitQuestion, 20, "Varkel"}));
+    script.expect({SplitQuestion});
     EXPECT_EQ(beeps(), 0);
     ASSERT_EQ(Store.NodeCount, 6);
     EXPECT_EQ(Store.Nodes[6].Coord[0], 7);
@@ -427,8 +419,7 @@ TEST_F(ClickTest, SplitNoChangesNothing) {
     const Counts before = counts();
     script.answer(vbNo);
     click_in(ModeAddNode, 7, 4);
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].prompt, SplitQuestion);
+    script.expect({SplitQuestion});
     EXPECT_TRUE(counts() == before);
     EXPECT_EQ(Store.Elements[3].Node[1], 4);
     EXPECT_EQ(Store.ModelDirty, VbFalse);
@@ -446,7 +437,7 @@ protected:
         Store.EditMode = ModeIdle;
         ASSERT_EQ(Store.ElementCount, Store.MaxElements);
         give_member_load(1, -1);
-        script.clear();
+        script.expect({});
         Store.ModelDirty = VbFalse;
     }
 };
@@ -457,8 +448,7 @@ TEST_F(FullListTest, MemberAddAtTheLimitWritesNothing) {
     const Counts before = counts();
     click_in(ModeAddElement, 0, 4);
     click(24, 0);
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], Warning("부재의 최대 갯수를 초과 했읍니다!"));
+    script.expect({Warning("부재의 최대 갯수를 초과 했읍니다!")});
     EXPECT_TRUE(counts() == before);
     EXPECT_EQ(Store.ElementPickPhase, 1);
     EXPECT_TRUE(consistent());
@@ -468,9 +458,7 @@ TEST_F(FullListTest, SplitAtTheMemberLimitIsRefusedBeforeAnythingChanges) {
     const Counts before = counts();
     script.answer(vbYes);
     click_in(ModeAddNode, 1, 0);
-    ASSERT_EQ(messages().size(), 2u);
-    EXPECT_EQ(messages()[0].prompt, SplitQuestion);
-    EXPECT_EQ(messages()[1], Warning("부재의 최대 갯수를 초과 했읍니다!"));
+    script.expect({SplitQuestion, Warning("부재의 최대 갯수를 초과 했읍니다!")});
     EXPECT_TRUE(counts() == before);
     EXPECT_EQ(Store.Elements[1].Node[1], 2);
     EXPECT_EQ(Store.ElementLoads[1].Element, 1);
@@ -486,13 +474,12 @@ TEST_F(EditTest, SplitAtOneHundredNodesIsRefusedBeforeAnythingChanges) {
     ASSERT_TRUE(add_member(1, 2));
     Store.EditMode = ModeIdle;
     give_member_load(1, -1);
-    script.clear();
+    script.expect({});
     Store.ModelDirty = VbFalse;
     const Counts before = counts();
     script.answer(vbYes);
     click_in(ModeAddNode, 1, 0);
-    ASSERT_EQ(messages().size(), 2u);
-    EXPECT_EQ(messages()[1], Warning("Maximun Number of Nodes is 100!"));
+    script.expect({SplitQuestion, Warning("Maximun Number of Nodes is 100!")});
     EXPECT_TRUE(counts() == before);
     EXPECT_EQ(Store.Elements[1].Node[1], 2);
     EXPECT_EQ(Store.ModelDirty, VbFalse);
@@ -504,10 +491,9 @@ TEST_F(EditTest, AddNodeAtOneHundredNodesLeavesTheCountAndObjects) {
     for (int j = 0; j < 10; ++j)
         for (int i = 0; i < 10; ++i) add_node(2 * i, 2 * j);
     Store.EditMode = ModeIdle;
-    script.clear();
+    script.expect({});
     click_in(ModeAddNode, 1, 1);
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], Warning("Maximun Number of Nodes is 100!"));
+    script.expect({Warning("Maximun Number of Nodes is 100!")});
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(Store.NodeCount, 100);
     EXPECT_FALSE(board->shpNode.isLoaded(101));

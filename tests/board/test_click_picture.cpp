@@ -54,7 +54,7 @@ TEST_F(EditTest, PictureAfterClickEditingShowsTheSplitAndNoTraceOfTheDeletedNode
     EXPECT_EQ(pixel(1241, 1002), background);
     EXPECT_EQ(board->lblNode[5].Caption(), "(5)");
     EXPECT_EQ(board->lblElem[4].Caption(), "[4]");
-    ASSERT_EQ(messages().size(), 1u);  // the split question
+    script.expect({SplitQuestion});
 }
 
 }  // namespace

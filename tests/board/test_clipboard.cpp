@@ -48,7 +48,7 @@ TEST_F(ClipboardTest, CopyLetsTheSelectionGoAndEnablesPaste) {
     EXPECT_TRUE(commands_enabled(false));
     EXPECT_EQ(status(2), "선택 모드");
     EXPECT_EQ(status(3), "복사 완료");
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(ClipboardTest, PasteLandsItsCentreOnThePressAndStaysHeld) {
@@ -79,7 +79,7 @@ TEST_F(ClipboardTest, PasteLandsItsCentreOnThePressAndStaysHeld) {
     // While held a second Paste does nothing.
     board->mnuEditPaste->trigger();
     EXPECT_EQ(Store.NodeCount, 10);
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(ClipboardTest, PastePastABorderIsShiftedBackOntoThePicture) {
@@ -108,7 +108,7 @@ TEST_F(ClipboardTest, PastePastABorderIsShiftedBackOntoThePicture) {
         EXPECT_DOUBLE_EQ(ModelToBoardY(Store.Nodes[6].Coord[1]), c.top + 83) << c.what;
         EXPECT_DOUBLE_EQ(board->Drag.LastPressX, c.left + 103) << c.what;
     }
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(ClipboardTest, PasteUpToTheCapacityIsTakenOneMoreRefusedWithNothingChanged) {
@@ -136,15 +136,16 @@ TEST_F(ClipboardTest, PasteUpToTheCapacityIsTakenOneMoreRefusedWithNothingChange
             // A press away from everything lets the paste go.
             press_at(QPoint(200, 1800));
         }
-        ASSERT_TRUE(messages().empty()) << c.what;
+        script.expect({}, c.what);
         const Counts before = counts();
+        const int beepsBefore = beeps();
         paste_at(targets[c.accepted]);
-        EXPECT_EQ(messages(), (std::vector<ShownMessage>{Warning(c.message)})) << c.what;
-        EXPECT_EQ(beeps(), 1) << c.what;
+        script.expect({Warning(c.message)}, c.what);
+        EXPECT_EQ(beeps() - beepsBefore, 1) << c.what;
         EXPECT_EQ(counts(), before) << c.what;
         EXPECT_EQ(Store.EditMode, ModeSelectWaiting) << c.what;
         EXPECT_TRUE(consistent()) << c.what;
-        script.clear();
+        script.expect({});
     }
 }
 
@@ -171,7 +172,7 @@ TEST_F(ClipboardTest, CutAndPasteTranslatesEachNodeReferenceOnce) {
     EXPECT_EQ(Store.Elements[1].Node[0], 9);
     EXPECT_EQ(Store.Elements[1].Node[1], 10);
     EXPECT_TRUE(consistent());
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(ClipboardTest, DeleteTakesTheSelectedNodesWhateverTheClickOrder) {
@@ -200,7 +201,7 @@ TEST_F(ClipboardTest, DeleteTakesTheSelectedNodesWhateverTheClickOrder) {
         EXPECT_TRUE(consistent());
         EXPECT_TRUE(selection_consistent());
     }
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(ClipboardTest, PastedMembersAreOfTheStructureKindWithMaterialOne) {
@@ -222,7 +223,7 @@ TEST_F(ClipboardTest, PastedMembersAreOfTheStructureKindWithMaterialOne) {
     EXPECT_EQ(Store.ElemEI[5], 8);
     EXPECT_EQ(Store.ElemArea[5], 9);
     EXPECT_EQ(Store.ElemWeight[5], 10);
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(ClipboardTest, CopyOverLyingNodesAsksAndNoKeepsTheSelectionAndTheClipboard) {
@@ -235,7 +236,7 @@ TEST_F(ClipboardTest, CopyOverLyingNodesAsksAndNoKeepsTheSelectionAndTheClipboar
     ASSERT_EQ(Store.Nodes[6].Coord[0], 5);
     script.answer(vbNo);
     board->mnuEditCopy->trigger();
-    EXPECT_EQ(messages(), (std::vector<ShownMessage>{{"인접한 1쌍의 절점들을 연결하겠습니까?", 36, "Varkel"}}));
+    script.expect(std::vector<ShownMessage>{{"인접한 1쌍의 절점들을 연결하겠습니까?", 36, "Varkel"}});
     EXPECT_EQ(Store.EditMode, ModeSelectionHeld);
     EXPECT_EQ(sel().ClipboardFull, -1);
     EXPECT_EQ(sel().ClipboardNodes[1].Node, 6);

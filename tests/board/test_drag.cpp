@@ -36,7 +36,7 @@ TEST_F(DragTest, PressMoveAndReleaseSnapAlike) {
         EXPECT_EQ(board->picInput->CurrentX, snapped + 400) << "release " << at;
         EXPECT_EQ(board->Drag.LastPressX, snapped + 400) << at;
     }
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(DragTest, MoveShowsTheModelPointInScientificForm) {
@@ -65,7 +65,7 @@ TEST_F(DragTest, CtrlOrAltClickActsAsAPlainClick) {
         EXPECT_EQ(Store.ClickKind, 1) << mod;
         EXPECT_EQ(Store.NodeCount, before + 1) << mod;
     }
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 // ---- node move -------------------------------------------------------------------------
@@ -74,16 +74,16 @@ TEST_F(DragTest, NodeMoveNeedsANode) {
     Store.EditMode = ModeMoveNode;
     press(pixel(2, 2));
     release(pixel(2, 2));
-    EXPECT_EQ(messages(), (std::vector<ShownMessage>{Warning("위치를 수정할 절점을 클릭해 주세요.")}));
+    script.expect(std::vector<ShownMessage>{Warning("위치를 수정할 절점을 클릭해 주세요.")});
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(board->Drag.DragActive, 0);
-    script.clear();
+    script.expect({});
     press(pixel(5, 4));
     EXPECT_EQ(status(3), "Node 3");
     EXPECT_EQ(board->Drag.MovingNode, 3);
     EXPECT_EQ(Store.ModelDirty, VbTrue);
     release(pixel(5, 4));
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 // Node 1 at the middle with three members: 1-2 (end 1), 3-1 (end 2), 1-4 (end 1).
@@ -129,7 +129,7 @@ TEST_F(DragTest, NodeMoveCarriesOneEndOfEachMemberAndCentresTheirLabels) {
         EXPECT_EQ(Store.EditMode, ModeMoveNode) << spacing;
         EXPECT_TRUE(consistent()) << spacing;
     }
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(DragTest, NodeDropOntoAJoinedNeighbourIsRefusedOntoAnUnjoinedNodeTaken) {
@@ -137,7 +137,7 @@ TEST_F(DragTest, NodeDropOntoAJoinedNeighbourIsRefusedOntoAnUnjoinedNodeTaken) {
     Store.ModelDirty = VbFalse;
     // Node 2 onto node 1: member 1 would join a point to itself.
     drag(pixel(5, 0), pixel(0, 0));
-    EXPECT_EQ(messages(), (std::vector<ShownMessage>{Warning("같은 절점으로는 부재를 만들 수 없습니다!")}));
+    script.expect(std::vector<ShownMessage>{Warning("같은 절점으로는 부재를 만들 수 없습니다!")});
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(Store.Nodes[2].Coord[0], 5);
     EXPECT_EQ(Store.Nodes[2].Coord[1], 0);
@@ -146,10 +146,10 @@ TEST_F(DragTest, NodeDropOntoAJoinedNeighbourIsRefusedOntoAnUnjoinedNodeTaken) {
     EXPECT_FALSE(board->shpPhan.isLoaded(1));
     EXPECT_EQ(Store.ModelDirty, VbFalse);
     EXPECT_EQ(board->Drag.DragActive, 0);
-    script.clear();
+    script.expect({});
     // Node 2 onto node 5: no member between them, two nodes on one place.
     drag(pixel(5, 0), pixel(10, 0));
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
     EXPECT_EQ(Store.Nodes[2].Coord[0], 10);
     EXPECT_EQ(Store.NodeCount, 5);
     EXPECT_EQ(Store.ModelDirty, VbTrue);
@@ -192,7 +192,7 @@ TEST_F(DragTest, EverySymbolAtAMovedNodeFollows) {
     // Member 1 now runs from (0, 0) to (6, -2): its load is drawn along it anew.
     EXPECT_NE(ends(board->linElemLd, 17), memberLoad);
     EXPECT_TRUE(consistent());
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 // ---- whole move ------------------------------------------------------------------------
@@ -220,7 +220,7 @@ TEST_F(DragTest, WholeMoveShiftsEveryNodeByTheDrag) {
     EXPECT_FALSE(board->linElPhan.isLoaded(1));
     EXPECT_EQ(Store.EditMode, ModeMoveStructure);
     EXPECT_TRUE(consistent());
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 // ---- moving a held selection -----------------------------------------------------------
@@ -268,7 +268,7 @@ TEST_F(DragTest, SelectionMoveStaysOnThePicture) {
         EXPECT_EQ(board->picInput->viewport()->cursor().shape(), Qt::ArrowCursor) << c.what;
         EXPECT_TRUE(consistent()) << c.what;
     }
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(DragTest, PressAndReleaseAtOnePointInsideMovesNothing) {
@@ -287,7 +287,7 @@ TEST_F(DragTest, PressAndReleaseAtOnePointInsideMovesNothing) {
     EXPECT_DOUBLE_EQ(sel().SelectionCentreY, at.y());
     EXPECT_DOUBLE_EQ(sel().SelectionLeft, 1097);
     EXPECT_EQ(Store.EditMode, ModeSelectionHeld);
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(DragTest, RubberBandFollowsTheCursorFromThePressPoint) {

@@ -64,7 +64,7 @@ TEST_F(ExampleBoards, LoadSymbolsStayOnThePicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         ASSERT_EQ(open(c.file), ModelReadStatus::Complete);
-        EXPECT_TRUE(script.shown().empty());
+        script.expect({});
         EXPECT_TRUE(objects_match());
         if (c.jointLoads) {
             EXPECT_TRUE(lines_on_picture(board->linLoad, 8 * Store.JointLoadCount));

@@ -218,5 +218,5 @@ TEST_F(JointLoadSymbols, LoadTooLargeForAnyCanvasStaysHidden) {
         EXPECT_FALSE(load_line(k, j).Visible()) << j;
         EXPECT_TRUE(std::isfinite(load_line(k, j).X1()) && std::isfinite(load_line(k, j).Y2())) << j;
     }
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }

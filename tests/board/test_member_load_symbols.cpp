@@ -446,8 +446,7 @@ TEST_F(MemberLoadSymbols, UnknownStyleIsToldOnceAndTheOtherLoadsAreDrawn) {
     // Every block created and drawn, as the rebuild after File Open does.
     Store.EditMode = 0;
     DrawElementLoad();
-    ASSERT_EQ(script.shown().size(), 1u);
-    EXPECT_EQ(script.shown()[0], (ShownMessage{"알잘려지지않은 부재중 하중의 종류를 발견 했읍니다.", 16, "Varkel"}));
+    script.expect({ShownMessage{"알잘려지지않은 부재중 하중의 종류를 발견 했읍니다.", 16, "Varkel"}});
     EXPECT_TRUE(objects_match());
     EXPECT_EQ(visible_lines(1), 3);
     EXPECT_EQ(visible_lines(3), 3);
@@ -455,9 +454,8 @@ TEST_F(MemberLoadSymbols, UnknownStyleIsToldOnceAndTheOtherLoadsAreDrawn) {
     EXPECT_TRUE(nothing_on_canvas(4));
 
     // A full redraw, one call per load, tells it once more, not twice.
-    script.clear();
     RedrawModel();
-    EXPECT_EQ(script.shown().size(), 1u);
+    script.expect({ShownMessage{"알잘려지지않은 부재중 하중의 종류를 발견 했읍니다.", 16, "Varkel"}});
     EXPECT_EQ(visible_lines(3), 3);
 }
 
@@ -476,7 +474,7 @@ TEST_F(MemberLoadSymbols, ZeroLengthMemberAndEmptyStretchDrawNothing) {
         EXPECT_TRUE(nothing_on_canvas(add_load(f, 2, coords, 1, 1, 1, 2, 2))) << coords;
         EXPECT_TRUE(nothing_on_canvas(add_load(f, 4, coords, 1, 1, 1, 3, 2))) << coords;
     }
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
     EXPECT_TRUE(objects_match());
 }
 
@@ -484,17 +482,16 @@ TEST_F(MemberLoadSymbols, ValuesTooLargeForTheCanvasLeaveTheFigureHidden) {
     const int e = member({0, 0, 4, 0});
     const int k1 = add_load(e, 1, 1, 1, 1e300, 1);
     EXPECT_TRUE(nothing_on_canvas(k1));
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
     const int k2 = add_load(e, 2, 0, 1, 1e300, 1e300);
     EXPECT_TRUE(nothing_on_canvas(k2));
     const int k3 = add_load(e, 5, 1, 1, 1, 1e300);
     EXPECT_TRUE(nothing_on_canvas(k3));
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
     // Style 3 says so, as its drawer does for any failure.
     const int k4 = add_load(e, 3, 0, 0, -1e305, 2);
     EXPECT_TRUE(nothing_on_canvas(k4));
-    ASSERT_EQ(script.shown().size(), 1u);
-    EXPECT_EQ(script.shown()[0], (ShownMessage{"숫자가 너무 큽니다.", 16, "Varkel"}));
+    script.expect({ShownMessage{"숫자가 너무 큽니다.", 16, "Varkel"}});
 }
 
 TEST_F(MemberLoadSymbols, SelectionNamingNoLoadDrawsNothing) {

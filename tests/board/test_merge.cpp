@@ -56,7 +56,7 @@ TEST_F(FrameJoinTest, PastedFrameOnTwoNodesJoinsThemAfterTheQuestion) {
     grab_picture(QRect(960, 880, 360, 160), "paste_before_join");
     script.answer(vbYes);
     let_go();
-    EXPECT_EQ(messages(), (std::vector<ShownMessage>{JoinTwo}));
+    script.expect(std::vector<ShownMessage>{JoinTwo});
     // Copies 6 and 8 went; copy 7 is node 6 now, between partners 4 and 5.
     EXPECT_EQ(Store.NodeCount, 6);
     EXPECT_EQ(at(6), (std::pair<double, double>{10, 4}));
@@ -76,7 +76,7 @@ TEST_F(FrameJoinTest, NoKeepsTheSelectionHeldAndMovable) {
     paste_the_l_on_the_diagonal();
     script.answer(vbNo);
     let_go();
-    EXPECT_EQ(messages(), (std::vector<ShownMessage>{JoinTwo}));
+    script.expect(std::vector<ShownMessage>{JoinTwo});
     EXPECT_EQ(Store.NodeCount, 8);
     EXPECT_EQ(Store.EditMode, ModeSelectionHeld);
     EXPECT_EQ(board->shpNode[7].FillColor(), Store.SelectedNodeColor);
@@ -86,7 +86,7 @@ TEST_F(FrameJoinTest, NoKeepsTheSelectionHeldAndMovable) {
     drag_selection(pixel(12, 4), 0, -100);
     EXPECT_EQ(at(7), (std::pair<double, double>{10, 9}));
     let_go();
-    EXPECT_EQ(messages().size(), 1u);
+    script.expect({});  // the question came once, before
     EXPECT_EQ(status(3), "구조물 고정");
 }
 
@@ -98,7 +98,7 @@ TEST_F(FrameJoinTest, PairsAPixelApartAreRefused) {
     script.answer(vbYes);
     let_go();
     const ShownMessage refusal = Warning("연결되는 절점들의 상대 위치가 달라서\r절점들을 연결할 수 없습니다!");
-    EXPECT_EQ(messages(), (std::vector<ShownMessage>{JoinTwo, refusal}));
+    script.expect(std::vector<ShownMessage>{JoinTwo, refusal});
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(Store.NodeCount, 8);
     EXPECT_EQ(Store.ElementCount, 5);
@@ -111,7 +111,7 @@ TEST_F(FrameJoinTest, TheSelectCommandAnsweredNoStaysHeld) {
     paste_the_l_on_the_diagonal();
     script.answer(vbNo);
     board->mnuEditSelect->trigger();
-    EXPECT_EQ(messages(), (std::vector<ShownMessage>{JoinTwo}));
+    script.expect(std::vector<ShownMessage>{JoinTwo});
     EXPECT_EQ(Store.EditMode, ModeSelectionHeld);
     EXPECT_TRUE(commands_enabled(true));
     EXPECT_EQ(board->shpNode[7].FillColor(), Store.SelectedNodeColor);
@@ -122,7 +122,7 @@ TEST_F(FrameJoinTest, ModeCommandAnsweredNoRestoresTheColoursAndEndsAnyway) {
     paste_the_l_on_the_diagonal();
     script.answer(vbNo);
     board->mnuInputNodeAdd->trigger();
-    EXPECT_EQ(messages(), (std::vector<ShownMessage>{JoinTwo}));
+    script.expect(std::vector<ShownMessage>{JoinTwo});
     EXPECT_EQ(Store.EditMode, ModeAddNode);
     EXPECT_EQ(Store.NodeCount, 8);
     EXPECT_EQ(board->shpNode[7].FillColor(), Store.Current.NodeColor);
@@ -139,6 +139,7 @@ TEST_F(FrameJoinTest, UndoBringsBackTheJoinedNodesWhereTheyWere) {
     let_go();
     ASSERT_EQ(Store.NodeCount, 6);
     ASSERT_EQ(Store.DiscontinuityCount, 1);
+    script.expect({{"인접한 2쌍의 절점들을 연결하겠습니까?", 36, "Varkel"}});
     board->mnuEditUndo->trigger();
     EXPECT_EQ(status(2), "편집 모드");
     EXPECT_EQ(status(3), "되살리기 완료");
@@ -161,7 +162,7 @@ TEST_F(FrameJoinTest, UndoBringsBackTheJoinedNodesWhereTheyWere) {
     // A second Undo only tells.
     board->mnuEditUndo->trigger();
     EXPECT_EQ(Store.NodeCount, 8);
-    EXPECT_EQ(messages().size(), 1u);
+    script.expect({});
 }
 
 TEST_F(MergeTest, NoOverlapAsksNothing) {
@@ -169,7 +170,7 @@ TEST_F(MergeTest, NoOverlapAsksNothing) {
     select_mode();
     band(4, 5, 6, -1);
     let_go();
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
     EXPECT_EQ(status(3), "구조물 고정");
     EXPECT_FALSE(board->mnuEditUndo->isEnabled());
 }
@@ -188,7 +189,7 @@ TEST_F(MergeTest, OnePairCanMakeADuplicateWhichGoesAndUndoBringsItBack) {
         drag_selection(pixel(4, 2), -80, 80);
         script.answer(vbYes);
         let_go();
-        EXPECT_EQ(messages(), (std::vector<ShownMessage>{JoinOne})) << first.first;
+        script.expect({JoinOne}, "first " + std::to_string(first.first));
         ASSERT_EQ(Store.NodeCount, 2);
         // Member 2 became (p, t), which member 1 already joins.
         EXPECT_EQ(members(), (std::vector<std::pair<int, int>>{first})) << first.first;
@@ -203,7 +204,7 @@ TEST_F(MergeTest, OnePairCanMakeADuplicateWhichGoesAndUndoBringsItBack) {
         EXPECT_EQ(Store.Elements[2].ElementType, Store.StructureKind);
         EXPECT_TRUE(consistent());
         EXPECT_TRUE(selection_consistent());
-        script.clear();
+        script.expect({});
     }
 }
 
@@ -216,7 +217,7 @@ TEST_F(MergeTest, TwoSelectedNodesOnOnePlaceShareNoPartner) {
     drag_selection(pixel(0, 2), 200, 0);
     script.answer(vbYes);
     let_go();
-    EXPECT_EQ(messages(), (std::vector<ShownMessage>{JoinOne}));
+    script.expect(std::vector<ShownMessage>{JoinOne});
     // Node 2 joined node 1; node 3 (now 2) stays on the same place.
     EXPECT_EQ(Store.NodeCount, 3);
     EXPECT_EQ(members(), (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}}));
@@ -237,7 +238,7 @@ TEST_F(MergeTest, UndoPutsEverySelectedNodeBackAndEachReleaseOnItsOwnNode) {
     ASSERT_EQ(at(3), (std::pair<double, double>{9.9, 4}));
     script.answer(vbYes);
     let_go();
-    ASSERT_EQ(messages(), (std::vector<ShownMessage>{JoinOne}));
+    script.expect({JoinOne});
     ASSERT_EQ(Store.NodeCount, 2);
     EXPECT_EQ(at(2), (std::pair<double, double>{10, 4}));  // moved with the join
     ASSERT_EQ(Store.DiscontinuityCount, 1);
@@ -274,9 +275,9 @@ TEST_F(MergeTest, UndoAtTheNodeLimitChangesNothingAndStaysEnabled) {
     script.answer(vbYes);
     let_go();
     ASSERT_EQ(Store.NodeCount, 100);
-    script.clear();
+    script.expect({JoinOne});
     board->mnuEditUndo->trigger();
-    EXPECT_EQ(messages(), (std::vector<ShownMessage>{Warning("Maximun Number of Nodes is 100!")}));
+    script.expect(std::vector<ShownMessage>{Warning("Maximun Number of Nodes is 100!")});
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(Store.NodeCount, 100);
     EXPECT_EQ(Store.EditMode, ModeSelectWaiting);

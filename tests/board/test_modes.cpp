@@ -124,7 +124,7 @@ TEST_F(ModeTest, EveryCommandSetsItsModeStatusAndPick) {
         Store.ElementPickPhase = 1;
         ShowPendingElement();
     }
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(ModeTest, SelfWeightCommandsSetTheFlag) {
@@ -199,14 +199,13 @@ TEST_F(PrintCommandTest, PrintWithoutNodesDoesNothing) {
     EXPECT_TRUE(watcher.shown().empty());
     EXPECT_EQ(status(1), Before);
     EXPECT_EQ(Store.EditMode, ModeAddNode);
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(PrintCommandTest, PreviewWithoutNodesRefusesWithoutBeep) {
     ModalWatcher watcher;
     board->mnuPrintPreView->trigger();
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], (ShownMessage{"구조물을 입력해야 합니다.", 16, "Varkel"}));
+    script.expect({ShownMessage{"구조물을 입력해야 합니다.", 16, "Varkel"}});
     EXPECT_EQ(beeps(), 0);
     EXPECT_TRUE(watcher.shown().empty());
 }
@@ -238,7 +237,7 @@ TEST_F(PrintCommandTest, PreviewShowsThePreviewOnce) {
     ModalWatcher watcher;
     board->mnuPrintPreView->trigger();
     EXPECT_EQ(watcher.shown(), std::vector<std::string>{"frmPreView"});
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(RemovalTest, FirstMiddleAndLastRecordOfEachNodeList) {
             EXPECT_EQ(status(3), c.panel3(given[r], static_cast<int>(r) + 1)) << c.what;
             EXPECT_EQ(Store.ModelDirty, VbTrue) << c.what;
             EXPECT_TRUE(consistent()) << c.what << " " << r + 1;
-            EXPECT_TRUE(messages().empty()) << c.what;
+            script.expect({}, c.what);
         }
     }
 }
@@ -145,14 +145,13 @@ TEST_F(RemovalTest, SupportAndSpringAtOneNodeGoTogether) {
 TEST_F(RemovalTest, ASupportThatHasWarnedStaysSilentWhenItMovesDown) {
     give_support(1, 1, 1, 0);
     give_support(3, 0, 0, 0);
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], Warning("정보가 부족합니다!"));
+    script.expect({Warning("정보가 부족합니다!")});
     give_support(5, 1, 1, 1);
-    script.clear();
+    const int beepsBefore = beeps();
     click_node(ModeRemoveSupport, 1);
     EXPECT_EQ(nodes_of(Store.Supports, Store.SupportCount), (std::vector<int>{3, 5}));
-    EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(beeps(), 0);
+    script.expect({});
+    EXPECT_EQ(beeps(), beepsBefore);
     EXPECT_EQ(Store.SupportWarned[1], 1);
     EXPECT_EQ(Store.SupportWarned[2], 0);
     EXPECT_TRUE(consistent());
@@ -324,7 +323,7 @@ TEST_F(RemovalTest, MemberLoadModeRemovesLoadsTemperaturesAndFabricationErrorsOf
     EXPECT_EQ(Store.RemovedCount, 0);
     EXPECT_EQ(Store.ElementLoadCount, 1);
     EXPECT_TRUE(consistent());
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 // ---- members ------------------------------------------------------------------------------
@@ -452,7 +451,7 @@ TEST_F(EditTest, DeletingANodeOfMembersTwoAndFiveOfSevenKeepsLoadsOnTheirMembers
     EXPECT_EQ(board->linElem[4].Y2(), ModelToBoardY(4));
     EXPECT_EQ(board->linElem[4].BorderColor(), 0xFF6400);  // old 6's fabrication error
     EXPECT_TRUE(consistent());
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(RemovalTest, DeletingASettledSupportedNodeRenumbersEveryLaterReference) {

@@ -48,7 +48,7 @@ TEST_F(SelectionTest, RubberBandTakesNodesStrictlyInsideAndTheMembersBetweenThem
         EXPECT_EQ(status(3), "선택 완료") << c.what;
         EXPECT_TRUE(selection_consistent()) << c.what;
     }
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(SelectionTest, RectangleIsTheBoundingBoxOfTheSelectedDots) {
@@ -87,7 +87,7 @@ TEST_F(SelectionTest, EmptyBandReturnsToWaitingWithTheBandHiddenAndCommandsOff) 
     EXPECT_EQ(status(2), "선택 모드");
     EXPECT_EQ(status(3), "");
     EXPECT_EQ(unselected_nodes(), (Nodes{1, 2, 3, 4, 5}));
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(SelectionTest, ShiftClicksToggleNodesAndMembers) {
@@ -125,7 +125,7 @@ TEST_F(SelectionTest, ShiftClicksToggleNodesAndMembers) {
     EXPECT_EQ(Store.EditMode, ModeSelectWaiting);
     EXPECT_TRUE(band_hidden());
     EXPECT_TRUE(commands_enabled(false));
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(SelectionTest, ShiftClickStartsAFreshSelectionAmongEveryNode) {
@@ -147,7 +147,7 @@ TEST_F(SelectionTest, ShiftClickStartsAFreshSelectionAmongEveryNode) {
     // Every other node is a partner candidate once; none is 0.
     EXPECT_EQ(unselected_nodes(), (Nodes{1, 2, 3, 5}));
     EXPECT_TRUE(selection_consistent());
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(SelectionTest, CommandsStartDisabledWithTheirToolBoxKeys) {
@@ -177,7 +177,7 @@ protected:
         slide = give_discontinuity(1, 1, 0, 0);    // X slide mark
         hinge = give_discontinuity(3, 0, 0, 1);    // rotation released
         both = give_discontinuity(4, 1, 1, 0);     // X and Y: a label
-        ASSERT_TRUE(messages().empty());
+        script.expect({});
     }
 
     void expect_slide_colour(int32_t colour, const char* when) {
@@ -222,7 +222,7 @@ TEST_F(HighlightTest, SelectionShowsHiddenDotsAndReleaseGivesEachNodeItsOwnLook)
     release(QPoint(1600, 1600));
     expect_normal("released");
     grab_picture(QRect(950, 880, 300, 160), "selection_released");
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(HighlightTest, ModeCommandWhileHeldRestoresColoursAndUnloadsTheBand) {
@@ -235,7 +235,7 @@ TEST_F(HighlightTest, ModeCommandWhileHeldRestoresColoursAndUnloadsTheBand) {
     EXPECT_TRUE(commands_enabled(false));
     EXPECT_FALSE(board->mnuEditPaste->isEnabled());
     EXPECT_TRUE(consistent());
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(HighlightTest, HighlightAgainAfterAColourChangeRepaints) {

@@ -40,7 +40,7 @@ TEST_F(TurnTest, LeftRightMirrorAboutTheCentre) {
     EXPECT_EQ(board->shpNode[2].FillColor(), Store.SelectedNodeColor);
     EXPECT_EQ(Store.ModelDirty, VbTrue);
     EXPECT_TRUE(consistent());
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(TurnTest, EveryCommandWithItsStatusText) {
@@ -75,7 +75,7 @@ TEST_F(TurnTest, EveryCommandWithItsStatusText) {
         EXPECT_EQ(Store.EditMode, ModeSelectionHeld) << c.status;
         EXPECT_TRUE(consistent()) << c.status;
     }
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(TurnTest, FourQuarterTurnsReturnEveryNode) {
@@ -89,7 +89,7 @@ TEST_F(TurnTest, FourQuarterTurnsReturnEveryNode) {
         EXPECT_NEAR(at(n).first, before[static_cast<size_t>(n - 1)].first, 0.01) << n;
         EXPECT_NEAR(at(n).second, before[static_cast<size_t>(n - 1)].second, 0.01) << n;
     }
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(TurnTest, QuarterTurnsTurnTheRectangleAboutItsCentre) {
@@ -111,7 +111,7 @@ TEST_F(TurnTest, QuarterTurnsTurnTheRectangleAboutItsCentre) {
         EXPECT_EQ(status(3), "이동 완료");
         EXPECT_DOUBLE_EQ(sel().SelectionLeft, 1077);
     }
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 TEST_F(TurnTest, MemberToAnUnselectedNodeIsStretched) {
@@ -152,7 +152,7 @@ TEST_F(TurnTest, ClickInsideWithoutMovingIsThePivotAndTheRectangleFollows) {
     EXPECT_EQ(rectangle(), (std::vector<double>{897, 917, 1003, 923}));
     grab_picture(QRect(850, 860, 300, 180), "selection_mirrored");
     EXPECT_TRUE(consistent());
-    EXPECT_TRUE(messages().empty());
+    script.expect({});
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
         Store.TemperatureCount = Store.FabricationErrorCount = 0;
         Store.MaterialCount = 1;
         Store.Materials[1] = MaterialRecord{1, 1, 1, 1};
-        messages.clear();
+        messages.expect({});
     }
 
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
+#include <source_location>
 
 #include "board_fixture.h"
 #include "dialogs/item_info.h"
@@ -75,9 +76,9 @@ protected:
         ShowNodeInfo();
     }
 
-    void ExpectOnly(const ShownMessage& m) {
-        ASSERT_EQ(messages.shown().size(), 1u);
-        EXPECT_EQ(messages.shown()[0], m);
+    // Checks where the test calls it, not here.
+    void ExpectOnly(const ShownMessage& m, std::source_location where = std::source_location::current()) {
+        messages.expect({m}, {}, where);
     }
 };
 

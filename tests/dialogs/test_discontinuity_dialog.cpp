@@ -57,14 +57,12 @@ TEST_F(DiscontinuityTest, AReleaseMeetingALoadAsksFirst) {
     frmDisc* d = open_add(2);
     Click(d->chkXdir);
     Click(d->cmdOK);
-    ASSERT_EQ(messages.shown().size(), 2u);
-    EXPECT_EQ(messages.shown()[0], Msg(XQuestion, 3, "Varkel"));
-    EXPECT_EQ(messages.shown()[1], Msg("불연속이 없는 강절입니다!", 16, "Varkel"));
+    messages.expect({Msg(XQuestion, 3, "Varkel"), Msg("불연속이 없는 강절입니다!", 16, "Varkel")});
     EXPECT_FALSE(forms::isLoaded<frmDisc>());
     EXPECT_EQ(Store.DiscontinuityCount, 0);
     EXPECT_EQ(Store.JointLoads[1].Load[0], 10);
     FlushDeletes();
-    messages.clear();
+    messages.expect({});
 
     // Yes: stored, the load keeps Y only and is drawn again.
     messages.answer(vbYes);
@@ -101,7 +99,7 @@ TEST_F(DiscontinuityTest, TheMarkFollowsTheReleases) {
     EXPECT_TRUE(b->linDisc[3].Visible());
     EXPECT_TRUE(b->linDisc[4].Visible());
     EXPECT_TRUE(b->shpDisc[3].Visible());
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(DiscontinuityTest, NodeInformationRemovesAnEmptyOrFullRelease) {
@@ -112,7 +110,7 @@ TEST_F(DiscontinuityTest, NodeInformationRemovesAnEmptyOrFullRelease) {
     EXPECT_TRUE(d->chkRDir->isChecked());
     Click(d->chkRDir);
     Click(d->cmdOK);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
     EXPECT_FALSE(forms::isLoaded<frmDisc>());
     ASSERT_EQ(Store.DiscontinuityCount, 1);
     EXPECT_EQ(Store.Discontinuities[1].Node, 2);
@@ -138,7 +136,7 @@ TEST_F(DiscontinuityTest, NodeInformationChangesTheReleasesAndTheMark) {
     Click(d->chkRDir);
     Click(d->chkXdir);
     Click(d->cmdOK);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
     EXPECT_FALSE(forms::isLoaded<frmDisc>());
     ASSERT_EQ(Store.DiscontinuityCount, 1);
     const DiscontinuityRecord& r = Store.Discontinuities[1];
@@ -167,7 +165,7 @@ TEST_F(DiscontinuityTest, ACancelledQuestionLeavesEverythingAsItWas) {
     EXPECT_TRUE(InputBoard()->shpMnt[1].Visible());
     Click(d->cmdCancel);
     FlushDeletes();
-    messages.clear();
+    messages.expect({});
 
     // In add mode nothing of the OK remains either.
     messages.answer(vbCancel);
@@ -194,7 +192,7 @@ TEST_F(DiscontinuityTest, AFullListRefusesInBothModes) {
     EXPECT_TRUE(forms::isLoaded<frmDisc>());
     Click(d->cmdCancel);
     FlushDeletes();
-    messages.clear();
+    messages.expect({});
 
     AtNode(2);
     d = Open<frmDisc>();

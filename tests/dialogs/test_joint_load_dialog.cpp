@@ -84,7 +84,7 @@ TEST_F(JointLoadTest, ARefusedAddCanBeCorrected) {
     ExpectOnly(Msg(NumberText, 16, "Varkel"));
     EXPECT_TRUE(forms::isLoaded<frmLoad>());
     EXPECT_EQ(Store.JointLoadCount, 0);
-    messages.clear();
+    messages.expect({});
     Click(d->chkYDir);
     Type(d->txtYDir, "-4.5");
     Click(d->chkMnt);
@@ -93,7 +93,7 @@ TEST_F(JointLoadTest, ARefusedAddCanBeCorrected) {
     ExpectOnly(Msg(NumberText, 16, "Varkel"));
     EXPECT_EQ(Store.JointLoadCount, 0);
     EXPECT_EQ(Store.JointLoadRejected, 0);
-    messages.clear();
+    messages.expect({});
     Type(d->txtMnt, "2");
     Click(d->optBlw);
     Click(d->cmdOK);
@@ -108,7 +108,7 @@ TEST_F(JointLoadTest, ARefusedAddCanBeCorrected) {
     EXPECT_EQ(Store.JointLoadSideX[1], 0);
     EXPECT_TRUE(arrows_loaded(1));
     EXPECT_EQ(Store.ModelDirty, -1);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(JointLoadTest, CancelAfterARefusalKeepsTheCount) {
@@ -156,7 +156,7 @@ TEST_F(JointLoadTest, NodeInformationRewritesAndRemovesTheLoad) {
     EXPECT_EQ(Store.JointLoads[1].Node, 1);
     EXPECT_EQ(InputBoard()->linLoad.loadedCount(), 8);
     EXPECT_EQ(Store.NodeHasJointLoad, 0);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(JointLoadTest, NodeInformationAddsALoadAndRefusesABadText) {
@@ -190,7 +190,7 @@ TEST_F(JointLoadTest, AFullListRefusesInBothModes) {
     EXPECT_TRUE(forms::isLoaded<frmLoad>());
     Click(d->cmdCancle);
     FlushDeletes();
-    messages.clear();
+    messages.expect({});
 
     AtNode(4);
     d = Open<frmLoad>();

@@ -553,7 +553,7 @@ TEST_F(LoadSketchDialogTest, EachDialogDrawsItsSketchInTheChosenAxes) {
         UnloadNamedForm("frmElLdMnt");
         FlushDeletes();
     }
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(LoadSketchDialogTest, SwitchingAxesBackAndForthGivesTheSameTwoSketches) {
@@ -586,7 +586,7 @@ TEST_F(LoadSketchDialogTest, TypedValuesAndDrawSidesLeaveTheSketch) {
     const auto rulesAfter = lines(d->linRule, 7);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(before[i].x1, after[i].x1);
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(rulesBefore[i].x2, rulesAfter[i].x2);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(LoadSketchDialogTest, PreviewCopiesTakeTheirTemplatesLook) {
@@ -618,7 +618,7 @@ TEST_F(LoadSketchDialogTest, MemberOfNoLengthOpensWithAnEmptyPreview) {
     d->cmdOK->click();
     FlushDeletes();
     EXPECT_EQ(Store.ElementLoadCount, 1);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 // A load added right after a member-axes sketch draws as a full redraw draws
@@ -659,7 +659,7 @@ TEST_F(LoadSketchDialogTest, LoadAddedAfterAMemberAxesSketchDrawsLikeARedraw) {
             EXPECT_DOUBLE_EQ(added[static_cast<size_t>(i)].y2, l.Y2()) << member << " " << j;
         }
     }
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 // One sheet with the seven previews in both forms, for a horizontal and an

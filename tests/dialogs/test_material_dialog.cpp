@@ -70,7 +70,7 @@ TEST_F(MaterialTest, ChangedValuesFindOrAppendTheirMaterial) {
     EXPECT_EQ(Store.Elements[2].Material, 2);
     expect_row(1, 1, 1, 1, 1);
     EXPECT_EQ(Store.ElemEA[2], 2);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(MaterialTest, UnchangedOKOnTheOnlyUserAppendsACopy) {
@@ -104,7 +104,7 @@ TEST_F(MaterialTest, BoxesLeftAsShownGiveTheStoredValuesBack) {
     EXPECT_EQ(Store.ElemEA[1], 12300);
     ASSERT_EQ(Store.MaterialCount, 2);
     expect_row(2, 12300, 0.000123456, 1, 1);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(MaterialTest, WithoutSelfWeightAreaAndWeightAreHiddenAndKept) {
@@ -125,7 +125,7 @@ TEST_F(MaterialTest, WithoutSelfWeightAreaAndWeightAreHiddenAndKept) {
     EXPECT_FALSE(d->lbWeightWarning->isVisibleTo(d));
     EXPECT_TRUE(d->txtKind_A->isVisibleTo(d));
     EXPECT_EQ(d->txtKind_A->text(), "1.23E-02");
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(MaterialTest, AFullTableGivesAnEqualRowOrRefuses) {
@@ -140,7 +140,7 @@ TEST_F(MaterialTest, AFullTableGivesAnEqualRowOrRefuses) {
     frmMA* d = open(1);
     for (QLineEdit* box : {d->txtEA, d->txtEI, d->txtKind_A, d->txtWeight}) type(box, "3");
     QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
     EXPECT_FALSE(forms::isLoaded<frmMA>());
     EXPECT_EQ(Store.MaterialCount, 4);
     EXPECT_EQ(Store.Elements[1].Material, 3);
@@ -149,8 +149,7 @@ TEST_F(MaterialTest, AFullTableGivesAnEqualRowOrRefuses) {
     d = open(1);
     type(d->txtEA, "9");
     QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0], Msg("재료종류의 최대 갯수를 초과 했읍니다!", 16, "Warning!"));
+    messages.expect({Msg("재료종류의 최대 갯수를 초과 했읍니다!", 16, "Warning!")});
     EXPECT_EQ(messages.beeps(), 1);
     EXPECT_TRUE(forms::isLoaded<frmMA>());
     EXPECT_EQ(Store.MaterialCount, 4);
@@ -165,8 +164,7 @@ TEST_F(MaterialTest, ABadBoxAfterGoodOnesChangesNothing) {
     type(d->txtEA, "5");
     type(d->txtKind_A, "");
     QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0], Msg("숫자를 정확히 입력해 주세요.", 16, "Varkel"));
+    messages.expect({Msg("숫자를 정확히 입력해 주세요.", 16, "Varkel")});
     EXPECT_TRUE(forms::isLoaded<frmMA>());
     EXPECT_EQ(Store.ElemEA[1], 1);
     EXPECT_EQ(Store.MaterialCount, 1);

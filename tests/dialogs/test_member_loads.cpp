@@ -109,7 +109,7 @@ TEST_F(MemberLoadTest, EachTypeOptionWritesItsStyleAndOpensItsDialog) {
         EXPECT_EQ(Store.ElementLoads[1].Style, c.style) << c.dialog;
         EXPECT_EQ(Store.ElementLoadCount, 0) << c.dialog;
     }
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(MemberLoadTest, CentralAndUniformLoadsAreStoredAsOrdinaryStyles) {
@@ -143,7 +143,7 @@ TEST_F(MemberLoadTest, CentralAndUniformLoadsAreStoredAsOrdinaryStyles) {
     EXPECT_EQ(InputBoard()->linElemLd.loadedCount(), 34);
     EXPECT_EQ(InputBoard()->shpElMnt.loadedCount(), 2);
     EXPECT_EQ(Store.ModelDirty, -1);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(MemberLoadTest, SideOptionsFollowTheAxesAndTheMember) {
@@ -188,7 +188,7 @@ TEST_F(MemberLoadTest, SideOptionsFollowTheAxesAndTheMember) {
         click(d->cmdCancel);
         FlushDeletes();
     }
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(MemberLoadTest, DistributedLoadAlongXInMemberAxesIsStoredOnTheLeft) {
@@ -203,7 +203,7 @@ TEST_F(MemberLoadTest, DistributedLoadAlongXInMemberAxesIsStoredOnTheLeft) {
     EXPECT_EQ(Store.ElementLoadSide[1], 2);
     EXPECT_EQ(Store.ElementLoads[1].CoordSystem, 1);
     EXPECT_EQ(Store.ElementLoads[1].Value[3], 1);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(MemberLoadTest, ANewMomentIsInMemberAxesAndHasNoSide) {
@@ -221,7 +221,7 @@ TEST_F(MemberLoadTest, ANewMomentIsInMemberAxesAndHasNoSide) {
     EXPECT_EQ(Store.ElementLoads[1].Value[1], 4);
     EXPECT_EQ(Store.ElementLoadSide[1], 7);
     EXPECT_TRUE(LoadObjectsLoaded(1));
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(MemberLoadTest, PositionsAreCheckedWhileTyping) {
@@ -261,15 +261,11 @@ TEST_F(MemberLoadTest, PositionsAreCheckedWhileTyping) {
         QLineEdit* box = d->txtDist ? d->txtDist : a ? d->txtDist1 : d->txtDist2;
         QLineEdit* other = d->txtDist ? nullptr : a ? d->txtDist2 : d->txtDist1;
         if (other) other->setText(c.other);
-        messages.clear();
+        messages.expect({});
         type(box, c.text);
         const std::string at = name + " " + c.box + " = \"" + c.text + "\"";
-        if (c.message) {
-            ASSERT_EQ(messages.shown().size(), 1u) << at;
-            EXPECT_EQ(messages.shown()[0], Msg(c.message, 16, "Varkel")) << at;
-        } else {
-            EXPECT_TRUE(messages.shown().empty()) << at << ": " << messages.shown()[0];
-        }
+        if (c.message) messages.expect({Msg(c.message, 16, "Varkel")}, at);
+        else messages.expect({}, at);
         EXPECT_EQ(box->text(), QString(c.text)) << at;
         click(d->cmdCancel);
         FlushDeletes();
@@ -280,10 +276,9 @@ TEST_F(MemberLoadTest, MomentBeyondTheMemberIsRefusedAtOK) {
     auto* d = open<frmElLdMnt>();
     type(d->txtDist, "11");
     type(d->txtVal, "3");
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
     click(d->cmdOK);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0], Msg(AText, 16, "Varkel"));
+    messages.expect({Msg(AText, 16, "Varkel")});
     EXPECT_TRUE(forms::isLoaded<frmElLdMnt>());
     EXPECT_EQ(Store.ElementLoadCount, 0);
     EXPECT_EQ(Store.ElementLoads[1].Value[0], 0);
@@ -312,7 +307,7 @@ TEST_F(MemberLoadTest, AddRefusesMissingLoadsAndOppositeSigns) {
         else if (name == "frmElLdMnt") d = open<frmElLdMnt>();
         else if (name == "frmElLdDisY") d = open<frmElLdDisY>();
         else d = open<frmElLdDisX>();
-        messages.clear();
+        messages.expect({});
         if (d->txtVal1) {
             type(d->txtVal1, c.q1);
             type(d->txtVal2, c.q2);
@@ -324,12 +319,11 @@ TEST_F(MemberLoadTest, AddRefusesMissingLoadsAndOppositeSigns) {
         const std::string at = name + " " + c.q1 + " " + c.q2;
         EXPECT_FALSE(FindNamedForm(name)) << at;
         if (c.message) {
-            ASSERT_EQ(messages.shown().size(), 1u) << at;
-            EXPECT_EQ(messages.shown()[0], Msg(c.message, 16, "Varkel")) << at;
+            messages.expect({Msg(c.message, 16, "Varkel")}, at);
             EXPECT_EQ(Store.ElementLoadCount, before) << at;
             EXPECT_FALSE(LoadObjectsLoaded(before + 1)) << at;
         } else {
-            EXPECT_TRUE(messages.shown().empty()) << at;
+            messages.expect({}, at);
             EXPECT_EQ(Store.ElementLoadCount, before + 1) << at;
             EXPECT_TRUE(LoadObjectsLoaded(before + 1)) << at;
         }
@@ -378,7 +372,7 @@ TEST_F(ModifyTest, UnchangedOKKeepsALoadInMemberAxes) {
     EXPECT_EQ(Store.ElementLoadSide[1], 0);
     EXPECT_EQ(Store.ModelDirty, -1);
     EXPECT_TRUE(LoadObjectsLoaded(1));
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(ModifyTest, ALoadSetToZeroIsStored) {
@@ -397,7 +391,7 @@ TEST_F(ModifyTest, ALoadSetToZeroIsStored) {
     EXPECT_EQ(Store.ElementLoads[2].Value[1], 0);
     EXPECT_EQ(Store.ElementLoadCount, 2);
     EXPECT_TRUE(LoadObjectsLoaded(2));
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(ModifyTest, CancelAfterChangingTheAxesLeavesTheRecord) {
@@ -412,7 +406,7 @@ TEST_F(ModifyTest, CancelAfterChangingTheAxesLeavesTheRecord) {
     click(d->optGlobal);
     d->close();
     EXPECT_EQ(Store.ElementLoads[1].CoordSystem, 1);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(ModifyTest, ABadBoxAfterGoodOnesWritesNothing) {
@@ -422,8 +416,7 @@ TEST_F(ModifyTest, ABadBoxAfterGoodOnesWritesNothing) {
     click(d->optLocal);
     d->txtVal2->setText("x");
     click(d->cmdOK);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0], Msg(NumberText, 16, "Varkel"));
+    messages.expect({Msg(NumberText, 16, "Varkel")});
     EXPECT_TRUE(forms::isLoaded<frmElLdDisY>());
     EXPECT_EQ(Store.ElementLoads[2].Value[0], 1);
     EXPECT_EQ(Store.ElementLoadSide[2], 1);
@@ -449,7 +442,7 @@ TEST_F(ModifyTest, AddingFromTheInformationDialogLeavesTheListedLoads) {
     EXPECT_EQ(Store.ElementLoads[1].CoordSystem, 1);
     EXPECT_EQ(Store.ElementLoadSide[1], 0);
     EXPECT_TRUE(LoadObjectsLoaded(3));
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 // A moment read in global axes: its dialog puts it into member axes in its
@@ -465,14 +458,13 @@ TEST_F(ModifyTest, AMomentIsChangedInItsOwnRecord) {
     EXPECT_EQ(Store.ElementLoads[4].CoordSystem, 0);
     EXPECT_EQ(d->txtDist->text(), "6");
     EXPECT_EQ(d->txtVal->text(), "4");
-    messages.clear();
+    messages.expect({});
     type(d->txtDist, "12");
     click(d->cmdOK);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0], Msg(AText, 16, "Varkel"));
+    messages.expect({Msg(AText, 16, "Varkel")});
     EXPECT_TRUE(forms::isLoaded<frmElLdMnt>());
     EXPECT_EQ(Store.ElementLoads[3].Value[1], 6);
-    messages.clear();
+    messages.expect({});
     type(d->txtDist, "8");
     type(d->txtVal, "-2");
     click(d->cmdOK);
@@ -482,15 +474,14 @@ TEST_F(ModifyTest, AMomentIsChangedInItsOwnRecord) {
     EXPECT_EQ(Store.ElementLoads[3].Value[1], 8);
     EXPECT_EQ(Store.ElementLoads[3].CoordSystem, 1);
     EXPECT_EQ(Store.ElementLoads[4].CoordSystem, 0);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(MemberLoadTest, AFullLoadTableRefusesAtTheTypeStep) {
     Store.ElementLoadCount = Store.MaxElementLoads;
     Store.ElementLoads[Store.MaxElementLoads] = ElementLoadRecord{{1, 1, 0, 0}, 2, 0, 1, 0};
     run_chain([](frmTypeElLd* d) { return d->optConY; }, "", nullptr);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0], Msg("부재하중의 최대 갯수를 초과 했읍니다!", 16, "Warning!"));
+    messages.expect({Msg("부재하중의 최대 갯수를 초과 했읍니다!", 16, "Warning!")});
     EXPECT_EQ(messages.beeps(), 1);
     EXPECT_EQ(Store.ElementLoadCount, Store.MaxElementLoads);
     EXPECT_EQ(Store.ElementLoads[Store.MaxElementLoads].Element, 2);
@@ -508,10 +499,9 @@ TEST_F(MemberLoadTest, AValueDialogAtAFullTableRefusesAtOK) {
     click(d->optLocal);
     type(d->txtVal, "4");
     click(d->optDn);
-    messages.clear();
+    messages.expect({});
     click(d->cmdOK);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0], Msg("부재하중의 최대 갯수를 초과 했읍니다!", 16, "Warning!"));
+    messages.expect({Msg("부재하중의 최대 갯수를 초과 했읍니다!", 16, "Warning!")});
     EXPECT_EQ(messages.beeps(), 1);
     EXPECT_FALSE(forms::isLoaded<frmElLdCon>());
     EXPECT_EQ(Store.ElementLoadCount, last);
@@ -526,10 +516,9 @@ TEST_F(MemberLoadTest, ABadBoxInAnAddWritesNothingAndStaysOpen) {
     auto* d = open<frmElLdCon>();
     type(d->txtVal, "4");
     d->txtDist->setText("1,5");
-    messages.clear();
+    messages.expect({Msg(NumberText, 16, "Varkel")});  // told as typed, and again at OK
     click(d->cmdOK);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0], Msg(NumberText, 16, "Varkel"));
+    messages.expect({Msg(NumberText, 16, "Varkel")});
     EXPECT_TRUE(forms::isLoaded<frmElLdCon>());
     EXPECT_EQ(Store.ElementLoads[1].Value[0], 0);
     type(d->txtDist, "1.5");
@@ -567,7 +556,7 @@ TEST_F(MemberLoadTest, ThreeLoadsThroughTheChainOnTheBoard) {
     EXPECT_EQ(Store.ElementLoads[3].Style, 5);
     EXPECT_EQ(InputBoard()->linElemLd.loadedCount(), 51);
     EXPECT_EQ(InputBoard()->shpElMnt.loadedCount(), 3);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
     const QString path = QDir(VARKEL_PROGRAM_DIR).filePath("../screenshots/member-loads.png");
     QDir().mkpath(QFileInfo(path).path());
     EXPECT_TRUE(BoardImage(400, 400).save(path));

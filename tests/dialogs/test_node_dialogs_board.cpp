@@ -68,7 +68,7 @@ TEST_F(NodeBoardTest, FiveItemsThroughTheirDialogs) {
     Click(d->cmdOK);
     FlushDeletes();
 
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
     EXPECT_EQ(Store.SupportCount, 2);
     EXPECT_EQ(Store.SupportKind[1], 6);
     EXPECT_EQ(Store.SupportKind[2], 2);

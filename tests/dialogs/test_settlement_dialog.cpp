@@ -53,7 +53,7 @@ TEST_F(SettlementTest, ZerosAreStoredAndColourTheSupport) {
     EXPECT_EQ(Store.Settlements[1].Settle[1], 0);
     expect_support_colour(1, Settled, Settled);
     expect_support_colour(2, support_colour, roller);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(SettlementTest, TheXAndYSpringsOfASettledNodeTakeTheColour) {
@@ -110,7 +110,7 @@ TEST_F(SettlementTest, NodeInformationChangesAndRemovesTheSettlement) {
     for (int j = 1; j <= 22; ++j) EXPECT_NE(InputBoard()->linSpr[j].BorderColor(), Settled) << "line " << j;
     expect_support_colour(2, Settled, Settled);
     EXPECT_EQ(InputBoard()->linSpr[40].BorderColor(), Settled);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(SettlementTest, NodeInformationAddsOnlyAtASupport) {

@@ -56,7 +56,7 @@ TEST_F(SupportTest, RestraintsSetTheSupportSides) {
         EXPECT_EQ(Store.Supports[1].Node, 0) << at;  // Cancel takes the board's node back
         FlushDeletes();
     }
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(SupportTest, ARestraintTakesItsSpringAway) {
@@ -115,7 +115,7 @@ TEST_F(SupportTest, OKStoresWhatWasGiven) {
     EXPECT_EQ(Store.SpringSideR[1], 2);
     EXPECT_EQ(Store.ItemFound, 0);
     EXPECT_EQ(InputBoard()->linSpr.loadedCount(), 27);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
     FlushDeletes();
 
     // Nothing given.
@@ -134,13 +134,15 @@ TEST_F(SupportTest, ABadConstantStoresNothingUntilCorrected) {
     Click(d->chkYdirection);
     Click(d->chkMS);
     Type(d->txtMS, "1e");
-    messages.clear();
+    ExpectOnly(Msg(NumberText, 16, "Varkel"));  // told as typed, and again at OK
     Click(d->cmdOK);
     ExpectOnly(Msg(NumberText, 16, "Varkel"));
     EXPECT_TRUE(forms::isLoaded<frmSupp>());
     EXPECT_EQ(Store.SupportCount, 0);
     Type(d->txtMS, "1e3");
+    ExpectOnly(Msg(NumberText, 16, "Varkel"));  // at the key that makes "1e"
     Click(d->cmdOK);
+    messages.expect({});
     EXPECT_EQ(Store.SupportCount, 1);
     EXPECT_EQ(Store.SpringCount, 1);
     EXPECT_EQ(Store.Springs[1].Stiffness[2], 1000);
@@ -153,12 +155,10 @@ TEST_F(SupportTest, TypingChecksTheConstant) {
     Click(d->chkXS);
     Type(d->txtXS, "-2");
     ExpectOnly(Msg("양수를 입력해 주세요.", 16, "Varkel"));
-    messages.clear();
     Type(d->txtXS, "a");
     ExpectOnly(Msg(NumberText, 16, "Varkel"));
-    messages.clear();
     Type(d->txtXS, ".");
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(SupportTest, FullListsRefuseAndKeepTheDialogOpen) {
@@ -176,7 +176,7 @@ TEST_F(SupportTest, FullListsRefuseAndKeepTheDialogOpen) {
     Click(d->cmdCancle);
     FlushDeletes();
 
-    messages.clear();
+    messages.expect({});
     while (Store.SpringCount < Store.MaxSprings) GiveSpring(1, 1, 0, 0);
     AtNode(3);
     d = Open<frmSupp>();
@@ -213,7 +213,7 @@ TEST_F(SupportTest, NodeInformationShowsAndAppliesTheNodesItems) {
     EXPECT_EQ(Store.Springs[1].Stiffness[0], -5);
     EXPECT_EQ(Store.Springs[1].Stiffness[2], 30);
     EXPECT_EQ(Store.SpringSideR[1], 3);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(SupportTest, RemovingEveryRestraintRemovesTheSupportAndItsSettlements) {
@@ -233,7 +233,7 @@ TEST_F(SupportTest, RemovingEveryRestraintRemovesTheSupportAndItsSettlements) {
     EXPECT_EQ(Store.Settlements[1].Node, 3);
     EXPECT_EQ(InputBoard()->linSupp.loadedCount(), 8);
     EXPECT_EQ(Store.NodeHasSupport, 0);  // the node information was refreshed
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(SupportTest, NodeInformationAddsAndRemovesASpring) {
@@ -257,7 +257,7 @@ TEST_F(SupportTest, NodeInformationAddsAndRemovesASpring) {
     EXPECT_EQ(Store.SpringCount, 0);
     EXPECT_EQ(InputBoard()->linSpr.loadedCount(), 0);
     EXPECT_EQ(Store.SupportCount, 1);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 // The two refusals the test above leaves out: a spring in add mode (nothing
@@ -278,7 +278,7 @@ TEST_F(SupportTest, FullListsRefuseTheOtherItemToo) {
     EXPECT_EQ(InputBoard()->linSupp.loadedCount(), 0);
     Click(d->cmdCancle);
     FlushDeletes();
-    messages.clear();
+    messages.expect({});
 
     Store.SpringCount = 0;
     InputBoard()->ClearItemObjects();
@@ -304,7 +304,7 @@ TEST_F(SupportTest, NodeInformationBadConstantAppliesNothing) {
     Click(d->chkRotation);
     Click(d->chkXS);
     Type(d->txtXS, "7..");
-    messages.clear();
+    ExpectOnly(Msg(NumberText, 16, "Varkel"));  // told as typed, and again at OK
     Click(d->cmdOK);
     ExpectOnly(Msg(NumberText, 16, "Varkel"));
     EXPECT_TRUE(forms::isLoaded<frmSupp>());
@@ -312,7 +312,7 @@ TEST_F(SupportTest, NodeInformationBadConstantAppliesNothing) {
     EXPECT_EQ(Store.SupportKind[1], 2);  // Y alone, as drawn
     EXPECT_EQ(Store.SpringCount, 0);
     EXPECT_EQ(InputBoard()->linSpr.loadedCount(), 0);
-    messages.clear();
+    messages.expect({});
 
     Type(d->txtXS, "7");
     Click(d->cmdOK);
@@ -324,7 +324,7 @@ TEST_F(SupportTest, NodeInformationBadConstantAppliesNothing) {
     EXPECT_EQ(Store.Springs[1].Node, 2);
     EXPECT_EQ(Store.Springs[1].Stiffness[0], 7);
     EXPECT_EQ(InputBoard()->linSpr.loadedCount(), 27);
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -143,7 +144,7 @@ TEST(ModelFileRead, GoldenFileGivesBackItsModelAndTheSameText) {
     ModelStore s;
     fresh_store(s);
     ASSERT_EQ(ReadModelFile(golden_path(), s), ModelReadStatus::Complete);
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
     expect_same_model(expected, s);
     expect_references_valid(s);
     EXPECT_EQ(s.UniformTempCount, 2);
@@ -194,7 +195,7 @@ TEST(ModelFileRead, WriteReadWriteGivesTheSameText) {
         EXPECT_EQ(ReadModelText(first, "model.vkl", back), ModelReadStatus::Complete) << c.name;
         back.FileTitle = s.FileTitle;
         EXPECT_EQ(ModelFileText(back, fixed_time()), first) << c.name;
-        EXPECT_TRUE(script.shown().empty()) << c.name;
+        script.expect({}, c.name);
     }
 }
 
@@ -291,7 +292,7 @@ TEST(ModelFileRead, EdgeCasesOfSmallFixtures) {
         ModelStore s;
         fresh_store(s);
         EXPECT_EQ(ReadModelFile(fixture(c.file), s), c.status);
-        EXPECT_EQ(script.shown(), c.messages);
+        script.expect(c.messages);
         EXPECT_EQ(script.beeps(), 0);
         c.check(s);
         expect_within_capacities(s);
@@ -299,32 +300,34 @@ TEST(ModelFileRead, EdgeCasesOfSmallFixtures) {
     }
 }
 
+// The heads of the golden file in their order, with the message of the section.
+struct SectionHead {
+    const char* head;
+    size_t compared;  // the characters the reader compares
+    const char* message;
+    int32_t nodesRead;
+};
+const SectionHead SectionHeads[] = {
+    {"%FILE: golden.vkl", 5, " '%FILE 이름' 쓰는 순서로 시작되는 Varkel 입력파일 양식으로 파일을 작성하시오", 0},
+    {"%ANALYSIS Type ( -1:Linear Equil. 0:Nonlinear Equil. 1:Eigenvalue 2:Influence line ) >", 9,
+     "%ANALYSIS (해석 방법)을 입력할 순서 입니다!", 0},
+    {"%INFLUENCE", 10, "%INFLUENCE 입력 순서이다", 0},
+    {"%NODE", 5, "%NODE 입력될 순서 입니다. ", 0},
+    {"%MATERIAL ", 9, "%MATERIAL 입력될 순서 입니다. ", 4},
+    {"%ELEMENT (Element type -- beam:1, truss:2, frame:3 ) > ", 8, "%ELEMENT 가 입력될 순서 입니다. ", 4},
+    {"%SUPPORT CONDITION  ( Fixed:1, Free:0 )", 8, "%SUPPORT 입력 할 순서입니다.", 4},
+    {"%DIVISION ", 9, "%DIVISION 입력이 필요합니다", 4},
+    {"%SETTLEMENT", 11, "%SETTLEMENT 입력 할 순서이다.", 4},
+    {"%DISCONTINUITY ( Discontinuous:1, Continuous:0 )", 14, "%DISCONTINUITY 입력할 순서이다", 4},
+    {"%SPRING ELEMENT ", 7, "%SPRING 입력 될 순서이다", 4},
+    {"%JOINTLOAD acting at nodes ", 10, "%JOINTLOAD 입력 순서이다", 4},
+    {"%ELEMENTLOAD  acting at members >", 12, "%ELEMENTLOAD 입력 할 순서이다", 4},
+    {"%GENERIC Input _Fixed End Force", 8, "'%GENERIC 입력 순서입니다", 4},
+    {"%FABRICATION Error  ", 12, "%FABRICATION 입력 순서이다", 4},
+};
+
 TEST(ModelFileRead, SectionOutOfOrderStopsWithItsMessage) {
-    struct Case {
-        const char* head;
-        size_t compared;  // the characters the reader compares
-        const char* message;
-        int32_t nodesRead;
-    };
-    const Case cases[] = {
-        {"%FILE: golden.vkl", 5, " '%FILE 이름' 쓰는 순서로 시작되는 Varkel 입력파일 양식으로 파일을 작성하시오", 0},
-        {"%ANALYSIS Type ( -1:Linear Equil. 0:Nonlinear Equil. 1:Eigenvalue 2:Influence line ) >", 9,
-         "%ANALYSIS (해석 방법)을 입력할 순서 입니다!", 0},
-        {"%INFLUENCE", 10, "%INFLUENCE 입력 순서이다", 0},
-        {"%NODE", 5, "%NODE 입력될 순서 입니다. ", 0},
-        {"%MATERIAL ", 9, "%MATERIAL 입력될 순서 입니다. ", 4},
-        {"%ELEMENT (Element type -- beam:1, truss:2, frame:3 ) > ", 8, "%ELEMENT 가 입력될 순서 입니다. ", 4},
-        {"%SUPPORT CONDITION  ( Fixed:1, Free:0 )", 8, "%SUPPORT 입력 할 순서입니다.", 4},
-        {"%DIVISION ", 9, "%DIVISION 입력이 필요합니다", 4},
-        {"%SETTLEMENT", 11, "%SETTLEMENT 입력 할 순서이다.", 4},
-        {"%DISCONTINUITY ( Discontinuous:1, Continuous:0 )", 14, "%DISCONTINUITY 입력할 순서이다", 4},
-        {"%SPRING ELEMENT ", 7, "%SPRING 입력 될 순서이다", 4},
-        {"%JOINTLOAD acting at nodes ", 10, "%JOINTLOAD 입력 순서이다", 4},
-        {"%ELEMENTLOAD  acting at members >", 12, "%ELEMENTLOAD 입력 할 순서이다", 4},
-        {"%GENERIC Input _Fixed End Force", 8, "'%GENERIC 입력 순서입니다", 4},
-        {"%FABRICATION Error  ", 12, "%FABRICATION 입력 순서이다", 4},
-    };
-    for (const Case& c : cases) {
+    for (const SectionHead& c : SectionHeads) {
         SCOPED_TRACE(c.head);
         // The head cut short by one of the characters compared is no longer found.
         const std::string head = c.head;
@@ -333,7 +336,7 @@ TEST(ModelFileRead, SectionOutOfOrderStopsWithItsMessage) {
         ModelStore s;
         fresh_store(s);
         EXPECT_EQ(ReadModelText(text, "golden.vkl", s), ModelReadStatus::Stopped);
-        EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{{c.message, 0, "Varkel"}}));
+        script.expect(std::vector<ShownMessage>{{c.message, 0, "Varkel"}});
         EXPECT_EQ(s.NodeCount, c.nodesRead) << "the part before the section stays";
         expect_within_capacities(s);
     }
@@ -372,7 +375,7 @@ TEST(ModelFileRead, CountBeyondCapacityIsNamedAfterABeep) {
         ModelStore s;
         fresh_store(s);
         EXPECT_EQ(ReadModelText(golden_with(c.anchor, c.offset, c.line), "golden.vkl", s), ModelReadStatus::Stopped);
-        EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{capacity_message(c.name)}));
+        script.expect(std::vector<ShownMessage>{capacity_message(c.name)});
         EXPECT_EQ(script.beeps(), 1);
         expect_within_capacities(s);
     }
@@ -381,7 +384,7 @@ TEST(ModelFileRead, CountBeyondCapacityIsNamedAfterABeep) {
     ModelStore s;
     fresh_store(s);
     EXPECT_EQ(ReadModelFile(fixture("node-count-1e9.vkl"), s), ModelReadStatus::Stopped);
-    EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{capacity_message("절점")}));
+    script.expect(std::vector<ShownMessage>{capacity_message("절점")});
     EXPECT_EQ(s.NodeCount, 0);
 }
 
@@ -442,7 +445,7 @@ TEST(ModelFileRead, DamagedFilesGiveTheReadMessage) {
         ModelStore s;
         fresh_store(s);
         EXPECT_EQ(ReadModelFile(c.path, s), ModelReadStatus::Stopped);
-        EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{read_error(c.path)}));
+        script.expect(std::vector<ShownMessage>{read_error(c.path)});
         EXPECT_EQ(script.beeps(), 0);
         expect_within_capacities(s);
     }
@@ -458,16 +461,27 @@ TEST(ModelFileRead, TruncatedAtAnyLineGivesTheReadMessage) {
         fresh_store(s);
         const std::vector<std::string> part(lines.begin(), lines.begin() + static_cast<long>(n));
         EXPECT_EQ(ReadModelText(text_of(part), "cut.vkl", s), ModelReadStatus::Stopped);
-        EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{read_error("cut.vkl")}));
+        script.expect(std::vector<ShownMessage>{read_error("cut.vkl")});
         expect_within_capacities(s);
     }
 }
 
 // Cut at any byte: one message and a stop, until the line before the stamp
-// has its line end (its CR is enough).
+// has its line end (its CR is enough). A cut inside the compared part of a
+// head leaves a head that is not that section's, and the section says so;
+// any other cut is a read error.
 TEST(ModelFileRead, CutAtAnyByteStopsWithOneMessage) {
     const std::string text = slurp(golden_path());
     const size_t stamp = text.rfind("\r\n", text.size() - 3) + 1;
+    auto message_of_cut = [&](size_t n) {
+        const size_t lastEnd = n < 2 ? std::string::npos : text.rfind("\r\n", n - 2);
+        const size_t lineStart = lastEnd == std::string::npos ? 0 : lastEnd + 2;
+        const size_t into = n - lineStart;
+        for (const SectionHead& h : SectionHeads)
+            if (into >= 1 && into < h.compared && text.compare(lineStart, std::strlen(h.head), h.head) == 0)
+                return ShownMessage{h.message, 0, "Varkel"};
+        return read_error("cut.vkl");
+    };
     ModelStore s;
     SizeSmallStore(s);
     for (size_t n = 0; n < text.size(); ++n) {
@@ -476,10 +490,10 @@ TEST(ModelFileRead, CutAtAnyByteStopsWithOneMessage) {
         const ModelReadStatus status = ReadModelText(std::string_view(text).substr(0, n), "cut.vkl", s);
         if (n >= stamp) {
             EXPECT_EQ(status, ModelReadStatus::Complete) << n;
-            EXPECT_TRUE(script.shown().empty()) << n;
+            script.expect({}, "cut at " + std::to_string(n));
         } else {
             EXPECT_EQ(status, ModelReadStatus::Stopped) << n;
-            EXPECT_EQ(script.shown().size(), 1u) << n;
+            script.expect({message_of_cut(n)}, "cut at " + std::to_string(n));
         }
         expect_within_capacities(s);
         if (testing::Test::HasFailure()) break;
@@ -500,7 +514,7 @@ TEST(ModelFileRead, ExamplesOpenWhole) {
         SizeModelStore(s);
         ResetModelDefaults(s);
         EXPECT_EQ(ReadModelFile(std::string(VARKEL_SOURCE_DIR) + "/examples/" + name, s), ModelReadStatus::Complete);
-        EXPECT_TRUE(script.shown().empty());
+        script.expect({});
         EXPECT_GT(s.ElementCount, 0);
         expect_references_valid(s);
     }
@@ -538,7 +552,7 @@ TEST(ModelFileRead, WholeFilesInAnotherFormOpenWhole) {
         ModelStore s;
         fresh_store(s);
         EXPECT_EQ(ReadModelText(c.text, "form.vkl", s), ModelReadStatus::Complete);
-        EXPECT_EQ(script.shown(), std::vector<ShownMessage>{});
+        script.expect(std::vector<ShownMessage>{});
         s.FileTitle = "golden.vkl";
         EXPECT_EQ(ModelFileText(s, fixed_time()), golden);
     }
@@ -554,7 +568,7 @@ TEST(ModelFileRead, EachLineIsDecodedOnItsOwn) {
     ModelStore s;
     fresh_store(s);
     EXPECT_EQ(ReadModelText(text, "mixed.vkl", s), ModelReadStatus::Complete);
-    EXPECT_EQ(script.shown(), std::vector<ShownMessage>{});
+    script.expect(std::vector<ShownMessage>{});
     EXPECT_EQ(s.Current.GridUnitName, "미터 단위");
     EXPECT_EQ(s.NodeCount, 4);
 
@@ -613,13 +627,13 @@ TEST(ModelFileRead, BoardValuesTheBoardCannotTakeAreRefused) {
             EXPECT_EQ(*fields[k - 1], expected) << k;
         }
         if (c.reason.empty()) {
-            EXPECT_EQ(script.shown(), std::vector<ShownMessage>{});
+            script.expect(std::vector<ShownMessage>{});
         } else {
-            EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{
+            script.expect(std::vector<ShownMessage>{
                                           {"grid.vkl 파일의 " + std::to_string(grid + c.offset) +
                                                "번째 줄의 값을 사용할 수 없습니다.\r" + c.reason +
                                                " 입력판은 지금의 설정을 유지합니다.",
-                                           48, "Varkel"}}));
+                                           48, "Varkel"}});
         }
     }
 }
@@ -637,9 +651,9 @@ TEST(ModelFileRead, FileBeyondAnyModelSizeIsRefusedUnread) {
     ModelStore s;
     fresh_store(s);
     EXPECT_EQ(ReadModelFile(path, s), ModelReadStatus::Stopped);
-    EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{{path + " 파일은 " + std::to_string(MaxModelFileBytes + 1) +
+    script.expect(std::vector<ShownMessage>{{path + " 파일은 " + std::to_string(MaxModelFileBytes + 1) +
                                                               " 바이트로, 모델 파일이 될 수 있는 크기(64 MB)를 넘습니다.",
-                                                          0, "Varkel"}}));
+                                                          0, "Varkel"}});
     EXPECT_EQ(s.NodeCount, 0);
 }
 
@@ -662,10 +676,18 @@ TEST(ModelFileRead, ExamplesAndFixturesSaveAndOpenToTheSameText) {
             SizeModelStore(*m);
             ResetModelDefaults(*m);
         }
-        if (ReadModelFile(path, s) == ModelReadStatus::Stopped) continue;
+        if (ReadModelFile(path, s) == ModelReadStatus::Stopped) {
+            (void)script.take();  // a refused file is told and tested on its own
+            continue;
+        }
         s.FileTitle = QFileInfo(file).fileName().toStdString();  // Open names it so
         // Only the board that cannot be drawn is spoken about.
-        EXPECT_EQ(script.shown().size(), s.FileTitle == "board-width-1e10.vkl" ? 1u : 0u);
+        if (s.FileTitle == "board-width-1e10.vkl")
+            script.expect({{path + " 파일의 94번째 줄의 값을 사용할 수 없습니다.\r입력판의 크기는 100 에서 10000 픽셀 "
+                                   "사이여야 합니다. 입력판은 지금의 설정을 유지합니다.",
+                            48, "Varkel"}});  // the width on the line after %GRID
+        else
+            script.expect({});
         const std::string written = ModelFileText(s, fixed_time());
         ASSERT_NE(ReadModelText(written, path, t), ModelReadStatus::Stopped);
         t.FileTitle = s.FileTitle;

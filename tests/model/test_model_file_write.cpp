@@ -59,7 +59,7 @@ TEST(ModelFileWrite, EverySectionEqualsTheGoldenFile) {
     build_every_section_model(s);
     ASSERT_TRUE(WriteModelFile(path, s, fixed_time()));
     EXPECT_EQ(slurp(path), slurp(golden_path()));
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
     // Two rows of kind 1 and one of kind 2, whatever their order in the list.
     EXPECT_EQ(s.UniformTempCount, 2);
     EXPECT_EQ(s.NonuniformTempCount, 1);
@@ -145,8 +145,7 @@ TEST(ModelFileWrite, RefusesAnAnalysisTypeItCannotHold) {
         s.AnalysisType = type;
         s.ModelDirty = VbTrue;
         EXPECT_FALSE(WriteModelFile(path, s, fixed_time()));
-        EXPECT_EQ(script.shown(),
-                  (std::vector<ShownMessage>{{"해석 종류는 -1,0,1,2,3 만 사용합니다. 입력 화일을 확인하세요!", 0, "Varkel"}}));
+        script.expect(std::vector<ShownMessage>{{"해석 종류는 -1,0,1,2,3 만 사용합니다. 입력 화일을 확인하세요!", 0, "Varkel"}});
         EXPECT_EQ(slurp(path), "previous contents");
         EXPECT_EQ(s.AnalysisType, type);
         EXPECT_EQ(s.ModelDirty, VbTrue);
@@ -166,7 +165,7 @@ TEST(ModelFileWrite, FailedWriteKeepsThePreviousFile) {
         written = WriteModelFile(path, s, fixed_time());
     }
     EXPECT_FALSE(written);
-    EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{{path + WriteError, 0, "Varkel"}}));
+    script.expect(std::vector<ShownMessage>{{path + WriteError, 0, "Varkel"}});
     EXPECT_EQ(slurp(path), "previous contents");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"model.vkl"}) << "no temporary file is left";
 }
@@ -178,7 +177,7 @@ TEST(ModelFileWrite, MissingFolderGivesTheWriteMessage) {
     ModelStore s;
     fresh_store(s);
     EXPECT_FALSE(WriteModelFile(path, s, fixed_time()));
-    EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{{path + WriteError, 0, "Varkel"}}));
+    script.expect(std::vector<ShownMessage>{{path + WriteError, 0, "Varkel"}});
 }
 
 TEST(ModelFileWrite, ReplacesTheFileAndLeavesNothingBeside) {
@@ -191,7 +190,7 @@ TEST(ModelFileWrite, ReplacesTheFileAndLeavesNothingBeside) {
     ASSERT_TRUE(WriteModelFile(path, s, fixed_time()));
     EXPECT_EQ(slurp(path), slurp(golden_path()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"model.vkl"});
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 namespace {
@@ -216,8 +215,7 @@ TEST(ModelFileWrite, ReadOnlyFileOrFolderIsRefusedAndNamed) {
     {
         MessageScript script;
         EXPECT_FALSE(WriteModelFile(path, s, fixed_time()));
-        EXPECT_EQ(script.shown(),
-                  (std::vector<ShownMessage>{{path + WriteError + "\r" + path + " 파일은 읽기 전용입니다.", 0, "Varkel"}}));
+        script.expect(std::vector<ShownMessage>{{path + WriteError + "\r" + path + " 파일은 읽기 전용입니다.", 0, "Varkel"}});
     }
     EXPECT_EQ(slurp(path), "previous contents");
     EXPECT_EQ(mode_of(path), 0444u);
@@ -226,8 +224,8 @@ TEST(ModelFileWrite, ReadOnlyFileOrFolderIsRefusedAndNamed) {
     // No one, not even the superuser, creates files in /sys.
     MessageScript script;
     EXPECT_FALSE(WriteModelFile("/sys/varkel-model.vkl", s, fixed_time()));
-    EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{
-                                  {"/sys/varkel-model.vkl" + WriteError + "\r/sys 폴더에 쓸 수 없습니다.", 0, "Varkel"}}));
+    script.expect(std::vector<ShownMessage>{
+                                  {"/sys/varkel-model.vkl" + WriteError + "\r/sys 폴더에 쓸 수 없습니다.", 0, "Varkel"}});
 }
 
 // A symbolic link stays a link and its target gets the model; the replaced
@@ -257,7 +255,7 @@ TEST(ModelFileWrite, LinkTargetIsReplacedWithItsPermissionsAndGroup) {
     EXPECT_EQ(st.st_gid, group);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{"link.vkl", "target.vkl"}));
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 // Under a file-size limit, with SIGXFSZ as a program has it by default, the
@@ -280,7 +278,7 @@ TEST(ModelFileWrite, FileSizeLimitIsAFailedWriteNotTheEnd) {
         setrlimit(RLIMIT_FSIZE, &limit);
         MessageScript script;
         const bool written = WriteModelFile(path, s, fixed_time());
-        const bool told = script.shown() == std::vector<ShownMessage>{{path + WriteError, 0, "Varkel"}};
+        const bool told = script.take() == std::vector<ShownMessage>{{path + WriteError, 0, "Varkel"}};
         ::_exit(written ? 3 : told ? 0 : 4);
     }
     int status = 0;
@@ -304,7 +302,7 @@ TEST(ModelFileWrite, LongestFileNamesSave) {
     ASSERT_TRUE(WriteModelFile(path, s, fixed_time()));
     EXPECT_EQ(slurp(path), slurp(golden_path()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromStdString(name)});
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 // A value the file could not give back is refused before anything is
@@ -332,9 +330,9 @@ TEST(ModelFileWrite, ValueThatWouldNotReadBackIsRefused) {
         c.spoil(s);
         MessageScript script;
         EXPECT_FALSE(WriteModelFile(path, s, fixed_time()));
-        EXPECT_EQ(script.shown(), (std::vector<ShownMessage>{{path + " 파일에 저장하지 않았습니다.\r" + c.message +
+        script.expect(std::vector<ShownMessage>{{path + " 파일에 저장하지 않았습니다.\r" + c.message +
                                                                   "은 파일에 쓰면 다시 읽을 수 없습니다. 값을 확인하세요!",
-                                                              0, "Varkel"}}));
+                                                              0, "Varkel"}});
         EXPECT_EQ(slurp(path), "previous contents");
     }
 }

@@ -409,8 +409,7 @@ TEST_F(SupportSymbols, SupportWithoutRestraintWarnsOnceAndDrawsNothing) {
     Store.EditMode = 0;
     DrawSupports();
 
-    ASSERT_EQ(script.shown().size(), 1u);
-    EXPECT_EQ(script.shown()[0], (ShownMessage{"정보가 부족합니다!", 16, "Warning!"}));
+    script.expect({ShownMessage{"정보가 부족합니다!", 16, "Warning!"}});
     EXPECT_EQ(script.beeps(), 1);
     EXPECT_EQ(Store.MsgPrompt, "정보가 부족합니다!");
     EXPECT_EQ(Store.MsgTitle, "Warning!");
@@ -424,7 +423,7 @@ TEST_F(SupportSymbols, SupportWithoutRestraintWarnsOnceAndDrawsNothing) {
     // Redraws of the same model, the zoom's among them, say nothing more.
     DrawSupports();
     board->mnuViewZoom12_Click();
-    EXPECT_EQ(script.shown().size(), 1u);
+    script.expect({});
     EXPECT_TRUE(support_hidden(2));
     EXPECT_TRUE(supp_line(3, 1).Visible());
     EXPECT_TRUE(objects_match());

@@ -28,8 +28,7 @@ TEST_F(SymbolsFromFile, SupportWithoutRestraintIsToldOncePerModel) {
     ASSERT_NE(open("support-without-restraint.vkl"), ModelReadStatus::Stopped);
     ASSERT_EQ(Store.SupportCount, 3);
     const ShownMessage warning{"정보가 부족합니다!", 16, "Warning!"};
-    ASSERT_EQ(script.shown().size(), 1u);
-    EXPECT_EQ(script.shown()[0], warning);
+    script.expect({warning});
     EXPECT_EQ(script.beeps(), 1);
     EXPECT_EQ(Store.SupportKind[2], 0);
     EXPECT_TRUE(support_hidden(2));
@@ -42,20 +41,18 @@ TEST_F(SymbolsFromFile, SupportWithoutRestraintIsToldOncePerModel) {
     // Zooming redraws the same model: no second warning.
     board->mnuViewZoom12_Click();
     board->mnuViewZoom11_Click();
-    EXPECT_EQ(script.shown().size(), 1u);
+    script.expect({});
     EXPECT_TRUE(support_hidden(2));
     EXPECT_TRUE(objects_match());
 
     // Opening the file again is a new model, told again once.
-    script.clear();
     ASSERT_NE(open("support-without-restraint.vkl"), ModelReadStatus::Stopped);
-    ASSERT_EQ(script.shown().size(), 1u);
-    EXPECT_EQ(script.shown()[0], warning);
+    script.expect({warning});
 }
 
 TEST_F(SymbolsFromFile, SidesOutOfRangeDrawWhereTheDialogWouldPutThem) {
     ASSERT_NE(open("support-sides-out-of-range.vkl"), ModelReadStatus::Stopped);
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
     ASSERT_EQ(Store.SupportDir[1], 7);
     ASSERT_EQ(Store.SupportDir[2], -1);
 

@@ -143,7 +143,7 @@ TEST(NodeDisplacementDialog, MemberBarWalksTheEndsAtAYRelease) {
         viewers_test::close_window<frmDispl2>();
     }
     close_window<frmDeflection>();
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST(NodeDisplacementDialog, RotationReleaseOpensAtOneAndPlainNodesAreCompact) {
@@ -250,7 +250,7 @@ TEST(NodeDisplacementDialog, ClickPicksTheLowestMarkerUnderThePress) {
     EXPECT_FALSE(forms::isLoaded<frmDispl2>());
     timer.reset();
     close_window<frmDeflection>();
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST(NodeDisplacementDialog, HiddenMarkersAreClickable) {
@@ -291,18 +291,17 @@ TEST(DeflectionRatioDialog, ShowsTheRatioAndRefusesWhatIsNoFiniteNumber) {
     const ShownMessage refusal{"숫자를 정확히 입력해 주세요.", 16, "Varkel"};
     for (const char* text : {"abc", "", "1e999", "-"}) {
         SCOPED_TRACE(text);
-        script.clear();
+        script.expect({});
         r->txtNewRatio->setText(text);
         r->cmdOK_Click();
-        ASSERT_EQ(script.shown().size(), 1u);
-        EXPECT_EQ(script.shown()[0], refusal);
+        script.expect({refusal});
         EXPECT_TRUE(forms::isLoaded<frmDeflRatio>());
         EXPECT_EQ(Store.DeflectionRatio, 400.0 / 11);
     }
-    script.clear();
+    script.expect({});
     r->txtNewRatio->setText("-12.5");
     r->cmdOK_Click();
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
     EXPECT_EQ(Store.DeflectionRatio, -12.5);
     EXPECT_FALSE(forms::isLoaded<frmDeflRatio>());
 }
@@ -379,7 +378,7 @@ TEST(DeflectionRatioDialog, NewRatioMovesCurveMarkersAndDisplacedSymbols) {
     EXPECT_GT(std::fabs(mirrored - left), 1);
     EXPECT_NEAR(mirrored - left, left - w->ShpDefl[3].Left(), 1e-3);
     close_window<frmDeflection>();
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST(DeflectionRatioDialog, EmptyWindowAfterAnotherRunTakesTheRatioWithoutDrawing) {
@@ -407,5 +406,5 @@ TEST(DeflectionRatioDialog, EmptyWindowAfterAnotherRunTakesTheRatioWithoutDrawin
     }
     EXPECT_EQ(Store.DeflectionRatio, 5);
     close_window<frmDeflection>();
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }

@@ -45,5 +45,5 @@ TEST(DeflectionScreenshots, HingedFrameExample) {
     EXPECT_FALSE(QImage(viewers_test::grab_to_png(d, "hinged-frame-displacement")).isNull());
     close_window<frmDispl2>();
     close_window<frmDeflection>();
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }

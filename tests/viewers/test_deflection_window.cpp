@@ -286,7 +286,7 @@ TEST(DeflectionWindow, OpenedAndClosedThroughTheOutputMenu) {
     forms::load<frmDeflection>();
     close_window<frmDeflection>();
     EXPECT_EQ(Store.DisplayNodes.size(), 3u);
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST(DeflectionWindow, MarkersFollowTheBoardsDots) {
@@ -317,5 +317,5 @@ TEST(DeflectionWindow, MarkersFollowTheBoardsDots) {
     close_window<frmDeflection>();
     forms::forget(board);
     delete board;
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }

@@ -40,7 +40,7 @@ TEST(ForceWindowScreenshots, PortalFrameExample) {
     AnalysedModel model;
     ASSERT_EQ(ReadModelFile(std::string(VARKEL_SOURCE_DIR) + "/examples/portal-frame.vkl", Store),
               ModelReadStatus::Complete);
-    ASSERT_TRUE(script.shown().empty());
+    script.expect({});
     ASSERT_EQ(Store.ElementCount, 3);
     ASSERT_TRUE(model.analyse());
     grab<frmAxial>("portal-frame-axial");

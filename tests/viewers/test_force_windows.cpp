@@ -202,7 +202,7 @@ TEST(ForceWindows, ActivationAndClosingKeepTheSharedFlags) {
         EXPECT_EQ((main->*c.item)->text(), QString::fromUtf8(c.marked));
         EXPECT_EQ(Store.ActiveWindowName, "");
     }
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 // The window brought to the front names itself, through the toolkit's
@@ -278,5 +278,5 @@ TEST(ForceWindows, PrintHandsOverTheWholePicture) {
     close_window<frmAxial>();
     close_window<frmShear>();
     close_window<frmMoment>();
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }

@@ -163,7 +163,7 @@ TEST(InfluenceWindow, MomentAtMidspanIsTheTriangle) {
     EXPECT_TRUE(w->linSupp[1].Visible());
     EXPECT_EQ(w->linOriginal[1].DrawMode(), vbMaskPen);
     close_window<frmInfluence>();
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST(InfluenceWindow, NamesFlagsAndAnEmptyWindowWithoutResults) {

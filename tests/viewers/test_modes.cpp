@@ -99,7 +99,7 @@ TEST(ModeList, ListsTheShowableModesAndTheirValues) {
         EXPECT_EQ(list->txtLBuckl->alignment() & Qt::AlignRight, Qt::AlignRight);
         close_window<frmBuckl>();
     }
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 
     // The bar's top is the highest mode; its up arrow raises the number.
     set_modes(1, {3, 1, 2, -1, -1}, {20, 30, 10, 0, 0});
@@ -156,14 +156,13 @@ TEST(ModeList, WithoutAModeItSaysSoAndCannotView) {
     AnalysedModel m;
     for (int type : {1, 3}) {
         SCOPED_TRACE(type);
-        script.clear();
+        script.expect({});
         main->mnuOutBuckl->setEnabled(true);
         set_modes(type, {-1, -1, -1}, {0, 0, 0});
         frmBuckl* list = forms::load<frmBuckl>();
-        ASSERT_EQ(script.shown().size(), 1u);
-        EXPECT_EQ(script.shown()[0], (ShownMessage{type == 1 ? "출력 가능한 좌굴 모드가 없습니다."
+        script.expect({ShownMessage{type == 1 ? "출력 가능한 좌굴 모드가 없습니다."
                                                              : "출력 가능한 진동 모드가 없습니다.",
-                                                   16, "Varkel"}));
+                                                   16, "Varkel"}});
         EXPECT_FALSE(main->mnuOutBuckl->isEnabled());
         EXPECT_EQ(list->lblNBuckl->text(), "");
         EXPECT_EQ(list->txtIBuckl->text(), "");
@@ -175,7 +174,7 @@ TEST(ModeList, WithoutAModeItSaysSoAndCannotView) {
 
     // Two positive entries, but mode number 2 names no eigenvalue: View is
     // off there and hands nothing to the solver.
-    script.clear();
+    script.expect({});
     set_modes(1, {2, -1, 1}, {5, 7});
     Store.SelectedMode = 0;
     frmBuckl* list = forms::load<frmBuckl>();
@@ -189,7 +188,7 @@ TEST(ModeList, WithoutAModeItSaysSoAndCannotView) {
     list->vsbIBuckl->setValue(1);
     EXPECT_TRUE(list->cmdView->isEnabled());
     close_window<frmBuckl>();
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST(ModeList, RealRunsListTheColumnsLoadsAndTheBeamsFrequency) {
@@ -215,7 +214,7 @@ TEST(ModeList, RealRunsListTheColumnsLoadsAndTheBeamsFrequency) {
         EXPECT_EQ(list->txtLBuckl->text(), "1.57E+00");
         close_window<frmBuckl>();
     }
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST(ModeShapeWindow, ColumnModeIsDrawnFromItsNodalValues) {
@@ -270,7 +269,7 @@ TEST(ModeShapeWindow, ColumnModeIsDrawnFromItsNodalValues) {
     EXPECT_EQ(w->linSupp1[1].BorderColor(), Store.Current.SupportColor);
     EXPECT_EQ(w->linDefl[1].BorderColor(), Store.Current.DeformedShapeColor);
     close_window<frmDBuckl>();
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST(ModeShapeWindow, SpringsNodeCirclesAndRatioRules) {
@@ -414,5 +413,5 @@ TEST(ModeShapeWindow, OpensOverTheVisibleListWhichIsModalAgainAfterwards) {
     EXPECT_EQ(modeAfter, 2);
     EXPECT_FALSE(forms::isLoaded<frmDBuckl>());
     EXPECT_EQ(Store.ActiveWindowName, "");
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }

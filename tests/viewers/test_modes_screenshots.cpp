@@ -72,5 +72,5 @@ TEST(ModeScreenshots, ColumnBeamAndInfluenceExamples) {
         EXPECT_FALSE(QImage(grab_to_png(w, "beam-influence")).isNull());
         viewers_test::close_window<frmInfluence>();
     }
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }

@@ -136,5 +136,5 @@ TEST(RepeatedModeWindows, DoubleCrossListsEveryModeAndDrawsBothShapesOfAPair) {
         apart = std::max(apart, std::fabs(first.points[p] - second.points[p]));
     EXPECT_GT(apart, 5.0) << "the two shapes of the pair are drawn alike";
     list->cmdClose_Click();
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }

@@ -222,5 +222,5 @@ TEST(ResultFrame, GrowingAndShrinkingKeepTheDrawingInView) {
     check_resizes_keep_drawing_in_view<frmShear>("shear");
     check_resizes_keep_drawing_in_view<frmMoment>("moment");
     check_resizes_keep_drawing_in_view<frmDeflection>("deflection");
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
