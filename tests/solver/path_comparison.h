@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,19 @@ inline void expect_close(const std::vector<double>& a, const std::vector<double>
     if (scale < 0) scale = largest(b);
     std::size_t worst = 0;
     double worstDiff = 0;
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (!(std::fabs(a[k] - b[k]) <= worstDiff)) {
-            worstDiff = std::fabs(a[k] - b[k]);
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const double diff = std::fabs(a[k] - b[k]);
+        // A value that is no number on either path fails at once.
+        if (!std::isfinite(diff)) {
+            worstDiff = std::numeric_limits<double>::infinity();
+            worst = k;
+            break;
+        }
+        if (diff > worstDiff) {
+            worstDiff = diff;
             worst = k;
         }
+    }
     EXPECT_LE(worstDiff, rel * scale) << what << ": entry " << worst << " banded " << a[worst] << " dense "
                                       << b[worst];
 }
