@@ -145,15 +145,18 @@ void BoardReplay::Elements() {
     if (!board.linElem) return;
     const int width = board.linElem->tmpl().BorderWidth();
     page.SetDrawWidth(preview ? width : LineWidth(width));
-    auto member = [&](int k, int32_t colour) {
+    auto member = [&](int k, int32_t colour, int drawMode) {
         if (!board.linElem->isLoaded(k)) return;
         const LineObject& l = (*board.linElem)[k];
-        page.Line(X(l.X1()), Y(l.Y1()), X(l.X2()), Y(l.Y2()), colour, l.DrawMode());
+        page.Line(X(l.X1()), Y(l.Y1()), X(l.X2()), Y(l.Y2()), colour, drawMode);
     };
-    for (int k = 1; k <= Store.ElementCount; ++k) member(k, Store.Current.ElementColor);
-    for (int t = 1; t <= Store.TemperatureCount; ++t) member(Store.Temperatures[t].Element, TemperatureColor);
+    for (int k = 1; k <= Store.ElementCount; ++k)
+        if (board.linElem->isLoaded(k)) member(k, Store.Current.ElementColor, (*board.linElem)[k].DrawMode());
+    // The second drawing recolours the member: combined with the member
+    // beneath it would vanish, so it covers it.
+    for (int t = 1; t <= Store.TemperatureCount; ++t) member(Store.Temperatures[t].Element, TemperatureColor, vbCopyPen);
     for (int f = 1; f <= Store.FabricationErrorCount; ++f)
-        member(Store.FabricationErrors[f].Element, FabricationColor);
+        member(Store.FabricationErrors[f].Element, FabricationColor, vbCopyPen);
 }
 
 void BoardReplay::Supports() {

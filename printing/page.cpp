@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPrinter>
 
 #include <algorithm>
@@ -57,66 +58,83 @@ void PainterPage::Print(const QString& text) {
     CurrentX = 0;
 }
 
-namespace {
-
-void set_stroke(QPainter* p, const Page& page, int32_t color) {
-    QPen pen(ColorFromRgb(color));
-    pen.setCosmetic(true);
-    pen.setWidth(page.DrawWidth());
-    pen.setStyle(page.DrawStyle == vbDot ? Qt::DotLine : Qt::SolidLine);
-    p->setPen(pen);
+QPainterPath PainterPage::stroke(const QPainterPath& centre) const {
+    QPainterPathStroker stroker;
+    stroker.setWidth(DrawWidth() / scale());
+    stroker.setCapStyle(Qt::SquareCap);
+    stroker.setDashPattern(DrawStyle == vbDot ? Qt::DotLine : Qt::SolidLine);
+    return stroker.createStroke(centre);
 }
 
-}  // namespace
+// A raster does the AND itself. Printers and PDF have no raster operation:
+// there each overlap with an earlier shape is filled in the AND of the two
+// colours, the later shapes beneath last, so the topmost one counts.
+void PainterPage::paint(QPainter* p, const QPainterPath& path, int32_t color, bool mask) {
+    p->setPen(Qt::NoPen);
+    if (mask && rasterMask()) {
+        p->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        p->fillPath(path, ColorFromRgb(color));
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->fillPath(path, ColorFromRgb(color));
+    if (rasterMask()) return;
+    if (mask) {
+        const QRectF box = path.boundingRect();
+        for (const Shape& beneath : shapes_) {
+            if (!beneath.path.boundingRect().intersects(box)) continue;
+            const QPainterPath overlap = path.intersected(beneath.path);
+            if (!overlap.isEmpty()) p->fillPath(overlap, ColorFromRgb(color & beneath.color));
+        }
+    }
+    shapes_.push_back({path, color});
+}
 
 void PainterPage::Line(double x1, double y1, double x2, double y2, int32_t color, int drawMode) {
     QPainter* p = painter();
     if (!p) return;
-    p->setCompositionMode(drawMode == vbMaskPen ? static_cast<QPainter::CompositionMode>(maskComposition())
-                                                : QPainter::CompositionMode_SourceOver);
-    set_stroke(p, *this, color);
-    p->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    QPainterPath centre;
+    centre.moveTo(x1, y1);
+    centre.lineTo(x2, y2);
+    paint(p, stroke(centre), color, drawMode == vbMaskPen);
 }
 
 void PainterPage::Box(double left, double top, double width, double height) {
     QPainter* p = painter();
     if (!p) return;
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    set_stroke(p, *this, ForeColor);
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(QRectF(left, top, width, height));
+    QPainterPath outline;
+    outline.addRect(QRectF(left, top, width, height));
+    paint(p, stroke(outline), ForeColor, false);
 }
 
 void PainterPage::FilledBox(double left, double top, double width, double height, int32_t color) {
     QPainter* p = painter();
     if (!p) return;
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    set_stroke(p, *this, color);
-    p->setBrush(ColorFromRgb(color));
-    p->drawRect(QRectF(left, top, width, height));
+    QPainterPath box;
+    box.addRect(QRectF(left, top, width, height));
+    paint(p, box.united(stroke(box)), color, false);
 }
 
 void PainterPage::Circle(double cx, double cy, double radius, int32_t color, int drawMode) {
     QPainter* p = painter();
     if (!p) return;
-    p->setCompositionMode(drawMode == vbMaskPen ? static_cast<QPainter::CompositionMode>(maskComposition())
-                                                : QPainter::CompositionMode_SourceOver);
-    set_stroke(p, *this, color);
-    if (FillStyle == vbFSSolid) p->setBrush(ColorFromRgb(FillColor));
-    else p->setBrush(Qt::NoBrush);
-    p->drawEllipse(QPointF(cx, cy), radius, radius);
+    QPainterPath circle;
+    circle.addEllipse(QPointF(cx, cy), radius, radius);
+    if (FillStyle == vbFSSolid) paint(p, circle, FillColor, drawMode == vbMaskPen);
+    paint(p, stroke(circle), color, drawMode == vbMaskPen);
 }
 
 void PainterPage::PSet(double x, double y, int32_t color) {
     QPainter* p = painter();
     if (!p) return;
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    QPen pen(ColorFromRgb(color));
-    pen.setCosmetic(true);
-    pen.setWidth(DrawWidth());
-    pen.setCapStyle(Qt::RoundCap);
-    p->setPen(pen);
-    p->drawPoint(QPointF(x, y));
+    // A square of the line width in whole device pixels, so that a point of
+    // width 1 is one pixel.
+    const double w = DrawWidth();
+    const double left = std::floor(x * scale() - w / 2 + 0.5), top = std::floor(y * scale() - w / 2 + 0.5);
+    QPainterPath dot;
+    dot.addRect(QRectF(left / scale(), top / scale(), w / scale(), w / scale()));
+    paint(p, dot, color, false);
 }
 
 // ---- the printer ------------------------------------------------------------------
@@ -166,16 +184,13 @@ double PrinterPage::scale() const { return 1 / TwipsPerPixelX(); }
 
 QPaintDevice* PrinterPage::device() { return &common_dialogs::ProgramPrinter(); }
 
-// Printers and PDF have no raster operations; multiplying is the AND for
-// channels that are 0 or 255.
-int PrinterPage::maskComposition() const { return QPainter::CompositionMode_Multiply; }
-
 bool PrinterPage::EndDoc() {
     bool ok = !failed_;
     if (painter_) ok = painter_->end() && ok;
     painter_.reset();
     begun_ = false;
     failed_ = false;
+    forget_shapes();
     return ok;
 }
 
@@ -214,8 +229,6 @@ QPainter* ImagePage::painter() {
     }
     return painter_.get();
 }
-
-int ImagePage::maskComposition() const { return QPainter::RasterOp_SourceAndDestination; }
 
 // ---- recording ---------------------------------------------------------------------
 

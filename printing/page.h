@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
 #include <QString>
 
 #include <cstdint>
@@ -91,8 +92,23 @@ protected:
     virtual double scale() const = 0;
     // The device whose resolution sizes the fonts.
     virtual QPaintDevice* device() = 0;
-    // How a mask-pen stroke is combined with what lies beneath.
-    virtual int maskComposition() const = 0;
+    // Whether the device combines a mask-pen stroke with what lies beneath by
+    // itself (a raster); otherwise the page works out the overlaps.
+    virtual bool rasterMask() const = 0;
+    // Forgets what was drawn, as a new page starts.
+    void forget_shapes() { shapes_.clear(); }
+
+private:
+    struct Shape {
+        QPainterPath path;
+        int32_t color;
+    };
+    QPainterPath stroke(const QPainterPath& centre) const;
+    // Draws the shape in copy mode, then, for a mask stroke on a vector
+    // device, each overlap with what lies beneath in the AND of the colours.
+    void paint(QPainter* p, const QPainterPath& path, int32_t color, bool mask);
+
+    std::vector<Shape> shapes_;
 };
 
 // The program's printer: twips from the printable corner. The document
@@ -114,7 +130,7 @@ protected:
     QPainter* painter() override;
     double scale() const override;
     QPaintDevice* device() override;
-    int maskComposition() const override;
+    bool rasterMask() const override { return false; }
 
 private:
     std::unique_ptr<QPainter> painter_;
@@ -139,7 +155,7 @@ protected:
     QPainter* painter() override;
     double scale() const override { return zoom_; }
     QPaintDevice* device() override { return &image_; }
-    int maskComposition() const override;
+    bool rasterMask() const override { return true; }
 
 private:
     double unitsWide_, unitsHigh_, zoom_;

@@ -80,7 +80,13 @@ protected:
         RebuildBoard();
     }
 
-    void open_every_item() { open_model(std::string(VARKEL_FIXTURES) + "/open-every-section.vkl"); }
+    // Every item kind, its nodes well inside the board.
+    void open_every_item() {
+        open_model(std::string(VARKEL_FIXTURES) + "/open-every-section.vkl");
+        Store.BoardOriginX = 300;
+        Store.BoardOriginY = 700;
+        RebuildBoard();
+    }
 
     // The board's print command with `act` on its page setup.
     void print(const std::function<void(frmSetPrint*)>& act) {
