@@ -154,7 +154,6 @@ TEST_F(BoardPrintoutTest, SpringLinesGrowWithRatiosAboveOne) {
 
 TEST_F(BoardPrintoutTest, GridPointsLeaveTheLinesToTheGridLines) {
     open_every_item();
-    const int across = static_cast<int>(Store.PrintRegionWidth);
     print_ok([](frmSetPrint* d) {
         d->chkGridPoint->setChecked(true);
         d->chkGridLine->setChecked(false);
@@ -178,7 +177,6 @@ TEST_F(BoardPrintoutTest, GridPointsLeaveTheLinesToTheGridLines) {
     EXPECT_EQ(static_cast<int>(grid.size()),
               static_cast<int>(Store.PrintRegionHeight) / 100 - 1 + static_cast<int>(Store.PrintRegionWidth) / 100 - 1);
     for (const Op& o : grid) EXPECT_EQ(o.drawStyle, printing::vbDot);
-    EXPECT_GT(across, 0);
 }
 
 TEST_F(BoardPrintoutTest, BandOfNothingPrintsNoHeaderAndThePictureAtTheTop) {
