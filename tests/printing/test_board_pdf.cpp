@@ -160,7 +160,7 @@ TEST_F(BoardPdfTest, OnePageWithTheHeaderTheFrameAndTheBoardsColours) {
                                 support.green(), support.blue()) ||
                     colour_near(page, dots(lp.x(), lp.y()).x(), dots(lp.x(), lp.y()).y(), 250, 0, 250);
     EXPECT_TRUE(lowestSupport);
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST_F(BoardPdfTest, MemberLinesCombineWithTheGridBeneath) {
@@ -186,14 +186,14 @@ TEST_F(BoardPdfTest, MemberLinesCombineWithTheGridBeneath) {
         if (colour_near(page, dots(at.x(), at.y()).x(), dots(at.x(), at.y()).y(), 0, 255, 0, 1, 2)) ++green;
     }
     EXPECT_GT(green, 25);
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST_F(BoardPdfTest, CancelWritesNoFile) {
     open_every_item();
     print([](frmSetPrint* d) { d->cmdCancel->click(); });
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_TRUE(script.shown().empty());
+    script.expect({});
 }
 
 TEST_F(BoardPdfTest, MainPrintPrintsTheBoardOnlyWhenTheBoardWasLastUsed) {
@@ -217,8 +217,7 @@ TEST_F(BoardPdfTest, PrinterThatCannotPrintSaysSo) {
     common_dialogs::ProgramPrinter().setOutputFileName(missing);
     print_ok();
     EXPECT_FALSE(QFile::exists(missing));
-    ASSERT_EQ(script.shown().size(), 1u);
-    EXPECT_EQ(script.shown()[0], (ShownMessage{"인쇄할 수 없습니다. 프린터를 확인해 주세요.", 16, "Varkel"}));
+    script.expect({{"인쇄할 수 없습니다. 프린터를 확인해 주세요.", 16, "Varkel"}});
 }
 
 // ---- the preview window -------------------------------------------------------------

@@ -101,7 +101,7 @@ TEST_F(PageSetupTest, OpeningFitsTheRegionBelowTheBand) {
     // 9000 x 1.279 = 11511 twips, / 57.6 = 199.8; 7674 / 57.6 = 133.2.
     EXPECT_EQ(d->lblWidth->text(), "너비 :  200 mm");
     EXPECT_EQ(d->lblHeight->text(), "길이 :  133mm");
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(PageSetupTest, RegionTooLargeOpensAtTheLargestRatio) {
@@ -190,7 +190,7 @@ TEST_F(PageSetupTest, TextThatIsNoNumberIsRefusedSilently) {
         EXPECT_EQ(d->txtTopicMargin->text(), "9") << text;
         EXPECT_EQ(d->txtScaleRatio->text(), " .8") << text;
     }
-    EXPECT_TRUE(messages.shown().empty());
+    messages.expect({});
 }
 
 TEST_F(PageSetupTest, RatioOfNothingOrLessIsRefused) {
@@ -352,10 +352,12 @@ TEST_F(PageSetupTest, PrinterSetupReshapesTheSketchToThePrinter) {
     // The chosen printer's paper turned: the sketch follows.
     page.orientation = 2;
     d->cmdSetup->click();
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[0].kind, common_dialogs::Kind::Printer);
-    EXPECT_EQ(dialogs.shown()[0].flags, 1311494);
-    EXPECT_EQ(dialogs.shown()[1].kind, common_dialogs::Kind::PageSetup);
+    common_dialogs::Request printer;
+    printer.kind = common_dialogs::Kind::Printer;
+    printer.flags = 1311494;
+    common_dialogs::Request paper;
+    paper.kind = common_dialogs::Kind::PageSetup;
+    dialogs.expect({printer, paper});
     EXPECT_TRUE(d->optLandscape->isChecked());
     EXPECT_EQ(d->SketchScaleHeight, 16200 + 566);
 }
