@@ -303,6 +303,23 @@ void RemoveFabricationErrors() {
     ColourElements();
 }
 
+void RemoveTemperatureRow(int k) {
+    ModelStore& s = Store;
+    if (k < 1 || k > s.TemperatureCount) return;
+    (s.Temperatures[k].Kind == 2 ? s.NonuniformTempCount : s.UniformTempCount) -= 1;
+    close_gap(k, s.TemperatureCount, s.Temperatures);
+    --s.TemperatureCount;
+    ColourElements();
+}
+
+void RemoveFabricationRow(int k) {
+    ModelStore& s = Store;
+    if (k < 1 || k > s.FabricationErrorCount) return;
+    close_gap(k, s.FabricationErrorCount, s.FabricationErrors);
+    --s.FabricationErrorCount;
+    ColourElements();
+}
+
 void RemoveAllLoadsOfElement() {
     ModelStore& s = Store;
     const int m = s.CurrentElement;

@@ -18,6 +18,9 @@ void RemoveDiscontinuity();
 void RemoveElementLoads();
 void RemoveTemperatureLoads();
 void RemoveFabricationErrors();
+// Row k alone, keeping the two temperature counts, and the member colours.
+void RemoveTemperatureRow(int k);
+void RemoveFabricationRow(int k);
 // The member loads, temperature rows, fabrication errors and fixed-end-force
 // rows of CurrentElement, without renumbering or drawing.
 void RemoveAllLoadsOfElement();

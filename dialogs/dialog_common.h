@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/drawing_objects.h"
 
@@ -14,6 +15,7 @@ class QAbstractButton;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
+class QScrollBar;
 class QWidget;
 
 // The number in a box; nothing when its text does not convert (an empty box
@@ -22,6 +24,27 @@ std::optional<double> BoxNumber(const QLineEdit* box);
 
 // "숫자를 정확히 입력해 주세요." with title "Varkel" and code 16.
 void ShowNumberMessage();
+
+// The numbers a dialog wrote into its boxes. A box still holding the text
+// the dialog wrote gives back the value it was written from, not the
+// rounding the text shows.
+class WrittenNumbers {
+public:
+    void write(QLineEdit* box, double value, const std::string& text);
+    // The value written, or else the number the text converts to.
+    std::optional<double> read(const QLineEdit* box) const;
+
+private:
+    struct Written {
+        QString text;
+        double value;
+    };
+    std::unordered_map<const QLineEdit*, Written> written_;
+};
+
+// A list bar whose top end is its last entry: the up arrow, the trough above
+// the thumb and the keys step to the next entry.
+void StepTowardThumb(QScrollBar* bar);
 
 // A number still being typed: the empty text, "-" and, where dotToo, ".".
 bool UnfinishedNumber(const QString& text, bool dotToo);

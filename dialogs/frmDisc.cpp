@@ -12,7 +12,7 @@
 #include "board/frmInp.h"
 #include "board/removals.h"
 #include "dialogs/dialog_common.h"
-#include "dialogs/item_info.h"
+#include "dialogs/frmInfoNode.h"
 #include "platform/msgbox.h"
 
 frmDisc::frmDisc() {

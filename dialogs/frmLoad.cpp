@@ -19,7 +19,7 @@
 #include "board/load_symbols.h"
 #include "board/removals.h"
 #include "dialogs/dialog_common.h"
-#include "dialogs/item_info.h"
+#include "dialogs/frmInfoNode.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 

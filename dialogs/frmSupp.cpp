@@ -15,7 +15,7 @@
 #include "model/edit_modes.h"
 #include "board/removals.h"
 #include "dialogs/dialog_common.h"
-#include "dialogs/item_info.h"
+#include "dialogs/frmInfoNode.h"
 #include "platform/msgbox.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"

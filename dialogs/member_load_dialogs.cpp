@@ -21,7 +21,7 @@
 #include "board/frmInp.h"
 #include "dialogs/dialog_common.h"
 #include "dialogs/load_sketch.h"
-#include "dialogs/item_info.h"
+#include "dialogs/frmElemInfo.h"
 #include "platform/msgbox.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"

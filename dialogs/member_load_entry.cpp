@@ -8,6 +8,7 @@
 
 #include "model/ModelStore.h"
 #include "dialogs/dialog_common.h"
+#include "dialogs/frmNonMech.h"
 #include "dialogs/member_load_dialogs.h"
 
 namespace {
@@ -118,14 +119,3 @@ void frmTypeElLd::cmdOK_Click() {
 }
 
 void frmTypeElLd::CmdCancel_Click() { forms::unload<frmTypeElLd>(); }
-
-// ---- non-mechanical -----------------------------------------------------------------
-
-frmNonMech::frmNonMech() {
-    setObjectName("frmNonMech");
-    setWindowTitle("Varkel  하중의 형태");
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(OkCancelRow(this, "확인", "취소", cmdOK, cmdCancel));
-    connect(cmdOK, &QPushButton::clicked, this, [] { forms::unload<frmNonMech>(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [] { forms::unload<frmNonMech>(); });
-}

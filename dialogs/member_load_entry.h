@@ -42,14 +42,6 @@ public:
     QPushButton* CmdCancel;
 };
 
-// Temperature change and fabrication error of a member: only its frame so
-// far; OK and Cancel close it.
-class frmNonMech : public forms::Form<QDialog> {
-public:
-    frmNonMech();
-    QPushButton* cmdOK;
-    QPushButton* cmdCancel;
-};
 
 // A dialog of the chain gives up its modality and stays on screen while the
 // next one runs modally.

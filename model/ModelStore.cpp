@@ -76,7 +76,8 @@ void SizeModelStore(ModelStore& s) {
     s.TemperatureElementShift.resize(s.MaxTemperatures);
     s.FabricationElementShift.resize(s.MaxFabricationErrors);
     s.NodeElements.resize(s.MaxElements);
-    s.LoadListIndex.resize(s.MaxElementLoads);
+    s.NodeElementEnds.resize(s.MaxElements);
+    s.LoadListIndex.resize(s.MaxElementLoads + s.MaxTemperatures + s.MaxFabricationErrors);
     s.LoadListKind.resize(s.MaxElementLoads + s.MaxTemperatures + s.MaxFabricationErrors);
     s.ElemEA.resize(s.MaxElements);
     s.ElemEI.resize(s.MaxElements);

@@ -283,10 +283,14 @@ struct ModelStore {
     double RegionLeft = 0, RegionTop = 0, RegionRight = 0, RegionBottom = 0;
 
     // ---- removal scratch ------------------------------------------------
-    // The members at the node being deleted (ascending), and the number of
-    // records the last member-keyed removal took out.
-    Array1<int32_t> NodeElements;
+    // The members at a node (ascending; the node being deleted, or the one
+    // the node information shows) with the end at it (1 or 2), and the number
+    // of records the last member-keyed removal took out.
+    Array1<int32_t> NodeElements, NodeElementEnds;
     int32_t NodeElementCount = 0, RemovedCount = 0;
+    // The element information's load list and the row the temperature and
+    // fabrication dialog edits.
+    int32_t LoadListCount = 0, NonMechRecordIndex = 0;
 
     // ---- current items and shared counters ------------------------------
     int32_t LoopI = 0, LoopJ = 0, LoopK = 0;

@@ -14,8 +14,7 @@
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
-#include "printing/frmPreViewOut.h"
-#include "printing/frmSetPrintOut.h"
+#include "printing/stand_ins.h"
 
 namespace {
 

@@ -8,10 +8,7 @@
 #include "app/startup.h"
 #include "board/frmInp.h"
 #include "platform/msgbox.h"
-#include "printing/frmPreView.h"
-#include "printing/frmPreViewOut.h"
-#include "printing/frmSetPrint.h"
-#include "printing/frmSetPrintOut.h"
+#include "printing/stand_ins.h"
 #include "main_window_fixture.h"
 
 namespace {

@@ -16,10 +16,7 @@
 #include "app/frmVklAbout.h"
 #include "board/frmInp.h"
 #include "main_window_fixture.h"
-#include "printing/frmPreView.h"
-#include "printing/frmPreViewOut.h"
-#include "printing/frmSetPrint.h"
-#include "printing/frmSetPrintOut.h"
+#include "printing/stand_ins.h"
 #include "viewers/stand_ins.h"
 
 namespace {

@@ -6,8 +6,7 @@
 #include "app/frmAnaType.h"
 #include "dialogs/frmInformation.h"
 #include "edit_fixture.h"
-#include "printing/frmPreView.h"
-#include "printing/frmSetPrint.h"
+#include "printing/stand_ins.h"
 
 namespace {
 

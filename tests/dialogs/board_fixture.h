@@ -33,6 +33,7 @@ protected:
         Store.NodeCount = Store.ElementCount = Store.SupportCount = Store.SpringCount = 0;
         Store.SettlementCount = Store.DiscontinuityCount = Store.JointLoadCount = Store.ElementLoadCount = 0;
         Store.TemperatureCount = Store.FabricationErrorCount = 0;
+        Store.UniformTempCount = Store.NonuniformTempCount = 0;
         Store.MaterialCount = 1;
         Store.Materials[1] = MaterialRecord{1, 1, 1, 1};
         messages.expect({});
@@ -91,6 +92,18 @@ protected:
 
     MessageScript messages;
 };
+
+// Material m gets r, and every member of m the copies of r.
+inline void GiveMaterial(int m, MaterialRecord r) {
+    Store.Materials[m] = r;
+    for (int j = 1; j <= Store.ElementCount; ++j)
+        if (Store.Elements[j].Material == m) {
+            Store.ElemEA[j] = r.EA;
+            Store.ElemEI[j] = r.EI;
+            Store.ElemArea[j] = r.Area;
+            Store.ElemWeight[j] = r.WeightPerArea;
+        }
+}
 
 // Prints the last message shown as "title | buttons | prompt".
 inline ShownMessage Msg(const char* prompt, int buttons, const char* title) { return {prompt, buttons, title}; }

@@ -8,7 +8,7 @@
 #include <source_location>
 
 #include "board_fixture.h"
-#include "dialogs/item_info.h"
+#include "dialogs/frmInfoNode.h"
 #include "board/board_symbols.h"
 #include "symbols/symbols.h"
 

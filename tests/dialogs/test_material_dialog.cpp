@@ -38,17 +38,6 @@ protected:
         EXPECT_EQ(r.Area, a) << "material " << m;
         EXPECT_EQ(r.WeightPerArea, w) << "material " << m;
     }
-
-    static void give_material(int m, MaterialRecord r) {
-        Store.Materials[m] = r;
-        for (int j = 1; j <= Store.ElementCount; ++j)
-            if (Store.Elements[j].Material == m) {
-                Store.ElemEA[j] = r.EA;
-                Store.ElemEI[j] = r.EI;
-                Store.ElemArea[j] = r.Area;
-                Store.ElemWeight[j] = r.WeightPerArea;
-            }
-    }
 };
 
 TEST_F(MaterialTest, ChangedValuesFindOrAppendTheirMaterial) {
@@ -76,7 +65,7 @@ TEST_F(MaterialTest, ChangedValuesFindOrAppendTheirMaterial) {
 TEST_F(MaterialTest, UnchangedOKOnTheOnlyUserAppendsACopy) {
     Store.Elements[2].Material = 2;
     Store.MaterialCount = 2;
-    give_material(2, {5, 6, 7, 8});
+    GiveMaterial(2, {5, 6, 7, 8});
     frmMA* d = open(2);
     QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     ASSERT_EQ(Store.MaterialCount, 3);
@@ -86,7 +75,7 @@ TEST_F(MaterialTest, UnchangedOKOnTheOnlyUserAppendsACopy) {
 }
 
 TEST_F(MaterialTest, BoxesLeftAsShownGiveTheStoredValuesBack) {
-    give_material(1, {12345, 0.000123456, 1, 1});
+    GiveMaterial(1, {12345, 0.000123456, 1, 1});
     frmMA* d = open(1);
     EXPECT_EQ(d->txtEA->text(), "1.23E+04");
     EXPECT_EQ(d->txtEI->text(), "1.23E-04");
@@ -108,7 +97,7 @@ TEST_F(MaterialTest, BoxesLeftAsShownGiveTheStoredValuesBack) {
 }
 
 TEST_F(MaterialTest, WithoutSelfWeightAreaAndWeightAreHiddenAndKept) {
-    give_material(1, {1, 1, 0.0123456, 7.85432});
+    GiveMaterial(1, {1, 1, 0.0123456, 7.85432});
     Store.SelfWeightFlag = 0;
     frmMA* d = open(1);
     EXPECT_TRUE(d->lbWeightWarning->isVisibleTo(d));
@@ -132,10 +121,10 @@ TEST_F(MaterialTest, AFullTableGivesAnEqualRowOrRefuses) {
     // Capacity 4, every row in use; member 1 of material 1, member 2 of 4.
     Store.MaterialCount = Store.MaxMaterials;
     ASSERT_EQ(Store.MaxMaterials, 4);
-    give_material(2, {2, 2, 2, 2});
-    give_material(3, {3, 3, 3, 3});
+    GiveMaterial(2, {2, 2, 2, 2});
+    GiveMaterial(3, {3, 3, 3, 3});
     Store.Elements[2].Material = 4;
-    give_material(4, {4, 4, 4, 4});
+    GiveMaterial(4, {4, 4, 4, 4});
 
     frmMA* d = open(1);
     for (QLineEdit* box : {d->txtEA, d->txtEI, d->txtKind_A, d->txtWeight}) type(box, "3");

@@ -14,8 +14,7 @@
 
 #include "model/ModelStore.h"
 #include "app/frmMain.h"
-#include "printing/frmPreViewOut.h"
-#include "printing/frmSetPrintOut.h"
+#include "printing/stand_ins.h"
 #include "support/message_script.h"
 #include "viewers/analysed_model.h"
 #include "viewers/frmBuckl.h"
