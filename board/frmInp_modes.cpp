@@ -15,7 +15,10 @@
 #include "board/print_region.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
-#include "printing/stand_ins.h"
+#include "printing/frmPreView.h"
+#include "printing/frmSetPrint.h"
+#include "printing/input_board.h"
+#include "printing/page.h"
 
 namespace {
 
@@ -158,19 +161,57 @@ void frmInp::mnuRun_Click() {
     CallPort(Port.showAnalysisDialog);
 }
 
+namespace {
+
+// The board's objects, handed to the printout and preview while a print or
+// preview command runs.
+class PrintPictureScope {
+public:
+    explicit PrintPictureScope(frmInp* b) {
+        picture_.shpNode = &b->shpNode;
+        picture_.lblNode = &b->lblNode;
+        picture_.linElem = &b->linElem;
+        picture_.lblElem = &b->lblElem;
+        picture_.linSupp = &b->linSupp;
+        picture_.shpRoll = &b->shpRoll;
+        picture_.linSpr = &b->linSpr;
+        picture_.shpSpr = &b->shpSpr;
+        picture_.linLoad = &b->linLoad;
+        picture_.shpMnt = &b->shpMnt;
+        picture_.linElemLd = &b->linElemLd;
+        picture_.shpElMnt = &b->shpElMnt;
+        picture_.linDisc = &b->linDisc;
+        picture_.shpDisc = &b->shpDisc;
+        picture_.lblFDisc = &b->lblFDisc;
+        picture_.hsbGRid = b->hsbGRid;
+        picture_.vsbGrid = b->vsbGrid;
+        picture_.zoom11 = [b] { b->mnuViewZoom11_Click(); };
+        picture_.computeRegion = [] { ComputeInputPrintRegion(); };
+        printing::SetInputBoard(&picture_);
+    }
+    ~PrintPictureScope() { printing::SetInputBoard(nullptr); }
+    PrintPictureScope(const PrintPictureScope&) = delete;
+    PrintPictureScope& operator=(const PrintPictureScope&) = delete;
+
+private:
+    printing::InputBoardObjects picture_;
+};
+
+}  // namespace
+
 void frmInp::mnuPrintStart_Click() {
     if (Store.NodeCount == 0) return;
-    // A failure anywhere in the printout ends the command quietly.
-    try {
-        SetBoardStatus(1, "입력판 인쇄");
-        clear_panels_2_to_4();
-        begin_command();
-        if (Store.BoardZoom != 1) mnuViewZoom11_Click();
-        ComputeInputPrintRegion();
-        forms::load<frmSetPrint>()->exec();
-        forms::unload<frmSetPrint>();
-    } catch (const std::exception&) {
-    }
+    SetBoardStatus(1, "입력판 인쇄");
+    clear_panels_2_to_4();
+    begin_command();
+    if (Store.BoardZoom != 1) mnuViewZoom11_Click();
+    ComputeInputPrintRegion();
+    if (!printing::PrinterReady()) return;
+    PrintPictureScope picture(this);
+    forms::load<frmSetPrint>()->exec();
+    forms::unload<frmSetPrint>();
+    // Printed or cancelled, the document ends here.
+    printing::EndPrinterDocument();
 }
 
 void frmInp::mnuPrintPreView_Click() {
@@ -178,6 +219,7 @@ void frmInp::mnuPrintPreView_Click() {
         Store.MsgAnswer = MsgBox("구조물을 입력해야 합니다.", 16, "Varkel");
         return;
     }
+    PrintPictureScope picture(this);
     forms::load<frmPreView>()->exec();
     forms::unload<frmPreView>();
 }

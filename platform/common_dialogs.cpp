@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
@@ -117,23 +118,55 @@ std::optional<Answer> ShowFont(QWidget* parent, const std::string& name, int siz
     return a;
 }
 
+namespace {
+
+// What the printer and page dialogs may change, from one printer to another.
+void copy_printer(const QPrinter& from, QPrinter& to) {
+    to.setOutputFormat(from.outputFormat());
+    to.setOutputFileName(from.outputFileName());
+    if (from.outputFormat() == QPrinter::NativeFormat) to.setPrinterName(from.printerName());
+    to.setPageLayout(from.pageLayout());
+    to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setColorMode(from.colorMode());
+    to.setDuplex(from.duplex());
+    to.setPageOrder(from.pageOrder());
+    to.setResolution(from.resolution());
+}
+
+}  // namespace
+
 bool ShowPrinter(QWidget* parent, int32_t flags) {
     Request r;
     r.kind = Kind::Printer;
     r.flags = flags;
-    if (handler()) return handler()(r).has_value();
-    // The dialog edits the program's printer in place; Cancel leaves it as it was.
+    if (handler()) {
+        if (!handler()(r)) return false;
+        ShowPageSetup(parent);
+        return true;
+    }
+    // The dialog edits a copy; Cancel leaves the program's printer as it was.
     QPrinter copy(QPrinter::HighResolution);
-    copy.setPrinterName(ProgramPrinter().printerName());
-    copy.setPageLayout(ProgramPrinter().pageLayout());
+    copy_printer(ProgramPrinter(), copy);
     QPrintDialog dialog(&copy, parent);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted) return false;
-    ProgramPrinter().setPrinterName(copy.printerName());
+    copy_printer(copy, ProgramPrinter());
+    ShowPageSetup(parent);
+    return true;
+}
+
+bool ShowPageSetup(QWidget* parent) {
+    Request r;
+    r.kind = Kind::PageSetup;
+    if (handler()) return handler()(r).has_value();
+    QPrinter copy(QPrinter::HighResolution);
+    copy_printer(ProgramPrinter(), copy);
+    QPageSetupDialog dialog(&copy, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
     ProgramPrinter().setPageLayout(copy.pageLayout());
-    ProgramPrinter().setCopyCount(copy.copyCount());
     return true;
 }
 

@@ -14,7 +14,7 @@ class QWidget;
 
 namespace common_dialogs {
 
-enum class Kind { Open, Save, Color, Font, Printer };
+enum class Kind { Open, Save, Color, Font, Printer, PageSetup };
 
 struct Request {
     Kind kind = Kind::Open;
@@ -56,8 +56,12 @@ std::optional<std::string> ShowSave(QWidget* parent, const std::string& title, c
 std::optional<int32_t> ShowColor(QWidget* parent, int32_t initial);
 // The font dialog with its effects (underline, strikeout, colour) shown.
 std::optional<Answer> ShowFont(QWidget* parent, const std::string& name, int size, bool bold);
-// The printer dialog; the choice becomes the program's printer. False on Cancel.
+// The printer dialog, then the page dialog for paper, orientation and
+// margins; the choice becomes the program's printer. False when the printer
+// dialog is cancelled; Cancel in the page dialog keeps the printer chosen.
 bool ShowPrinter(QWidget* parent, int32_t flags);
+// The page dialog alone. False on Cancel.
+bool ShowPageSetup(QWidget* parent);
 
 // The printer every printout of the program goes to.
 QPrinter& ProgramPrinter();

@@ -14,7 +14,8 @@
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
-#include "printing/stand_ins.h"
+#include "printing/frmPreViewOut.h"
+#include "printing/frmSetPrintOut.h"
 
 namespace {
 

@@ -8,7 +8,10 @@
 #include "app/startup.h"
 #include "board/frmInp.h"
 #include "platform/msgbox.h"
-#include "printing/stand_ins.h"
+#include "printing/frmPreView.h"
+#include "printing/frmPreViewOut.h"
+#include "printing/frmSetPrint.h"
+#include "printing/frmSetPrintOut.h"
 #include "main_window_fixture.h"
 
 namespace {

@@ -16,7 +16,10 @@
 #include "app/frmVklAbout.h"
 #include "board/frmInp.h"
 #include "main_window_fixture.h"
-#include "printing/stand_ins.h"
+#include "printing/frmPreView.h"
+#include "printing/frmPreViewOut.h"
+#include "printing/frmSetPrint.h"
+#include "printing/frmSetPrintOut.h"
 #include "viewers/stand_ins.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include "app/frmAnaType.h"
 #include "dialogs/frmInformation.h"
 #include "edit_fixture.h"
-#include "printing/stand_ins.h"
+#include "printing/frmPreView.h"
+#include "printing/frmSetPrint.h"
 
 namespace {
 

@@ -69,7 +69,7 @@ void DialogScript::expect(const ShownDialogs& dialogs, std::string_view context,
 }
 
 std::ostream& operator<<(std::ostream& os, const common_dialogs::Request& r) {
-    static const char* const kinds[] = {"open", "save", "color", "font", "printer"};
+    static const char* const kinds[] = {"open", "save", "color", "font", "printer", "page setup"};
     return os << kinds[static_cast<int>(r.kind)] << " | " << r.title << " | " << r.fileName << " | " << r.filter
               << " | " << r.defaultExt << " | " << r.flags << " | " << r.color << " | " << r.fontName << " "
               << r.fontSize << (r.fontBold ? " bold" : "");

@@ -8,7 +8,8 @@
 
 #include "model/ModelStore.h"
 #include "app/frmMain.h"
-#include "printing/stand_ins.h"
+#include "printing/frmPreViewOut.h"
+#include "printing/frmSetPrintOut.h"
 #include "support/message_script.h"
 #include "viewers/analysed_model.h"
 #include "viewers/frmForce.h"
