@@ -346,12 +346,18 @@ void frmInp::picInput_MouseMove(int, int, float X, float Y) {
 void frmInp::picInput_MouseUp(int Button, int Shift, float X, float Y) {
     SnapPress(X, Y);
     if (Button != 1) return;
+    const double x = picInput->CurrentX, y = picInput->CurrentY;
     if (Shift == 1) {
         Store.ClickKind = 2;
+        // Letting go drops a moved node or structure whatever key is held: a drag left
+        // open keeps its phantoms loaded and the next press would load them again.
+        if (Drag.DragActive == 1) {
+            if (Store.EditMode == ModeMoveNode) release_node_move(x, y);
+            else if (Store.EditMode == ModeMoveStructure) release_whole_move(x, y);
+        }
         return;
     }
     Store.ClickKind = 1;
-    const double x = picInput->CurrentX, y = picInput->CurrentY;
     if (Drag.DragActive == 1) {
         switch (Store.EditMode) {
         case ModeMoveNode: release_node_move(x, y); break;

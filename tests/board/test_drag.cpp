@@ -223,6 +223,45 @@ TEST_F(DragTest, WholeMoveShiftsEveryNodeByTheDrag) {
     script.expect({});
 }
 
+// Shift held while letting go still drops what was dragged; pressing again starts afresh.
+TEST_F(DragTest, ShiftReleaseEndsANodeOrWholeMove) {
+    struct Case {
+        const char* name;
+        bool whole;
+        QPoint from, to;
+        double node3X;  // node 3 starts at (5, 4)
+    };
+    // Whole move: 40 px at 20 px per grid step of 1 is +2.
+    const Case cases[] = {
+        {"node move", false, pixel(5, 4), pixel(6, 4), 6},
+        {"whole move", true, pixel(2, 2), pixel(2, 2) + QPoint(40, 0), 7},
+    };
+    for (const Case& c : cases) {
+        open_board();
+        build_frame();
+        if (c.whole) board->mnuEditMove->trigger();
+        else Store.EditMode = ModeMoveNode;
+        press(c.from);
+        move(c.to);
+        release(c.to, Qt::ShiftModifier);
+        EXPECT_EQ(board->Drag.DragActive, 0) << c.name;
+        EXPECT_FALSE(board->linElPhan.isLoaded(1)) << c.name;
+        EXPECT_FALSE(board->shpPhan.isLoaded(1)) << c.name;
+        EXPECT_EQ(Store.Nodes[3].Coord[0], c.node3X) << c.name;
+        EXPECT_EQ(Store.Nodes[3].Coord[1], 4) << c.name;
+        EXPECT_TRUE(consistent()) << c.name;
+        // Node 3 is now under the release point in both cases.
+        press(c.to);
+        EXPECT_EQ(board->Drag.DragActive, 1) << c.name;
+        release(c.to);
+        EXPECT_EQ(board->Drag.DragActive, 0) << c.name;
+        EXPECT_EQ(Store.Nodes[3].Coord[0], c.node3X) << c.name;
+        EXPECT_FALSE(board->linElPhan.isLoaded(1)) << c.name;
+        EXPECT_TRUE(consistent()) << c.name;
+    }
+    script.expect({});
+}
+
 // ---- moving a held selection -----------------------------------------------------------
 
 TEST_F(DragTest, SelectionMoveStaysOnThePicture) {
