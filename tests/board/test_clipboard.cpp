@@ -1,4 +1,5 @@
 // Copy, Cut, Delete and Paste of a held selection on the real board.
+#include "board/lifecycle_board.h"
 #include "select_fixture.h"
 
 namespace {
@@ -116,6 +117,7 @@ TEST_F(ClipboardTest, PasteUpToTheCapacityIsTakenOneMoreRefusedWithNothingChange
         const char* what;
         int maxNodes, discontinuities, accepted;
         std::string message;
+        int freeNodes = 0;  // lone nodes below the frame, out of the band
     };
     const Case cases[] = {
         {"nodes", 10, 0, 1, "붙이기를 하면 절점의 갯수가 기본설정값을 초과합니다."},
@@ -123,10 +125,22 @@ TEST_F(ClipboardTest, PasteUpToTheCapacityIsTakenOneMoreRefusedWithNothingChange
         {"members", 20, 0, 2, "붙이기를 하면 부재의 갯수가 기본설정값을 초과합니다."},
         // 4 discontinuities at most.
         {"discontinuities", 20, 2, 1, "붙이기를 하면 불연속의 갯수가 기본설정값을 초과합니다."},
+        // The board holds 100 nodes even where the settings allow 120:
+        // 5 + 90 + 5 = 100 is taken, 105 refused.
+        {"board node limit", 120, 0, 1, "붙이기를 하면 절점의 갯수가 기본설정값을 초과합니다.", 90},
     };
     for (const Case& c : cases) {
         open_board(c.maxNodes);
         build_frame();
+        if (c.freeNodes > 0) {
+            for (int k = 0; k < c.freeNodes; ++k) {
+                const int n = ++Store.NodeCount;
+                Store.Nodes[n].Coord[0] = 5 * (k % 9);
+                Store.Nodes[n].Coord[1] = -15 - 2 * (k / 9);
+            }
+            RebuildBoard();
+            ASSERT_TRUE(consistent()) << c.what;
+        }
         for (int d = 1; d <= c.discontinuities; ++d) give_discontinuity(d, 0, 0, 1);
         copy_everything();
         const QPoint targets[] = {QPoint(1500, 400), QPoint(400, 400), QPoint(1500, 1600)};

@@ -285,4 +285,48 @@ TEST_F(MergeTest, UndoAtTheNodeLimitChangesNothingAndStaysEnabled) {
     EXPECT_TRUE(consistent());
 }
 
+// The OnePair join with a hinge on the joined node: Undo needs one member
+// and one discontinuity back. Each row leaves its table no room for them.
+TEST_F(MergeTest, UndoShortOfMemberOrDiscontinuityRoomChangesNothingAndStaysEnabled) {
+    struct Case {
+        const char* what;
+        int32_t ModelStore::*capacity;
+        int32_t ModelStore::*count;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"members", &ModelStore::MaxElements, &ModelStore::ElementCount, "부재의 최대 갯수를 초과 했읍니다!"},
+        {"discontinuities", &ModelStore::MaxDiscontinuities, &ModelStore::DiscontinuityCount,
+         "불연속의 최대 갯수를 초과 했읍니다!"},
+    };
+    for (const Case& c : cases) {
+        open_board();
+        build({{0, 0}, {4, 0}, {4, 4}}, {{1, 2}, {3, 2}});
+        give_discontinuity(3, 0, 0, 1);
+        select_mode();
+        band(3, 5, 5, -1);
+        drag_selection(pixel(4, 2), -80, 80);
+        script.answer(vbYes);
+        let_go();
+        script.expect({JoinOne}, c.what);
+        ASSERT_EQ(Store.NodeCount, 2) << c.what;
+        ASSERT_EQ(members(), (std::vector<std::pair<int, int>>{{1, 2}})) << c.what;
+        // The table is full as it stands.
+        Store.*c.capacity = Store.*c.count;
+        const int discontinuities = Store.DiscontinuityCount;
+        const int beepsBefore = beeps();
+        board->mnuEditUndo->trigger();
+        script.expect({Warning(c.message)}, c.what);
+        EXPECT_EQ(beeps() - beepsBefore, 1) << c.what;
+        EXPECT_EQ(Store.NodeCount, 2) << c.what;
+        EXPECT_EQ(members(), (std::vector<std::pair<int, int>>{{1, 2}})) << c.what;
+        EXPECT_EQ(Store.DiscontinuityCount, discontinuities) << c.what;
+        EXPECT_EQ(at(2), (std::pair<double, double>{0, -4})) << c.what;
+        EXPECT_EQ(Store.EditMode, ModeSelectWaiting) << c.what;
+        EXPECT_TRUE(board->mnuEditUndo->isEnabled()) << c.what;
+        EXPECT_TRUE(consistent()) << c.what;
+        script.expect({});
+    }
+}
+
 }  // namespace
