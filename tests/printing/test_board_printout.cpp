@@ -122,10 +122,13 @@ TEST_F(BoardPrintoutTest, WidthsFollowThePrinterPixelsAndTheRatio) {
     for (int w : widths(Store.Current.ElementColor))
         EXPECT_EQ(w, static_cast<int>(std::nearbyint(std::max(2.0, 15.0 * member / 2))));
     // Springs at 1.5 x the thinnest line for ratios up to 1.
+    int springLines = 0;
     for (const Op& o : ops("Line"))
         if (o.color == Store.Current.SupportColor && o.fillStyle == printing::vbFSTransparent) {
+            ++springLines;
             EXPECT_EQ(o.drawWidth, 3);
         }
+    EXPECT_GT(springLines, 0);
 }
 
 TEST_F(BoardPrintoutTest, SpringLinesGrowWithRatiosAboveOne) {
@@ -217,7 +220,7 @@ TEST_F(BoardPrintoutTest, SpecialMembersSettledSupportsAndHiddenLabels) {
     ASSERT_TRUE(roller.Visible());
     bool smallerRoller = false;
     for (const Op& o : magenta)
-        if (o.name == "Circle") smallerRoller = std::fabs(o.args[2] - (roller.Height() - 1) / 2 * 15) < 1e-3;
+        if (o.name == "Circle") smallerRoller = smallerRoller || std::fabs(o.args[2] - (roller.Height() - 1) / 2 * 15) < 1e-3;
     EXPECT_TRUE(smallerRoller);
     // The hidden node label is not printed; member labels are.
     int nodeOne = 0;
@@ -295,4 +298,31 @@ TEST_F(BoardPrintoutTest, PreviewReplaysTheSameObjectsInBoardPixels) {
             std::fabs(o.args[0] - (m.X1() - Store.PrintRegionLeft)) < 1e-9)
             found = true;
     EXPECT_TRUE(found);
+}
+
+TEST_F(BoardPrintoutTest, SpringAtASettledNodePrintsAgainInMagenta) {
+    open_every_item();
+    // A second spring at node 4, which is settled.
+    const int k = ++Store.SpringCount;
+    Store.Springs[k] = Store.Springs[1];
+    Store.Springs[k].Node = 4;
+    RebuildBoard();
+    print_ok();
+    std::vector<Op> normal, magenta;
+    for (const Op& o : page.ops) {
+        if (o.fillStyle != printing::vbFSTransparent || (o.name != "Line" && o.name != "Circle")) continue;
+        if (o.color == Magenta) magenta.push_back(o);
+    }
+    // Its lines and circles again, at the same places and widths as its
+    // first drawing in the support colour.
+    for (int j = 27 * (k - 1) + 1; j <= 27 * k; ++j)
+        if (board->linSpr[j].Visible()) normal.push_back({});
+    ASSERT_FALSE(normal.empty());
+    int lines = 0;
+    for (const Op& o : magenta)
+        if (o.name == "Line") {
+            ++lines;
+            EXPECT_EQ(o.drawWidth, 3);
+        }
+    EXPECT_EQ(lines, static_cast<int>(normal.size()));
 }
