@@ -217,6 +217,7 @@ TEST_F(InfoTest, MovingANodeRedrawsEverythingAtItAndKeepsTheFarEnds) {
 TEST_F(InfoTest, ApplyStoresNothingUntilEveryBoxConverts) {
     frmInfoNode* d = OpenNode(3);
     Type(d->txtEA, "7");
+    Type(d->txtX, "12");
     Type(d->txtY, "abc");
     QTest::mouseClick(d->cmdApp, Qt::LeftButton);
     ExpectOnly(NumberMessage);
@@ -568,6 +569,23 @@ TEST_F(ModifyNonMechTest, ModifyOpensWithTheRowAndTheOtherKindDisabled) {
     EXPECT_EQ(Store.UniformTempCount, 2);
     EXPECT_EQ(Store.NonuniformTempCount, 0);
     EXPECT_EQ(Store.FabricationErrorCount, 1);
+}
+
+TEST_F(ModifyNonMechTest, AnUnchangedBoxGivesBackTheStoredValue) {
+    // Values the general format cannot show exactly.
+    Store.Temperatures[1].Coeff = 1.2345678901234567e-5;
+    Store.Temperatures[1].DeltaT = 20.000000000000004;
+    Store.FabricationErrors[1].Error = 0.1 + 0.2;
+    for (int entry : {1, 3}) {
+        frmNonMech* d = OpenEntry(entry);
+        Click(entry == 3 ? d->chkFabri : d->chkTemper);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        messages.expect({});
+        FlushDeletes();
+    }
+    EXPECT_EQ(Store.Temperatures[1].Coeff, 1.2345678901234567e-5);
+    EXPECT_EQ(Store.Temperatures[1].DeltaT, 20.000000000000004);
+    EXPECT_EQ(Store.FabricationErrors[1].Error, 0.1 + 0.2);
 }
 
 TEST_F(ModifyNonMechTest, UntickedOrZeroRemovesOnlyThatRow) {
