@@ -264,6 +264,14 @@ struct ModelStore {
     double DiagramMax = 0, StructureMaxValue = 0, StructureMinValue = 0;
     double AxialDiagramScale = 0, ShearDiagramScale = 0, MomentDiagramScale = 0;
     double AxialElementDiagramScale = 0, ShearElementDiagramScale = 0, MomentElementDiagramScale = 0;
+    // One member fitted alone (the member pane and the load previews), and
+    // the oriented extremes of the member the pane shows.
+    double ElementViewScale = 0, ElementViewOriginX = 0, ElementViewOriginY = 0;
+    double ElementMaxValue = 0, ElementMinValue = 0;
+    // Points of the figure being drawn: row 1 X, row 2 Y, by point number.
+    Array2<double> FigurePoints;  // 2 x 40
+    // Factor of the last zoom dialog: 0 none or cancelled, 1 after a rescale.
+    double OutputZoom = 0;
     // The deflection, mode-shape and influence windows' one transform and
     // the pixels per displacement unit of their curves and displaced nodes.
     double DeformedViewScale = 0, DeformedViewOriginX = 0, DeformedViewOriginY = 0;

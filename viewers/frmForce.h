@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "model/ModelStore.h"
@@ -40,6 +41,17 @@ struct ForceWindowDesign {
     int frame1Top;  // twips
 };
 
+// The uniform draw in [0, 1) behind the blink of a picked member. Tests put
+// a queue of numbers in its place; an empty source goes back to the
+// program's generator. Returns the source set before.
+using UniformSource = std::function<double()>;
+UniformSource SetBlinkRandomSource(UniformSource source);
+double BlinkRandom();
+
+// ElementX1 .. ElementLength of member k: its end coordinates times S,
+// origin not added, in pixels.
+void SetMemberScratch(int k, double S);
+
 class ForceWindow : public ResultFrame {
 public:
     explicit ForceWindow(const ForceWindowDesign& design);
@@ -57,10 +69,26 @@ public:
     void UpdateStructureExtremes();
     void DrawForceDiagram();
     void DrawTrussForces();
+    // The member pane for the member in Store.LoopI.
     void ShowMemberDiagram();
+    void FitMemberPane();
+    void ShowMemberExtremes();
+
+    // Picking: the press stores the model point in ClickX, ClickY (not for
+    // the right button); the click searches and selects.
+    void picMove_MouseDown(int Button, int Shift, float x, float y);
+    void picMove_Click();
+    void Timer1_Timer();
+    // The member found at ClickX, ClickY, 0 for none.
+    int FindMember();
+    // Member p becomes the picked one and fills the pane.
+    void SelectMember(int p);
 
     // Index of line m (1..Divisions + 2) of member k in linDefl.
     static int DiagramLineIndex(int k, int m, int divisions) { return (k - 1) * (divisions + 2) + m; }
+    // Mark line m (1..4) of truss member k in linDefl: 1 and 2 near node 1,
+    // 3 and 4 near node 2.
+    static int TrussMarkIndex(int k, int m) { return 4 * (k - 1) + m; }
 
     const ForceWindowDesign& Design() const { return design_; }
 
@@ -83,10 +111,15 @@ public:
     QTimer* Timer1 = nullptr;
 
     // Member pane lines, created with the window (its scene is the pane's).
+    // linIndiOri(1), loaded when the window draws its results, is the
+    // member line: the template at 0 never shows.
     std::unique_ptr<ObjectArray<LineObject>> linIndiOri;
     std::unique_ptr<ObjectArray<LineObject>> linIndiDef;
 
     int32_t PickedElement = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_panel();
@@ -98,6 +131,12 @@ private:
     // their stations are finite.
     bool diagram_finite() const;
     int points() const;
+    // Pane lines hidden and labels emptied.
+    void clear_member_pane();
+    // The colour member k's line had before it was picked.
+    int32_t restore_colour(int k) const;
+
+    bool truss_marks_ = false;  // linDefl holds four marks per member
 
     ForceWindowDesign design_;
 };
@@ -110,6 +149,12 @@ public:
 class frmShear : public ForceWindow {
 public:
     frmShear();
+    // A click on the window's bare surface: the pane for the member found
+    // at ClickX, ClickY as they stand, without selecting it.
+    void Form_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class frmMoment : public ForceWindow {

@@ -23,6 +23,18 @@ bool numbered(int32_t equation) {
 
 }  // namespace
 
+void SetMemberScratch(int k, double S) {
+    const NodeRecord& A = Store.Nodes[Store.Elements[k].Node[0]];
+    const NodeRecord& B = Store.Nodes[Store.Elements[k].Node[1]];
+    Store.ElementX1 = S * A.Coord[0];
+    Store.ElementY1 = S * A.Coord[1];
+    Store.ElementX2 = S * B.Coord[0];
+    Store.ElementY2 = S * B.Coord[1];
+    Store.ElementDX = Store.ElementX2 - Store.ElementX1;
+    Store.ElementDY = Store.ElementY2 - Store.ElementY1;
+    Store.ElementLength = std::sqrt(Store.ElementDY * Store.ElementDY + Store.ElementDX * Store.ElementDX);
+}
+
 int ForceWindow::points() const { return std::clamp(Store.Divisions, 1, 20) + 1; }
 
 bool ForceWindow::member_has_results(int e) const {
@@ -99,15 +111,7 @@ void ForceWindow::DrawForceDiagram() {
         }
         if (!diagram_finite()) continue;
 
-        const NodeRecord& A = Store.Nodes[Store.Elements[k].Node[0]];
-        const NodeRecord& B = Store.Nodes[Store.Elements[k].Node[1]];
-        Store.ElementX1 = S * A.Coord[0];
-        Store.ElementY1 = S * A.Coord[1];
-        Store.ElementX2 = S * B.Coord[0];
-        Store.ElementY2 = S * B.Coord[1];
-        Store.ElementDX = Store.ElementX2 - Store.ElementX1;
-        Store.ElementDY = Store.ElementY2 - Store.ElementY1;
-        Store.ElementLength = std::sqrt(Store.ElementDY * Store.ElementDY + Store.ElementDX * Store.ElementDX);
+        SetMemberScratch(k, S);
         const double L = Store.ElementLength, dX = Store.ElementDX, dY = Store.ElementDY;
         if (!(L > 0)) continue;
 

@@ -67,6 +67,8 @@ ForceWindow::ForceWindow(const ForceWindowDesign& design)
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    picMove->viewport()->installEventFilter(this);
     build_panel();
 }
 

@@ -14,7 +14,10 @@ bool finite_line(float x1, float y1, float x2, float y2) {
 
 }  // namespace
 
-void ForceWindow::Form_Load() { InitForceWindow(); }
+void ForceWindow::Form_Load() {
+    InitForceWindow();
+    Timer1->start();
+}
 
 void ForceWindow::InitForceWindow() {
     if (Store.AnalysisDone != 1) return;
@@ -33,7 +36,8 @@ void ForceWindow::InitForceWindow() {
         ComputeForceDiagram();
         DrawStructureLines();
     }
-    if (design_.kind == 1 && Store.StructureKind == 2) DrawTrussForces();
+    truss_marks_ = design_.kind == 1 && Store.StructureKind == 2;
+    if (truss_marks_) DrawTrussForces();
     else DrawForceDiagram();
     PickedElement = 0;
 }
@@ -44,6 +48,7 @@ void ForceWindow::apply_templates() {
         t->setBorderColor(d.DiagramStructureColor);
         t->setBorderWidth(d.DiagramStructureLineWidth);
     }
+    linIndiOri->Load(1);
     linDefl.tmpl().setBorderColor(d.DiagramColor);
     linDefl.tmpl().setBorderWidth(d.DiagramLineWidth);
     for (int i = 0; i <= 22; ++i) {
@@ -80,17 +85,10 @@ void ForceWindow::DrawStructureLines() {
     }
 }
 
-// Members picked show their diagram in the member pane; picking is not
-// part of these windows yet, so the pane keeps its empty controls.
-void ForceWindow::ShowMemberDiagram() {}
-
-// The truss display colours members by the sign of their force and marks
-// them; until it is there a truss shows its structure lines and extremes.
-void ForceWindow::DrawTrussForces() {}
-
 void ForceWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     (void)UnloadMode;
     Cancel = 0;
+    Timer1->stop();
     if (Store.AnalysisDone == 1) {
         Store.OpenWindows(design_.slot) = 0;
         SetMainMenuCaption(design_.menuItem, QString::fromUtf8(design_.plainMenuCaption));

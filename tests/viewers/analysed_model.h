@@ -80,6 +80,28 @@ public:
     }
 };
 
+// Triangle truss A(0,0), B(8,0), C(4,3) with bars AC, CB, AB (1, 2, 3),
+// a pin at A, a roller at B and the joint load (fx, fy) at node `at`
+// (1 A, 2 B, 3 C).
+inline void triangle_truss(AnalysedModel& m, int at, double fx, double fy) {
+    const int a = m.node(0, 0), b = m.node(8, 0), c = m.node(4, 3);
+    m.member(a, c, kTruss);
+    m.member(c, b, kTruss);
+    m.member(a, b, kTruss);
+    m.support(a, 1, 1, 0);
+    m.support(b, 0, 1, 0);
+    m.joint_load(at, fx, fy, 0);
+}
+
+// One beam member (0,0)-(x2,y2) on a pin and a roller under the uniform
+// load q in member axes.
+inline void single_span(AnalysedModel& m, double x2, double y2, double q) {
+    const int a = m.node(0, 0), b = m.node(x2, y2);
+    m.uniform_load(m.member(a, b, kBeam), q);
+    m.support(a, 1, 1, 0);
+    m.support(b, 0, 1, 0);
+}
+
 // Unloads the window and lets Qt destroy it.
 template <typename F>
 void close_window() {

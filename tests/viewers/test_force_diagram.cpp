@@ -359,17 +359,11 @@ TEST(ForceDiagram, MembersWithoutResultsDrawOnlyTheirStructureLine) {
 // Truss A(0,0)-B(8,0) with top node C(4,3), pin at A, roller at B, 10 down
 // at C. Bars AC and CB (length 5, sin = 3/5): 2 N sin = 10, N = -25/3
 // (compression); bar AB: N cos = 25/3 * 4/5 = 20/3 (tension). The axial
-// window of a truss shows its structure lines and these extremes, and no
-// diagram along the bars (the truss display replaces it).
-TEST(ForceDiagram, TrussAxialWindowShowsStructureAndExtremesOnly) {
+// window of a truss shows these extremes and, in place of a diagram along
+// the bars, each bar in the colour of its sign with four marks.
+TEST(ForceDiagram, TrussAxialWindowColoursEveryBarBySign) {
     AnalysedModel m;
-    const int a = m.node(0, 0), b = m.node(8, 0), c = m.node(4, 3);
-    m.member(a, c, viewers_test::kTruss);
-    m.member(c, b, viewers_test::kTruss);
-    m.member(a, b, viewers_test::kTruss);
-    m.support(a, 1, 1, 0);
-    m.support(b, 0, 1, 0);
-    m.joint_load(c, 0, -10, 0);
+    viewers_test::triangle_truss(m, 3, 0, -10);
     ASSERT_TRUE(m.analyse());
     ASSERT_EQ(Store.StructureKind, 2);
 
@@ -378,8 +372,16 @@ TEST(ForceDiagram, TrussAxialWindowShowsStructureAndExtremesOnly) {
     EXPECT_EQ(w->lblNeg->text(), "-8.33E+00");
     EXPECT_NEAR(Store.DiagramMax, 25.0 / 3, 1e-9);
     EXPECT_TRUE(w->linOriginal.loadedExactly(3));
-    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(w->linOriginal[i].Visible()) << i;
-    for (int i = 1; i < w->linDefl.slots(); ++i)
-        EXPECT_FALSE(w->linDefl.isLoaded(i) && w->linDefl[i].Visible()) << i;
+    const int32_t compression = 255, tension = (250 << 8) | (250 << 16);
+    const int32_t colours[] = {compression, compression, tension};
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_TRUE(w->linOriginal[k].Visible()) << k;
+        EXPECT_EQ(w->linOriginal[k].BorderColor(), colours[k - 1]) << k;
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_TRUE(w->linDefl[ForceWindow::TrussMarkIndex(k, i)].Visible()) << k << " " << i;
+            EXPECT_EQ(w->linDefl[ForceWindow::TrussMarkIndex(k, i)].BorderColor(), colours[k - 1]) << k << " " << i;
+        }
+    }
+    EXPECT_TRUE(w->linDefl.loadedExactly(12));
     close_window<frmAxial>();
 }

@@ -87,7 +87,7 @@ TEST(ForceWindows, CaptionsMenusAndSizesFollowTheWindowTable) {
         EXPECT_EQ(w->scene->backgroundBrush().color() == Qt::white, c.whitePicture);
         EXPECT_EQ(w->picIndi->size(), QSize(169, 169));
         EXPECT_EQ(w->Timer1->interval(), 500);
-        EXPECT_FALSE(w->Timer1->isActive());
+        EXPECT_TRUE(w->Timer1->isActive());  // the blink runs from load to unload
         c.close();
     }
 }

@@ -1,0 +1,353 @@
+// Member picking in the force windows after real runs: the click point in
+// model units, the search with its tolerances, selection, the blink and
+// the shear window's bare-surface click.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <deque>
+
+#include "model/ModelStore.h"
+#include "support/message_script.h"
+#include "viewers/analysed_model.h"
+#include "model/solver_binding.h"
+#include "viewers/frmForce.h"
+
+using viewers_test::AnalysedModel;
+using viewers_test::close_window;
+using viewers_test::kFrame;
+using viewers_test::kTruss;
+
+namespace {
+
+// The blink's numbers, queued by the test; drawing from an empty queue
+// fails the test.
+class QueuedNumbers {
+public:
+    QueuedNumbers() {
+        SetBlinkRandomSource([this] {
+            EXPECT_FALSE(numbers_.empty()) << "blink drew more numbers than queued";
+            if (numbers_.empty()) return 0.0;
+            const double r = numbers_.front();
+            numbers_.pop_front();
+            return r;
+        });
+    }
+    ~QueuedNumbers() {
+        SetBlinkRandomSource(nullptr);
+        EXPECT_TRUE(numbers_.empty()) << "queued numbers left unused";
+    }
+    void queue(std::initializer_list<double> r) { numbers_.insert(numbers_.end(), r); }
+
+private:
+    std::deque<double> numbers_;
+};
+
+// A press and the click that follows, at model point (X, Y), through the
+// window's handlers with its view transform.
+void click_at(ForceWindow* w, double X, double Y) {
+    const double S = Store.*w->Design().viewScale;
+    const double Ox = Store.*w->Design().viewOriginX, Oy = Store.*w->Design().viewOriginY;
+    w->picMove_MouseDown(1, 0, static_cast<float>(Ox + S * X), static_cast<float>(Oy - S * Y));
+    w->picMove_Click();
+}
+
+// Column (0,0)-(0,10) clamped at its foot, 1 sideways at its top.
+void column(AnalysedModel& m) {
+    const int a = m.node(0, 0), b = m.node(0, 10);
+    m.member(a, b, kFrame);
+    m.support(a, 1, 1, 1);
+    m.joint_load(b, 1, 0, 0);
+}
+
+// Beams at Y 0 and 0.4 over X 0..10, joined by posts at both ends and
+// clamped at the lower corners.
+void two_levels(AnalysedModel& m) {
+    const int a = m.node(0, 0), b = m.node(10, 0), c = m.node(0, 0.4), d = m.node(10, 0.4);
+    m.member(a, b, kFrame);
+    m.member(c, d, kFrame);
+    m.member(a, c, kFrame);
+    m.member(b, d, kFrame);
+    m.support(a, 1, 1, 1);
+    m.support(b, 1, 1, 1);
+    m.joint_load(c, 1, -2, 0);
+}
+
+// Beam (0,0)-(10,0) on a pin and a roller, 1 down at its middle.
+void level_beam(AnalysedModel& m) {
+    const int a = m.node(0, 0), c = m.node(5, 0), b = m.node(10, 0);
+    m.member(a, c, kFrame);
+    m.member(c, b, kFrame);
+    m.support(a, 1, 1, 0);
+    m.support(b, 0, 1, 0);
+    m.joint_load(c, 0, -1, 0);
+}
+
+}  // namespace
+
+// A vertical member takes clicks within 0.5 of its X and between its ends
+// when |PickDX| < PickDY / ElementDY: at (0.3, 1) 0.3 < 9/10; at (0.3, 9)
+// 0.3 is not below 1/10; (0.6, 1) lies outside the band. Two horizontal
+// members 0.4 apart both hold a click between them; the one whose node 2
+// is seen at the smaller slope wins, and equal slopes go to the lower
+// number. A right-button press stores no point.
+TEST(MemberPicking, SearchFollowsTheTolerancesAndSlopes) {
+    struct Case {
+        const char* name;
+        void (*model)(AnalysedModel&);
+        double x, y;
+        int picked;
+    };
+    const Case cases[] = {
+        {"column, low click", column, 0.3, 1, 1},
+        {"column, high click", column, 0.3, 9, 0},
+        {"column, outside the band", column, 0.6, 1, 0},
+        {"nearer the lower beam", two_levels, 5, 0.1, 1},
+        {"nearer the upper beam", two_levels, 5, 0.3, 2},
+        {"equal slopes", two_levels, 5, 0.2, 1},
+        {"beam, click short of node 2's X", level_beam, 9.9, 0.1, 2},
+        {"beam, click at node 2's X", level_beam, 10, 0.1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageScript script;
+        AnalysedModel m;
+        c.model(m);
+        ASSERT_TRUE(m.analyse());
+        frmShear* w = forms::load<frmShear>();
+        click_at(w, c.x, c.y);
+        EXPECT_NEAR(Store.ClickX, c.x, 1e-5);
+        EXPECT_NEAR(Store.ClickY, c.y, 1e-5);
+        EXPECT_EQ(w->PickedElement, c.picked);
+        EXPECT_EQ(w->lblMaxPo->text().isEmpty(), c.picked == 0);
+        close_window<frmShear>();
+        script.expect({});
+    }
+}
+
+// Real mouse events on the picture: a left click at the column picks it,
+// a right click stores no point and picks nothing.
+TEST(MemberPicking, OnlyTheLeftButtonPicks) {
+    AnalysedModel m;
+    column(m);
+    ASSERT_TRUE(m.analyse());
+    frmMoment* w = forms::load<frmMoment>();
+    const QPoint at(static_cast<int>(Store.MomentViewOriginX), static_cast<int>(Store.MomentViewOriginY - 35));
+    Store.ClickX = Store.ClickY = 99;
+    QTest::mouseClick(w->picMove->viewport(), Qt::RightButton, {}, at);
+    EXPECT_EQ(Store.ClickX, 99);
+    EXPECT_EQ(w->PickedElement, 0);
+    QTest::mouseClick(w->picMove->viewport(), Qt::LeftButton, {}, at);
+    const double S = Store.MomentViewScale;
+    EXPECT_NEAR(Store.ClickX, (at.x() - Store.MomentViewOriginX) / S, 1e-6);
+    EXPECT_NEAR(Store.ClickY, (Store.MomentViewOriginY - at.y()) / S, 1e-6);
+    EXPECT_EQ(w->PickedElement, 1);
+    close_window<frmMoment>();
+}
+
+// The blink: r1, r2, r3 drawn in order, colour RGB(255 r1, 0, 255 r3)
+// rounded down; nothing is drawn while no member is picked. A miss keeps
+// the blink and the pane of the member picked before.
+TEST(MemberPicking, ThePickedMemberBlinksAndAMissKeepsIt) {
+    QueuedNumbers numbers;
+    AnalysedModel m;
+    two_levels(m);
+    ASSERT_TRUE(m.analyse());
+    frmAxial* w = forms::load<frmAxial>();
+    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_EQ(w->Timer1->interval(), 500);
+    w->Timer1_Timer();  // nothing picked: draws nothing
+
+    click_at(w, 5, 0.3);
+    ASSERT_EQ(w->PickedElement, 2);
+    const QString max = w->lblMaxPo->text(), min = w->lblMinPo->text();
+    numbers.queue({0.5, 0.9, 0.999});
+    w->Timer1_Timer();
+    EXPECT_EQ(w->linOriginal[2].BorderColor(), 127 | (254 << 16));
+    EXPECT_EQ(w->linOriginal[1].BorderColor(), Store.Current.DiagramStructureColor);
+
+    click_at(w, 5, 3);  // near no member
+    EXPECT_EQ(w->PickedElement, 2);
+    EXPECT_EQ(w->lblMaxPo->text(), max);
+    EXPECT_EQ(w->lblMinPo->text(), min);
+    numbers.queue({0, 0.2, 0.5});
+    w->Timer1_Timer();
+    EXPECT_EQ(w->linOriginal[2].BorderColor(), 127 << 16);
+
+    // Another pick gives member 2 its colour back.
+    click_at(w, 5, 0.1);
+    EXPECT_EQ(w->PickedElement, 1);
+    EXPECT_EQ(w->linOriginal[2].BorderColor(), Store.Current.DiagramStructureColor);
+    close_window<frmAxial>();
+}
+
+// Five-bar truss A(0,0), B(4,0), C(8,0), D(4,3), pin at A, roller at C,
+// 10 down at D: AD and DC in compression, AB and BC in tension, the post
+// BD without force (B has no load and no other vertical bar). Picking
+// gives the bar before its sign colour back in the axial window; in the
+// shear window, which has no marks, the structure colour, also for the
+// last bar at Divisions 1, whose 4p - 3 lies past the diagram lines.
+TEST(MemberPicking, SelectionGivesTheBarBeforeItsOwnColourBack) {
+    const int32_t compression = 255, tension = (250 << 8) | (250 << 16);
+    AnalysedModel m;
+    const int32_t structure = Store.Current.DiagramStructureColor;
+    const int a = m.node(0, 0), b = m.node(4, 0), c = m.node(8, 0), d = m.node(4, 3);
+    m.member(a, b, kTruss);
+    m.member(b, c, kTruss);
+    m.member(a, d, kTruss);
+    m.member(d, c, kTruss);
+    m.member(b, d, kTruss);
+    m.support(a, 1, 1, 0);
+    m.support(c, 0, 1, 0);
+    m.joint_load(d, 0, -10, 0);
+    Store.Divisions = 1;
+    ASSERT_TRUE(m.analyse());
+    {
+        frmAxial* w = forms::load<frmAxial>();
+        ASSERT_EQ(w->linOriginal[5].BorderColor(), structure);
+        struct Step {
+            double x, y;
+            int picked;
+            int restored;
+            int32_t colour;
+        };
+        const Step steps[] = {
+            {2, 1.5, 3, 0, 0},                // AD
+            {2, 0, 1, 3, compression},        // AB: AD red again
+            {4, 1.5, 5, 1, tension},          // BD: AB cyan again
+            {6, 0, 2, 5, structure},          // BC: BD without force
+        };
+        for (const Step& s : steps) {
+            click_at(w, s.x, s.y);
+            EXPECT_EQ(w->PickedElement, s.picked);
+            if (s.restored) {
+                EXPECT_EQ(w->linOriginal[s.restored].BorderColor(), s.colour) << s.restored;
+            }
+        }
+        close_window<frmAxial>();
+    }
+    {
+        frmShear* w = forms::load<frmShear>();
+        ASSERT_TRUE(w->linDefl.loadedExactly(15));
+        click_at(w, 4, 1.5);
+        ASSERT_EQ(w->PickedElement, 5);
+        w->linOriginal[5].setBorderColor(0x123456);  // as a blink leaves it
+        click_at(w, 2, 0);
+        EXPECT_EQ(w->PickedElement, 1);
+        EXPECT_EQ(w->linOriginal[5].BorderColor(), structure);
+        close_window<frmShear>();
+    }
+}
+
+// The shear window's bare surface: the search runs on ClickX, ClickY as
+// another window left them, and the pane shows the member found while the
+// picked member and the line colours stay.
+TEST(MemberPicking, TheShearWindowsSurfaceShowsAMemberWithoutPickingIt) {
+    AnalysedModel m;
+    two_levels(m);
+    ASSERT_TRUE(m.analyse());
+    frmShear* w = forms::load<frmShear>();
+    click_at(w, 5, 0.1);
+    ASSERT_EQ(w->PickedElement, 1);
+    Store.LoopI = 2;
+    w->ShowMemberDiagram();
+    const QString upper = w->lblMaxPo->text();
+    Store.LoopI = 1;
+    w->ShowMemberDiagram();
+
+    Store.ClickX = 5;  // as the board would leave it
+    Store.ClickY = 0.35;
+    QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(w->PickedElement, 1);
+    EXPECT_EQ(Store.LoopI, 2);
+    EXPECT_EQ(w->lblMaxPo->text(), upper);
+    EXPECT_EQ(w->linOriginal[2].BorderColor(), Store.Current.DiagramStructureColor);
+
+    Store.ClickX = 5;
+    Store.ClickY = 3;
+    Store.LoopI = 0;
+    w->Form_Click();
+    EXPECT_EQ(Store.LoopI, 0);
+    EXPECT_EQ(w->lblMaxPo->text(), upper);
+    close_window<frmShear>();
+}
+
+// A click exactly on node 2: the inclined bar CA (entered from C(4,3) to
+// A(0,0)) has PickDY = 0 and is taken at once, before the horizontal bar
+// AB that also holds the point; a horizontal member seen from its node 2
+// is skipped. Nothing is divided by 0.
+TEST(MemberPicking, AClickOnNodeTwoIsJudgedWithoutDividing) {
+    AnalysedModel m;
+    const int a = m.node(0, 0), b = m.node(8, 0), c = m.node(4, 3);
+    m.member(c, a, kTruss);
+    m.member(c, b, kTruss);
+    m.member(a, b, kTruss);
+    m.support(a, 1, 1, 0);
+    m.support(b, 0, 1, 0);
+    m.joint_load(c, 0, -10, 0);
+    ASSERT_TRUE(m.analyse());
+    frmShear* w = forms::load<frmShear>();
+    Store.ClickX = 0;
+    Store.ClickY = 0;
+    w->picMove_Click();
+    EXPECT_EQ(w->PickedElement, 1);
+    Store.ClickX = 8;
+    Store.ClickY = 0;
+    // On B: CB inclined ends there (taken); AB horizontal would be skipped.
+    w->picMove_Click();
+    EXPECT_EQ(w->PickedElement, 2);
+    close_window<frmShear>();
+}
+
+namespace {
+
+// Values of a member under no load: 1 at every point.
+void flat_diagram(ModelStore& s) {
+    for (int j = 1; j <= s.Divisions + 1; ++j) {
+        s.DiagramStations[j] = 10.0 * (j - 1) / s.Divisions;
+        s.DiagramValues(1, j) = 1;
+        s.DiagramValues(2, j) = 0;
+    }
+}
+
+}  // namespace
+
+// 150 horizontal members over X 0..10, stacked 0.0021 apart from Y 0.1,
+// all holding the click (5, 0.25); member 120 lies exactly at Y 0.25, the
+// slope from the click to its node 2 is its own (deviation 0). The list
+// of candidates has no cap, so it is found.
+TEST(MemberPicking, ManyCandidatesKeepTheBest) {
+    SizeSmallStore(Store, 300);
+    Store.Cfg.MaxElements = 150;
+    SizeModelStore(Store);
+    ResetModelDefaults(Store);
+    Store.Materials[1] = MaterialRecord{1e6, 1e3, 1, 0};
+    for (int k = 1; k <= 150; ++k) {
+        const double y = k == 120 ? 0.25 : 0.1 + 0.0021 * k;
+        Store.Nodes[2 * k - 1].Coord[0] = 0;
+        Store.Nodes[2 * k - 1].Coord[1] = y;
+        Store.Nodes[2 * k].Coord[0] = 10;
+        Store.Nodes[2 * k].Coord[1] = y;
+        ElementRecord& e = Store.Elements[k];
+        e.Node[0] = 2 * k - 1;
+        e.Node[1] = 2 * k;
+        e.ElementType = kFrame;
+        e.Material = 1;
+        e.Orientation = 1;
+        for (int j = 0; j < 6; ++j) e.EquationNo[j] = -1;  // restrained: no result to read
+    }
+    Store.NodeCount = 300;
+    Store.ElementCount = 150;
+    Store.StructureKind = kFrame;
+    Store.AnalysisType = -1;
+    Store.AnalysisDone = 1;
+    const StoreRoutine before = ReplaceSolverRoutine(SolverRoutine::Diagram, flat_diagram);
+    frmShear* w = forms::load<frmShear>();
+    Store.ClickX = 5;
+    Store.ClickY = 0.25;
+    w->picMove_Click();
+    EXPECT_EQ(w->PickedElement, 120);
+    EXPECT_EQ(w->lblMaxPo->text(), "1.00E+00");
+    close_window<frmShear>();
+    ReplaceSolverRoutine(SolverRoutine::Diagram, before);
+}

@@ -1,0 +1,132 @@
+// The axial window's truss display after real runs: bar colours by the sign
+// of the axial force and the two arrowhead marks of every bar.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "model/ModelStore.h"
+#include "support/message_script.h"
+#include "viewers/analysed_model.h"
+#include "viewers/frmForce.h"
+
+using viewers_test::AnalysedModel;
+using viewers_test::close_window;
+using viewers_test::kTruss;
+
+namespace {
+
+constexpr int32_t kTension = 0 | (250 << 8) | (250 << 16);
+constexpr int32_t kCompression = 255;
+
+using Segment = std::array<double, 4>;
+
+// Mark lines of member k relative to the picture point (x0, y0).
+std::vector<Segment> marks(const ForceWindow& w, int k, double x0, double y0) {
+    std::vector<Segment> out;
+    for (int m = 1; m <= 4; ++m) {
+        const LineObject& l = w.linDefl[ForceWindow::TrussMarkIndex(k, m)];
+        out.push_back({l.X1() - x0, l.Y1() - y0, l.X2() - x0, l.Y2() - y0});
+    }
+    return out;
+}
+
+void expect_segments(const std::vector<Segment>& got, const std::vector<Segment>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i)
+        for (size_t c = 0; c < 4; ++c) EXPECT_NEAR(got[i][c], want[i][c], 2e-3) << "line " << i + 1 << " end " << c;
+}
+
+std::vector<Segment> sorted(std::vector<Segment> s) {
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+}  // namespace
+
+// Bars (0,0)-(1,0) and (1,0)-(3.288,0) along X, pin at node 1, rollers
+// (Y fixed) at nodes 2 and 3, axial load P at node 3: both bars carry P.
+// The box spans 3.288, so the axial fit gives S = 4/5 * 411 / 3.288 = 100
+// px and bar 1 is dX = 100 px long. Its marks (L = 100): tips at L/4 = 25
+// from each end, strokes L/8 = 12.5 along and L/12 = 8.33 across; tension
+// heads point to the middle, compression heads to the nodes.
+TEST(TrussForces, MarksOfAHundredPixelBarInTensionAndCompression) {
+    const double h = 100.0 / 12;
+    struct Case {
+        double load;
+        bool reversed;
+        int32_t colour;
+        std::vector<Segment> lines;  // P1-P2, P1-P3, P4-P5, P4-P6 from the left end
+    };
+    const std::vector<Segment> tension{{25, 0, 12.5, h}, {25, 0, 12.5, -h}, {75, 0, 87.5, -h}, {75, 0, 87.5, h}};
+    const std::vector<Segment> compression{
+        {25, 0, 37.5, -h}, {25, 0, 37.5, h}, {75, 0, 62.5, h}, {75, 0, 62.5, -h}};
+    const Case cases[] = {
+        {10, false, kTension, tension},
+        {-10, false, kCompression, compression},
+        {10, true, kTension, tension},
+        {-10, true, kCompression, compression},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "load " << c.load << (c.reversed ? " right to left" : ""));
+        MessageScript script;
+        AnalysedModel m;
+        const int a = m.node(0, 0), b = m.node(1, 0), d = m.node(3.288, 0);
+        if (c.reversed) m.member(b, a, kTruss);
+        else m.member(a, b, kTruss);
+        m.member(b, d, kTruss);
+        m.support(a, 1, 1, 0);
+        m.support(b, 0, 1, 0);
+        m.support(d, 0, 1, 0);
+        m.joint_load(d, c.load, 0, 0);
+        ASSERT_TRUE(m.analyse());
+
+        frmAxial* w = forms::load<frmAxial>();
+        ASSERT_NEAR(Store.AxialViewScale, 100, 1e-9);
+        const double x0 = Store.AxialViewOriginX, y0 = Store.AxialViewOriginY;
+        EXPECT_TRUE(w->linDefl.loadedExactly(8));
+        for (int k = 1; k <= 2; ++k) {
+            EXPECT_EQ(w->linOriginal[k].BorderColor(), c.colour) << k;
+            for (int i = 1; i <= 4; ++i) {
+                const LineObject& l = w->linDefl[ForceWindow::TrussMarkIndex(k, i)];
+                EXPECT_TRUE(l.Visible()) << k << " " << i;
+                EXPECT_EQ(l.BorderColor(), c.colour) << k << " " << i;
+                EXPECT_EQ(l.BorderWidth(), 2) << k << " " << i;
+            }
+        }
+        // Lines 1 and 2 belong to the end at node 1: entered right to left
+        // the same four strokes appear with the ends swapped.
+        if (c.reversed) expect_segments(sorted(marks(*w, 1, x0, y0)), sorted(c.lines));
+        else expect_segments(marks(*w, 1, x0, y0), c.lines);
+        close_window<frmAxial>();
+        script.expect({});
+    }
+}
+
+// Triangle A(0,0), B(8,0), C(4,3), pin at A, roller at B. A load along AB
+// at B (10 to the right) is carried by AB alone (N = 10); AC and CB carry
+// nothing and keep the structure colour and four hidden marks, so that
+// AB's marks stay at 9..12.
+TEST(TrussForces, BarsWithoutForceKeepTheStructureColourAndHiddenMarks) {
+    MessageScript script;
+    AnalysedModel m;
+    viewers_test::triangle_truss(m, 2, 10, 0);
+    ASSERT_TRUE(m.analyse());
+
+    frmAxial* w = forms::load<frmAxial>();
+    EXPECT_TRUE(w->linDefl.loadedExactly(12));
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(w->linOriginal[k].BorderColor(), Store.Current.DiagramStructureColor) << k;
+        for (int i = 1; i <= 4; ++i) {
+            const LineObject& l = w->linDefl[ForceWindow::TrussMarkIndex(k, i)];
+            EXPECT_FALSE(l.Visible()) << k << " " << i;
+            EXPECT_EQ(l.BorderColor(), Store.Current.DiagramColor) << k << " " << i;
+        }
+    }
+    EXPECT_EQ(w->linOriginal[3].BorderColor(), kTension);
+    for (int i = 9; i <= 12; ++i) EXPECT_TRUE(w->linDefl[i].Visible()) << i;
+    EXPECT_EQ(w->lblPos->text(), "1.00E+01");
+    close_window<frmAxial>();
+    script.expect({});
+}
