@@ -25,4 +25,14 @@ inline SymbolPoint displaced_anchor(int n) {
     return DisplacedAnchor(undisplaced_anchor(n), Store.DeflectionRatio, r.Displacement[0], r.Displacement[1]);
 }
 
+// p moved away from the anchor a by the factor z: a figure drawn at zoom-1
+// sizes enlarged about its anchor.
+inline SymbolPoint scaled_about(SymbolPoint p, SymbolPoint a, double z) {
+    return {a.x + z * (p.x - a.x), a.y + z * (p.y - a.y)};
+}
+
+inline SymbolSegment scaled_about(SymbolSegment s, SymbolPoint a, double z) {
+    return {scaled_about(s.from, a, z), scaled_about(s.to, a, z)};
+}
+
 }  // namespace deformed

@@ -59,10 +59,10 @@ bool spring_placeable(int k, const SpringSet& set) {
 }
 
 void place_lines(const SpringSet& set, int base, const SymbolSegment* lines, int count, bool show,
-                 bool supportColour) {
+                 bool supportColour, SymbolPoint anchor, double zoom) {
     for (int j = 1; j <= count; ++j) {
         LineObject& line = set.lines[base + j];
-        PlaceLine(line, lines[j - 1]);
+        PlaceLine(line, deformed::scaled_about(lines[j - 1], anchor, zoom));
         if (!show) continue;
         line.setBorderWidth(1);
         if (supportColour) line.setBorderColor(Store.Current.SupportColor);
@@ -81,15 +81,19 @@ double coil_factor(int axis, int side, double u, double v) {
 }
 
 // Spring k at its anchor; show finishes and shows the parts drawn (a first
-// drawing), otherwise only the geometry moves.
-void place_spring(int k, const SpringSet& set, Placement p, const RotationalSizes& sizes, bool show) {
+// drawing), otherwise only the geometry moves. A zoomed window gets the
+// zoom-1 figure enlarged about the anchor, its coil set for the displacement
+// the zoom-1 figure would see.
+void place_spring(int k, const SpringSet& set, Placement p, const RotationalSizes& sizes, bool show,
+                  double zoom = 1) {
     if (!spring_placeable(k, set)) return;
     const SpringRecord& r = Store.Springs[k];
     const SymbolPoint anchor =
         p == Placement::Undisplaced ? deformed::undisplaced_anchor(r.Node) : deformed::displaced_anchor(r.Node);
     if (!deformed::finite(anchor)) return;
     const NodeRecord& node = Store.Nodes[r.Node];
-    const double u = Store.DeflectionRatio * node.Displacement[0], v = Store.DeflectionRatio * node.Displacement[1];
+    const double u = Store.DeflectionRatio * node.Displacement[0] / zoom;
+    const double v = Store.DeflectionRatio * node.Displacement[1] / zoom;
     const bool undisplaced = p == Placement::Undisplaced;
     const int lineBase = kLines * (k - 1);
 
@@ -97,13 +101,13 @@ void place_spring(int k, const SpringSet& set, Placement p, const RotationalSize
         const int side = Store.SpringSideX[k];
         const double f = undisplaced ? 1 : coil_factor(0, side, u, v);
         const auto lines = SpringCoilSymbol(anchor, 0, side, f);
-        place_lines(set, lineBase, lines.data(), 11, show, undisplaced);
+        place_lines(set, lineBase, lines.data(), 11, show, undisplaced, anchor, zoom);
     }
     if (r.Stiffness[1] != 0) {
         const int side = Store.SpringSideY[k];
         const double f = undisplaced ? 1 : coil_factor(1, side, u, v);
         const auto lines = SpringCoilSymbol(anchor, 1, side, f);
-        place_lines(set, lineBase + 11, lines.data(), 11, show, false);
+        place_lines(set, lineBase + 11, lines.data(), 11, show, false, anchor, zoom);
     }
     if (r.Stiffness[2] != 0) {
         const RotationalSpringFigure figure =
@@ -112,14 +116,14 @@ void place_spring(int k, const SpringSet& set, Placement p, const RotationalSize
         for (int i = 1; i <= kCircles; ++i) {
             ShapeObject& circle = set.circles[circleBase + i];
             const SymbolBox& box = figure.circles[static_cast<size_t>(i - 1)];
-            circle.setHeight(Single(box.height));
-            circle.setWidth(Single(box.width));
+            circle.setHeight(Single(zoom * box.height));
+            circle.setWidth(Single(zoom * box.width));
             if (show) circle.setBorderWidth(1);
             circle.setLeft(Single(anchor.x - circle.Width() / 2));
             circle.setTop(Single(anchor.y - circle.Height() / 2));
             if (show) circle.setVisible(true);
         }
-        place_lines(set, lineBase + 22, figure.lines.data(), 5, show, false);
+        place_lines(set, lineBase + 22, figure.lines.data(), 5, show, false, anchor, zoom);
     }
 }
 
@@ -147,8 +151,8 @@ void DrawDisplacedSpringsByNodeCircle(DeformedSymbolObjects& w) {
     draw_springs(w, Placement::Displaced, Sizing::NodeCircle);
 }
 
-void ReplaceDisplacedSprings(DeformedSymbolObjects& w) {
+void ReplaceDisplacedSprings(DeformedSymbolObjects& w, double zoom) {
     const SpringSet set = set_of(w, Placement::Displaced);
     const RotationalSizes sizes = sizes_of(w, Sizing::LineWidth);
-    for (int k = 1; k <= Store.SpringCount; ++k) place_spring(k, set, Placement::Displaced, sizes, false);
+    for (int k = 1; k <= Store.SpringCount; ++k) place_spring(k, set, Placement::Displaced, sizes, false, zoom);
 }

@@ -28,13 +28,16 @@ bool support_placeable(int k, const SupportSet& set) {
 // The figure of support k's kind at its anchor; show also finishes the
 // lines and shows lines and rollers (a first drawing), otherwise only the
 // geometry moves.
-void place_support(int k, int kind, const SupportSet& set, Placement p, bool show) {
+void place_support(int k, int kind, const SupportSet& set, Placement p, bool show, double zoom = 1) {
     if (!support_placeable(k, set)) return;
     const SupportRecord& r = Store.Supports[k];
     const SymbolPoint anchor =
         p == Placement::Undisplaced ? deformed::undisplaced_anchor(r.Node) : deformed::displaced_anchor(r.Node);
     if (!deformed::finite(anchor)) return;
-    const SupportFigure figure = SupportSymbol(kind, Store.SupportDir[k], anchor, r.Angle);
+    SupportFigure figure = SupportSymbol(kind, Store.SupportDir[k], anchor, r.Angle);
+    for (SymbolSegment& line : figure.lines) line = deformed::scaled_about(line, anchor, zoom);
+    for (SymbolPoint& centre : figure.rollerCentres) centre = deformed::scaled_about(centre, anchor, zoom);
+    figure.rollerDiameter *= zoom;
     PlaceSupportFigure(set.lines, set.rollers, k, figure, show);
 }
 
@@ -90,10 +93,10 @@ void DrawDisplacedSupports(DeformedSymbolObjects& w) {
     draw_all(w, Placement::Displaced, drawers);
 }
 
-void ReplaceDisplacedSupports(DeformedSymbolObjects& w) {
+void ReplaceDisplacedSupports(DeformedSymbolObjects& w, double zoom) {
     const SupportSet set = set_of(w, Placement::Displaced);
     for (int k = 1; k <= Store.SupportCount; ++k) {
         const int kind = Store.SupportKind[k];
-        if (kind >= 1 && kind <= 7) place_support(k, kind, set, Placement::Displaced, false);
+        if (kind >= 1 && kind <= 7) place_support(k, kind, set, Placement::Displaced, false, zoom);
     }
 }

@@ -57,6 +57,8 @@ void DrawDisplacedSpringsByNodeCircle(DeformedSymbolObjects& w);
 
 // After DeflectionRatio changed: the displaced support and spring symbols
 // placed again on the objects they have (deflection-window sizes), the coil
-// stretched for the new ratio; nothing is loaded, shown or hidden.
-void ReplaceDisplacedSupports(DeformedSymbolObjects& w);
-void ReplaceDisplacedSprings(DeformedSymbolObjects& w);
+// stretched for the new ratio; nothing is loaded, shown or hidden. In a
+// window zoomed by `zoom` in all every fixed size is `zoom` times larger
+// about the displaced anchor.
+void ReplaceDisplacedSupports(DeformedSymbolObjects& w, double zoom = 1);
+void ReplaceDisplacedSprings(DeformedSymbolObjects& w, double zoom = 1);

@@ -184,8 +184,8 @@ void frmDeflection::mnuDeflRatio_Click() {
     place_markers();
     // The displaced symbols follow the curve to the new ratio.
     DeformedSymbolObjects w = Symbols();
-    ReplaceDisplacedSupports(w);
-    ReplaceDisplacedSprings(w);
+    ReplaceDisplacedSupports(w, Zoom());
+    ReplaceDisplacedSprings(w, Zoom());
 }
 
 bool frmDeflection::eventFilter(QObject* watched, QEvent* event) {

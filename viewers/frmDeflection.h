@@ -46,6 +46,10 @@ public:
     ObjectArray<ShapeObject> shpOrgNode;
 
 protected:
+    ViewRefs TransformRefs() override;
+    // Every item of the deformed-shape windows, the displaced symbols too.
+    void RescaleItems(double f) override;
+
     // Members the solver may be asked about: both nodes in the model, a
     // non-zero finite length and equations the last run numbered.
     bool member_has_results(int i) const;
@@ -99,6 +103,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void RescaleItems(double f) override;
 
 private:
     void place_markers();

@@ -120,6 +120,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    ViewRefs TransformRefs() override;
+    void RescaleItems(double f) override;
 
 private:
     void build_panel();

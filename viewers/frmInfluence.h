@@ -22,6 +22,10 @@ public:
     void FitInfluenceView();
     void DrawInfluenceLine();
 
+protected:
+    // Only the undisplaced symbols: the window draws no displaced ones.
+    void RescaleItems(double f) override;
+
 private:
     // How member i's (dx, dy) become pixels: the ratio in both directions,
     // except in the member holding the unit-load point between nodes,

@@ -42,7 +42,13 @@ public:
 
     virtual void mnuPrintStart_Click();
     virtual void mnuPrintPreView_Click();
-    virtual void mnuZoom_Click() {}
+    // The zoom dialog, then RescaleResultView when it leaves a factor.
+    void mnuZoom_Click();
+    // Picture, view transform and every item scaled by Store.OutputZoom
+    // about the picture's top left; OutputZoom becomes 1.
+    void RescaleResultView();
+    // Product of the factors this window was zoomed by.
+    double Zoom() const { return zoom_; }
 
     // The client area, whose size is the window's inner width and height.
     QWidget* client = nullptr;
@@ -67,6 +73,16 @@ public:
     int OpenHeight() const;
 
 protected:
+    // The window's view transform in the store, scaled with the picture.
+    struct ViewRefs {
+        double* scale;
+        double* originX;
+        double* originY;
+    };
+    virtual ViewRefs TransformRefs() = 0;
+    // Positions and sizes of the window's drawn items times f.
+    virtual void RescaleItems(double f) = 0;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Print and preview steps 1 and 2: the name and the whole picture.
@@ -74,6 +90,7 @@ protected:
 
 private:
     void place_picture();
+    double zoom_ = 1;
 };
 
 // The main window's Output item `item` gets `caption` (nothing when the main

@@ -102,6 +102,26 @@ inline void single_span(AnalysedModel& m, double x2, double y2, double q) {
     m.support(b, 0, 1, 0);
 }
 
+// A portal clamped at node 1 and on a roller at node 4, pushed sideways at
+// node 2, with an X spring at node 4 and a Y and a rotational spring at
+// node 3: every displaced symbol kind stands off its undisplaced place.
+inline void sprung_portal(AnalysedModel& m) {
+    const int a = m.node(0, 0), b = m.node(0, 3), c = m.node(4, 3), d = m.node(4, 0);
+    m.member(a, b, kFrame);
+    m.member(b, c, kFrame);
+    m.member(c, d, kFrame);
+    m.support(a, 1, 1, 1);
+    m.support(d, 0, 1, 0);
+    m.joint_load(b, 5, 0, 0);
+    m.joint_load(c, 0, -3, 0);
+    Store.SpringCount = 2;
+    Store.Springs[1] = SpringRecord{{10, 0, 0, 0, 0, 0}, d};
+    Store.SpringSideX[1] = 1;
+    Store.Springs[2] = SpringRecord{{0, 10, 10, 0, 0, 0}, c};
+    Store.SpringSideY[2] = 1;
+    Store.SpringSideR[2] = 0;
+}
+
 // Unloads the window and lets Qt destroy it.
 template <typename F>
 void close_window() {
@@ -109,10 +129,13 @@ void close_window() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Saves a grab of the window beside the test binary: <name>.png.
+// Saves a grab of the window as <name>.png into $VARKEL_SCREENSHOT_DIR, or
+// beside the test binary when that is not set.
 inline QString grab_to_png(QWidget* window, const QString& name) {
-    const QString path = QCoreApplication::applicationDirPath() + "/screenshots/" + name + ".png";
-    QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
+    const QString set = qEnvironmentVariable("VARKEL_SCREENSHOT_DIR");
+    const QString dir = set.isEmpty() ? QCoreApplication::applicationDirPath() + "/screenshots" : set;
+    const QString path = dir + "/" + name + ".png";
+    QDir().mkpath(dir);
     window->grab().save(path);
     return path;
 }
