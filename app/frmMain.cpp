@@ -182,8 +182,7 @@ void frmMain::ClearStatusPanels(int from, int to) {
 void frmMain::Form_Load() {
     // The frame is the title and the menu bar: what stays with both bars hidden.
     for (QWidget* w : std::initializer_list<QWidget*>{this, menuBar(), Toolbar1, sbrInp}) w->ensurePolished();
-    const int decoration = frameGeometry().height() - geometry().height();
-    Store.MainFrameHeight = static_cast<int32_t>(PixelsToTwips(decoration + menuBar()->sizeHint().height()));
+    measure_frame_height();
     Store.CoordsPerNode = 2;
     Store.NodeDofCount = 3;
     move(static_cast<int>(TwipsToPixels(15)), static_cast<int>(TwipsToPixels(15)));

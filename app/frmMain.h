@@ -103,6 +103,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void build_menus();
@@ -110,6 +111,8 @@ private:
     void build_status_bar();
     void set_outer_height_twips(int twips);
     void fit_height_to_bars();
+    void measure_frame_height();
+    int menu_bar_height() const;
     int toolbar_height_twips() const;
     int status_bar_height_twips() const;
     int window_state_code() const;

@@ -1,6 +1,7 @@
 // The toolbar and status-bar toggles, and hiding every program window while
 // the main window is minimised.
 #include <QAction>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -21,10 +22,22 @@ int frmMain::status_bar_height_twips() const { return twips(sbrInp->sizeHint().h
 
 int frmMain::OuterHeightTwips() const { return twips(frameGeometry().height()); }
 
-// The window is exactly as high as its frame and its visible bars.
-void frmMain::set_outer_height_twips(int outer) {
+int frmMain::menu_bar_height() const { return menuBar()->sizeHint().height(); }
+
+// MainFrameHeight is the outer height less the client height: title bar,
+// borders and the menu bar, which on this toolkit lies inside the client.
+// The window manager frames the window only once it is shown, so the frame
+// is measured again then.
+void frmMain::measure_frame_height() {
     const int decoration = frameGeometry().height() - geometry().height();
-    setFixedHeight(static_cast<int>(TwipsToPixels(outer)) - decoration);
+    Store.MainFrameHeight = twips(decoration + menu_bar_height());
+}
+
+// The window is exactly as high as its frame and its visible bars. What the
+// outer height has beyond MainFrameHeight belongs to the bars; the client
+// gets the menu bar back on top of that, whatever frame the window has now.
+void frmMain::set_outer_height_twips(int outer) {
+    setFixedHeight(menu_bar_height() + static_cast<int>(TwipsToPixels(outer - Store.MainFrameHeight)));
 }
 
 void frmMain::fit_height_to_bars() {
@@ -35,7 +48,13 @@ void frmMain::fit_height_to_bars() {
 // The bars take their final sizes once the window is shown.
 void frmMain::showEvent(QShowEvent* event) {
     forms::Form<QMainWindow>::showEvent(event);
+    measure_frame_height();
     fit_height_to_bars();
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+    forms::Form<QMainWindow>::moveEvent(event);
+    if (isVisible() && !isMinimized()) measure_frame_height();
 }
 
 void frmMain::mnuFileToolbar_Click() {
@@ -91,5 +110,6 @@ void frmMain::changeEvent(QEvent* event) {
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     forms::Form<QMainWindow>::resizeEvent(event);
+    if (isVisible() && !isMinimized()) measure_frame_height();
     Form_Resize();
 }

@@ -9,6 +9,8 @@ packages=(
   clang libclang-rt-14-dev
   fonts-nanum
   poppler-utils
+  qt6-svg-dev libqt6svg6
+  xvfb openbox x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

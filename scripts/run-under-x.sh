@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server with a window manager, the way a
+# desktop shows the program: Xvfb on a display of its own choosing, openbox on
+# it, the command with the xcb platform. Window frames, minimising and the
+# window manager's placing are real there, unlike on the offscreen platform.
+set -euo pipefail
+for tool in Xvfb openbox xprop; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "run-under-x: $tool is missing; scripts/install-deps.sh installs it" >&2
+    exit 1
+  fi
+done
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${wm:-}" ] && kill "$wm" 2> /dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2> /dev/null || true
+  wait 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# Xvfb writes the display number it took, so parallel runs never collide.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+if [ ! -s "$work/display" ]; then
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$(cat "$work/display")"
+openbox --sm-disable > "$work/openbox.log" 2>&1 &
+wm=$!
+# The window manager is up once it has claimed the screen.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id" && break
+  sleep 0.05
+done
+export QT_QPA_PLATFORM=xcb
+"$@"
