@@ -10,6 +10,7 @@
 
 #include "model/ModelStore.h"
 #include "app/lifecycle.h"
+#include "platform/icons.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
 
@@ -120,29 +121,38 @@ void frmMain::build_toolbar() {
     Toolbar1->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     addToolBar(Qt::TopToolBarArea, Toolbar1);
+    // Standard pictures of the desktop theme where one fits, the program's
+    // own otherwise and where the theme has none.
     struct Button {
         const char* key;
-        QStyle::StandardPixmap icon;
+        const char* theme;
         const char* tip;
     };
     const Button buttons[] = {
-        {"New", QStyle::SP_FileIcon, "새파일"},
-        {"Open", QStyle::SP_DialogOpenButton, "불러오기"},
-        {"Save", QStyle::SP_DialogSaveButton, "저장하기"},
-        {"Close", QStyle::SP_DialogCloseButton, "닫기"},
-        {"Structure_Kind", QStyle::SP_FileDialogDetailedView, "구조물 특성"},
-        {"Graphic_Setup", QStyle::SP_DesktopIcon, "그래픽 환경"},
-        {"Show_All", QStyle::SP_FileDialogListView, "모두 보기"},
-        {"Print", QStyle::SP_DriveFDIcon, "인쇄"},
-        {"Help", QStyle::SP_DialogHelpButton, "프로그램 사용에 대하여"},
+        {"New", "document-new", "새파일"},
+        {"Open", "document-open", "불러오기"},
+        {"Save", "document-save", "저장하기"},
+        {"Close", "window-close", "닫기"},
+        {"Structure_Kind", nullptr, "구조물 특성"},
+        {"Graphic_Setup", nullptr, "그래픽 환경"},
+        {"Show_All", nullptr, "모두 보기"},
+        {"Print", "document-print", "인쇄"},
+        {"Help", "help-contents", "프로그램 사용에 대하여"},
     };
     for (const Button& b : buttons) {
-        QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), b.tip);
+        const QString picture = ":/app/keys/" + QString(b.key).toLower() + ".svg";
+        QAction* a = Toolbar1->addAction(b.theme ? ThemeIcon(b.theme, picture) : SvgIcon(picture), b.tip);
         a->setObjectName(QString("Toolbar1_") + b.key);
         a->setData(QString(b.key));
         const QString key = b.key;
         connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); }, Qt::QueuedConnection);
     }
+    mnuFileNew->setIcon(ThemeIcon("document-new", ":/app/keys/new.svg"));
+    mnuFileOpen->setIcon(ThemeIcon("document-open", ":/app/keys/open.svg"));
+    mnuFileSave->setIcon(ThemeIcon("document-save", ":/app/keys/save.svg"));
+    mnuPrintPreView->setIcon(ThemeIcon("document-print-preview", ":/app/keys/print_preview.svg"));
+    mnuPrintStart->setIcon(ThemeIcon("document-print", ":/app/keys/print.svg"));
+    mnuHelpAbout->setIcon(ThemeIcon("help-about", ":/app/keys/about.svg"));
 }
 
 void frmMain::build_status_bar() {

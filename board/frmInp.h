@@ -17,6 +17,7 @@
 #include "board/selection.h"
 #include "platform/drawing_objects.h"
 #include "platform/forms.h"
+#include "board/tool_box.h"
 
 class QAction;
 class QMenu;
@@ -138,7 +139,7 @@ public:
 
     // ---- controls -------------------------------------------------------
     QWidget* ClientArea = nullptr;     // the window's inner area
-    QToolBar* Toolbox = nullptr;       // docked at the left edge
+    ToolBox* Toolbox = nullptr;        // docked at the left edge
     QGraphicsScene* Scene = nullptr;   // picture pixels
     BoardPicture* picInput = nullptr;
     QScrollBar* vsbGrid = nullptr;

@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QToolBar>
@@ -24,7 +26,6 @@
 
 namespace {
 
-constexpr int ToolboxWidth = 34;
 const QString ToolBoxHideCaption = "도구박스 감추기(&T)";
 const QString ToolBoxShowCaption = "도구박스 보이기(&T)";
 
@@ -39,21 +40,18 @@ const char* const ToolboxKeys[] = {
     "Disc_Add", "Disc_Delete", "Correct", "Select", "Undo", "",
     "Copy", "Cut", "Delete", "Paste", "Mirror", "Rotate"};
 
-// A small drawn image per key: the initials of its words.
-QIcon key_icon(const QString& key) {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setPen(QColor(0, 0, 128));
-    QFont f = p.font();
-    f.setPixelSize(9);
-    f.setBold(true);
-    p.setFont(f);
-    QString text;
-    for (const QString& word : key.split('_')) text += word.left(word == key ? 3 : 2);
-    p.drawRect(0, 0, 23, 23);
-    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, text);
-    return QIcon(pixmap);
+// The menu command a key stands for, as its tool tip names it: the path
+// through the board's menus without the access keys.
+QString menu_path(const QAction* item) {
+    auto clean = [](QString text) {
+        text.remove(QRegularExpression("\\(&.\\)"));
+        text.remove('&');
+        return text.simplified();
+    };
+    QStringList path{clean(item->text())};
+    for (QObject* p = item->parent(); p; p = p->parent())
+        if (auto* menu = qobject_cast<QMenu*>(p)) path.prepend(clean(menu->title()));
+    return path.join(" > ");
 }
 
 }  // namespace
@@ -69,7 +67,7 @@ void SetBoardStatus(int panel, const QString& text) { CallPort(Port.setStatusPan
 
 frmInp::frmInp()
     : ClientArea(new QWidget(this)),
-      Toolbox(new QToolBar(ClientArea)),
+      Toolbox(new ToolBox(ClientArea)),
       Scene(new QGraphicsScene(this)),
       linHorgrd(Scene), linVergrd(Scene), linElPhan(Scene), shpPhan(Scene),
       shpNode(Scene), lblNode(Scene), linElem(Scene), lblElem(Scene),
@@ -101,6 +99,8 @@ frmInp::frmInp()
     ConnectEditCommands();
     for (const char* key : {"Undo", "Copy", "Cut", "Delete", "Paste", "Mirror", "Rotate"})
         SetEditCommandEnabled(key, false);
+    // The smallest board still shows a part of the picture beside the keys.
+    setMinimumSize(320, 240);
     resize(800, 600);
 }
 
@@ -202,19 +202,37 @@ void frmInp::build_menus() {
 
 void frmInp::build_toolbox() {
     Toolbox->setObjectName("Toolbox");
-    Toolbox->setOrientation(Qt::Vertical);
-    Toolbox->setMovable(false);
-    Toolbox->setIconSize(QSize(24, 24));
+    const std::pair<const char*, QAction*> commands[] = {
+        {"Node_Add", mnuInputNodeAdd}, {"Node_Delete", mnuInputNodeRemove}, {"MoveNode", mnuInputNodeModify},
+        {"Element_Add", mnuInputElementAdd}, {"Element_Delete", mnuInputElementRemove},
+        {"Support_Add", mnuInputSupportAdd}, {"Support_Delete", mnuInputSupportRemove},
+        {"Settlement_Add", mnuInputNodalLoadSettleAdd}, {"Settlement_Delete", mnuInputNodalLoadSettleRemove},
+        {"JointLoad_Add", mnuInputLoadNodeAdd}, {"JointLoad_Delete", mnuInputLoadNodeRemove},
+        {"ElementLoad_Add", mnuInputLoadElementAdd}, {"ElementLoad_Delete", mnuInputLoadElementRemove},
+        {"Disc_Add", mnuInputNodeDiscAdd}, {"Disc_Delete", mnuInputNodeDiscRemove},
+        {"Select", mnuEditSelect}, {"Undo", mnuEditUndo}, {"Copy", mnuEditCopy}, {"Cut", mnuEditCut},
+        {"Delete", mnuEditDelete}, {"Paste", mnuEditPaste}, {"Mirror", mnuEditMirrorH},
+        {"Rotate", mnuEditRotate90},
+    };
     for (const char* key : ToolboxKeys) {
         const QString k = QString::fromUtf8(key);
         if (k.isEmpty()) {
-            toolboxButtons_.push_back(Toolbox->addSeparator());
+            auto* gap = new QAction(this);
+            gap->setSeparator(true);
+            toolboxButtons_.push_back(gap);
+            Toolbox->AddButton(nullptr);
             continue;
         }
-        QAction* a = Toolbox->addAction(key_icon(k), k);
+        // "Correct" has no menu item: it is the mode Escape also gives.
+        QString tip = "구조물 정보와 수정 모드(Double Click)";
+        for (const auto& [name, item] : commands)
+            if (k == name) tip = menu_path(item);
+        auto* a = new QAction(BoardKeyIcon(k), tip, this);
         a->setObjectName(k);
         a->setData(k);
+        a->setToolTip(tip);
         QObject::connect(a, &QAction::triggered, this, [this, k] { Toolbox_ButtonClick(k); });
+        Toolbox->AddButton(a);
         toolboxButtons_.push_back(a);
     }
 }
@@ -479,11 +497,13 @@ void frmInp::Form_Resize() {
 void frmInp::lay_out_scroll_bars(bool toolBoxShown) {
     const int SW = ClientArea->width();
     const int SH = ClientArea->height();
-    const int TW = ToolboxWidth;
+    // The tool box takes as many columns as the height needs for every key.
+    Toolbox->LayOut(SH);
+    const int TW = Toolbox->width();
     const int VW = vsbGrid->sizeHint().width();
     const int HH = hsbGRid->sizeHint().height();
 
-    Toolbox->setGeometry(0, 0, TW, SH);
+    Toolbox->move(0, 0);
     Toolbox->setVisible(toolBoxShown);
     const int left = toolBoxShown ? TW : 0;
     hsbGRid->setMinimum(toolBoxShown ? whole(-TW) : 0);

@@ -20,6 +20,7 @@
 #include "printing/frmPreViewOut.h"
 #include "printing/frmSetPrint.h"
 #include "printing/frmSetPrintOut.h"
+#include "support/screenshot.h"
 #include "viewers/stand_ins.h"
 
 namespace {
@@ -555,4 +556,26 @@ TEST_F(MainWindowTest, ShortcutsRunTheirCommands) {
     QTest::keyClick(main, Qt::Key_H, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_EQ(main->StatusPanel(1), "프로그램 사용에 대하여");
+}
+
+// Each toolbar key shows a picture of its own: no second floppy disk for
+// Print, no blank or broken picture for Help, whatever the desktop theme.
+TEST_F(MainWindowTest, EveryToolbarKeyHasAPictureOfItsOwnAndATip) {
+    std::vector<std::pair<QString, QImage>> seen;
+    const QList<QAction*> keys = main->Toolbar1->actions();
+    ASSERT_EQ(keys.size(), 9);
+    for (const QAction* a : keys) {
+        const QString key = a->data().toString();
+        SCOPED_TRACE(key.toStdString());
+        const QImage image = a->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) drawn += qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_GT(drawn, 24 * 24 / 10);
+        for (const auto& [other, otherImage] : seen) EXPECT_NE(image, otherImage) << "same picture as " << other.toStdString();
+        seen.emplace_back(key, image);
+        EXPECT_FALSE(a->toolTip().isEmpty());
+    }
+    main->show();
+    save_screenshot(main, "main-window-toolbar");
 }
