@@ -44,7 +44,6 @@ void ShowAnalysisDialog() {
 frmAnaType::frmAnaType() {
     setObjectName("frmAnaType");
     setWindowTitle(" Varkel [ 해석]");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(dialog_font());
 
     Frame1 = new QGroupBox("해석 종류", this);
@@ -100,6 +99,10 @@ frmAnaType::frmAnaType() {
     connect(cmdOutName, &QPushButton::clicked, this, [this] { cmdOutName_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    // The label takes the name controls' place at their height, so that the
+    // influence option moves nothing else.
+    lbAnalysis_Influence->setMinimumHeight(txtOutName->sizeHint().height());
+    forms::FixedDialogFrame(this);
 }
 
 void frmAnaType::Form_Load() {

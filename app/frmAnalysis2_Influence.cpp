@@ -12,7 +12,6 @@
 frmAnalysis2_Influence::frmAnalysis2_Influence() {
     setObjectName("frmAnalysis2_Influence");
     setWindowTitle("Varkel   영향선 해석 ");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     frmInfluence = new QGroupBox("영향선의 종류", this);
     optAxial = new QRadioButton(" 축 력", frmInfluence);
@@ -53,6 +52,7 @@ frmAnalysis2_Influence::frmAnalysis2_Influence() {
     layout->addWidget(cmdOk, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    forms::FixedDialogFrame(this);
 }
 
 void frmAnalysis2_Influence::Form_Load() {

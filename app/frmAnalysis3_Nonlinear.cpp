@@ -40,7 +40,6 @@ std::optional<int32_t> OptionWholeNumber(const QLineEdit* box) {
 frmAnalysis3_Nonlinear::frmAnalysis3_Nonlinear() {
     setObjectName("frmAnalysis3_Nonlinear");
     setWindowTitle("Varkel   비선형 해석");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     fmNonlinar = new QGroupBox(" 비선형  해석", this);
     lbLimit = new QLabel("오차의  한계", fmNonlinar);
@@ -67,6 +66,7 @@ frmAnalysis3_Nonlinear::frmAnalysis3_Nonlinear() {
     layout->addWidget(cmdOk, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    forms::FixedDialogFrame(this);
 }
 
 void frmAnalysis3_Nonlinear::Form_Load() {

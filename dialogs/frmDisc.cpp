@@ -18,7 +18,6 @@
 frmDisc::frmDisc() {
     setObjectName("frmDisc");
     setWindowTitle("불연속 정보 ");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Frame1 = new QGroupBox("불연속 방향", this);
@@ -32,6 +31,7 @@ frmDisc::frmDisc() {
     layout->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    forms::FixedDialogFrame(this);
 }
 
 int frmDisc::node_() const { return Store.EditMode == ModeModify ? Store.CurrentNode : Store.DiscontinuityNode; }

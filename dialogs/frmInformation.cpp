@@ -52,6 +52,7 @@ frmInformation::frmInformation() {
     memberRows->addRow("제작오차 :", lblFabri);
     layout->addWidget(member);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    forms::FixedDialogFrame(this);
 }
 
 void frmInformation::Form_Load() {

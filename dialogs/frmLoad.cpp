@@ -47,7 +47,6 @@ std::optional<std::array<double, 3>> read_ticked(const std::array<QCheckBox*, 3>
 frmLoad::frmLoad() {
     setObjectName("frmLoad");
     setWindowTitle("Varkel  하중 정보");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -95,6 +94,7 @@ frmLoad::frmLoad() {
     connect(chkMnt, &QCheckBox::clicked, this, [this] { chkMnt_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancle, &QPushButton::clicked, this, [this] { cmdCancle_Click(); });
+    forms::FixedDialogFrame(this);
 }
 
 void frmLoad::Form_Load() {

@@ -50,7 +50,6 @@ void ResetInputs() { forms::load<frmSettle>()->ResetInputs(); }
 frmSettle::frmSettle() {
     setObjectName("frmSettle");
     setWindowTitle("Varkel 지점 침하");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setStyleSheet("QDialog { background-color: #C0C0C0; }");
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -67,6 +66,7 @@ frmSettle::frmSettle() {
     grid->addLayout(buttons, 3, 0, 1, 2);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    forms::FixedDialogFrame(this);
 }
 
 void frmSettle::Form_Load() {

@@ -46,7 +46,6 @@ B* add(QLayout* layout, QWidget* parent, const char* caption) {
 frmSupp::frmSupp() {
     setObjectName("frmSupp");
     setWindowTitle("Varkel 지점 정보");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     QLayout* l = nullptr;
@@ -112,6 +111,7 @@ frmSupp::frmSupp() {
     connect(txtMS, &QLineEdit::textChanged, this, [this] { txtMS_Change(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancle, &QPushButton::clicked, this, [this] { cmdCancle_Click(); });
+    forms::FixedDialogFrame(this);
 }
 
 void frmSupp::Form_Load() {

@@ -1,6 +1,7 @@
 #include "platform/forms.h"
 
 #include <QDialog>
+#include <QLayout>
 #include <vector>
 
 namespace forms {
@@ -39,6 +40,18 @@ void destroy_all() {
     registry().clear();
     for (auto& form : all)
         if (form) delete form.data();
+}
+
+}  // namespace forms
+
+namespace forms {
+
+void FixedDialogFrame(QWidget* dialog) {
+    const bool sized = dialog->minimumSize() == dialog->maximumSize();
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    if (QLayout* layout = dialog->layout()) layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    dialog->setFixedSize(sized ? dialog->minimumSize() : dialog->sizeHint());
 }
 
 }  // namespace forms

@@ -81,4 +81,9 @@ bool unload() {
 // Destroys every loaded form without its close handling (ending the program).
 void destroy_all();
 
+// A fixed-size dialog frame: title and close box only, no minimise or
+// maximise box, and the size the dialog has now, whatever it later hides or
+// shows. Without the customize flag the X11 window managers keep every box.
+void FixedDialogFrame(QWidget* dialog);
+
 }  // namespace forms

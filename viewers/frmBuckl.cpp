@@ -38,7 +38,6 @@ int listed_entries() { return std::min(Store.FreeDofCount, Store.ModeOrder.upper
 frmBuckl::frmBuckl() {
     setObjectName("frmBuckl");
     setWindowTitle("Varkel 좌굴 해석 결과");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(330, 190);
 
@@ -84,6 +83,7 @@ frmBuckl::frmBuckl() {
     cmdClose->setDefault(true);
     connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    forms::FixedDialogFrame(this);
 }
 
 void frmBuckl::Form_Load() { ListModes(); }

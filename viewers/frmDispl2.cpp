@@ -26,7 +26,6 @@ bool entry_valid() { return Store.CurrentNode >= 1 && Store.CurrentNode <= Store
 frmDispl2::frmDispl2() {
     setObjectName("frmDispl2");
     setWindowTitle("절점 변위(불연속)");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(330, 168);
 
@@ -58,6 +57,7 @@ frmDispl2::frmDispl2() {
     cmdOK->setGeometry(210, 126, 90, 26);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    forms::FixedDialogFrame(this);
 }
 
 int frmDispl2::discontinuity() const {

@@ -1,0 +1,102 @@
+// Dialogs with a fixed frame: title and close box only, and one size
+// whatever they show, so that the buttons stay where the user found them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "app/frmAnaType.h"
+#include "app/frmAnalysis2_Influence.h"
+#include "app/frmAnalysis3_Nonlinear.h"
+#include "app/frmAnalysis4_Dynamic.h"
+#include "dialogs/frmDisc.h"
+#include "dialogs/frmInformation.h"
+#include "dialogs/frmLoad.h"
+#include "dialogs/frmSettle.h"
+#include "dialogs/frmSupp.h"
+#include "model/ModelStore.h"
+#include "support/message_script.h"
+#include "support/store_fixture.h"
+#include "viewers/frmBuckl.h"
+#include "viewers/frmDispl2.h"
+
+namespace {
+
+template <typename F>
+std::function<std::unique_ptr<QWidget>()> make() {
+    return [] { return std::make_unique<F>(); };
+}
+
+}  // namespace
+
+TEST(FixedDialogs, HaveNoMinimiseOrMaximiseBoxAndOneSize) {
+    SizeSmallStore(Store);
+    ResetModelDefaults(Store);
+    const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> dialogs[] = {
+        {"frmAnaType", make<frmAnaType>()},       {"frmAnalysis2_Influence", make<frmAnalysis2_Influence>()},
+        {"frmAnalysis3_Nonlinear", make<frmAnalysis3_Nonlinear>()},
+        {"frmAnalysis4_Dynamic", make<frmAnalysis4_Dynamic>()},
+        {"frmSupp", make<frmSupp>()},             {"frmLoad", make<frmLoad>()},
+        {"frmSettle", make<frmSettle>()},         {"frmDisc", make<frmDisc>()},
+        {"frmInformation", make<frmInformation>()}, {"frmBuckl", make<frmBuckl>()},
+        {"frmDispl2", make<frmDispl2>()},
+    };
+    for (const auto& [name, create] : dialogs) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QWidget> d = create();
+        const Qt::WindowFlags f = d->windowFlags();
+        // Without the customize flag a window manager shows every box.
+        EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(d->minimumSize(), d->maximumSize());
+        EXPECT_GT(d->minimumWidth(), 0);
+    }
+}
+
+// The influence option hides the result-name controls; the dialog keeps its
+// designed size and its buttons stay put.
+TEST(FixedDialogs, AnalysisDialogKeepsItsSizeWhateverOptionIsChosen) {
+    MessageScript script;
+    SizeSmallStore(Store);
+    ResetModelDefaults(Store);
+    // A beam along X, which the influence option accepts.
+    Store.NodeCount = 2;
+    Store.Nodes[2].Coord[0] = 4;
+    Store.ElementCount = 1;
+    Store.Elements[1].Node[0] = 1;
+    Store.Elements[1].Node[1] = 2;
+    Store.Elements[1].ElementType = 1;
+    Store.Elements[1].Material = 1;
+    frmAnaType* d = forms::load<frmAnaType>();
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    const QSize size = d->size();
+    const QRect ok = d->cmdOK->geometry(), cancel = d->cmdCancel->geometry();
+    EXPECT_GE(size.width(), 300);
+    for (QRadioButton* option : {d->optNonLin, d->optInflu, d->optLin, d->optBuckl, d->optDynamic}) {
+        SCOPED_TRACE(option->text().toStdString());
+        option->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(forms::isLoaded<frmAnaType>());
+        EXPECT_EQ(d->size(), size);
+        EXPECT_EQ(d->cmdOK->geometry(), ok);
+        EXPECT_EQ(d->cmdCancel->geometry(), cancel);
+    }
+    EXPECT_TRUE(d->lbAnalysis_Influence->isVisible());
+    EXPECT_FALSE(d->txtOutName->isVisible());
+    forms::unload<frmAnalysis2_Influence>();
+    forms::unload<frmAnalysis3_Nonlinear>();
+    forms::unload<frmAnalysis4_Dynamic>();
+    forms::unload<frmAnaType>();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    script.expect({});
+}
