@@ -56,7 +56,7 @@ protected:
         EXPECT_EQ(main->Toolbar1->isHidden(), !b.toolbar);
         EXPECT_EQ(main->sbrInp->isHidden(), !b.status);
         EXPECT_EQ(main->height(), client_height(b));
-        // The outer height, frame included, is the menu bar and the bars shown over the client.
+        // The outer height, frame included: the frame's own height plus the client below the menu bar.
         EXPECT_EQ(main->OuterHeightTwips(),
                   Store.MainFrameHeight + static_cast<int>(PixelsToTwips(client_height(b) - menu)));
         // The menu bar whole at the top, where the mouse can open "파일".
