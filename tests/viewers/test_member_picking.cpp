@@ -83,6 +83,12 @@ void level_beam(AnalysedModel& m) {
     m.joint_load(c, 0, -1, 0);
 }
 
+// A member of zero length at (5, 0.1), added after the run as member 3.
+void point_member(AnalysedModel& m) {
+    const int p = m.node(5, 0.1);
+    m.member(p, p, kFrame);
+}
+
 }  // namespace
 
 // A vertical member takes clicks within 0.5 of its X and between its ends
@@ -90,13 +96,16 @@ void level_beam(AnalysedModel& m) {
 // 0.3 is not below 1/10; (0.6, 1) lies outside the band. Two horizontal
 // members 0.4 apart both hold a click between them; the one whose node 2
 // is seen at the smaller slope wins, and equal slopes go to the lower
-// number. A right-button press stores no point.
+// number. A right-button press stores no point. A member of zero length
+// has no direction and is skipped, even under the click: seen as vertical
+// it would be picked at once.
 TEST(MemberPicking, SearchFollowsTheTolerancesAndSlopes) {
     struct Case {
         const char* name;
         void (*model)(AnalysedModel&);
         double x, y;
         int picked;
+        void (*after_run)(AnalysedModel&) = nullptr;
     };
     const Case cases[] = {
         {"column, low click", column, 0.3, 1, 1},
@@ -107,6 +116,7 @@ TEST(MemberPicking, SearchFollowsTheTolerancesAndSlopes) {
         {"equal slopes", two_levels, 5, 0.2, 1},
         {"beam, click short of node 2's X", level_beam, 9.9, 0.1, 2},
         {"beam, click at node 2's X", level_beam, 10, 0.1, 0},
+        {"zero-length member under the click", level_beam, 5, 0.1, 2, point_member},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,6 +124,7 @@ TEST(MemberPicking, SearchFollowsTheTolerancesAndSlopes) {
         AnalysedModel m;
         c.model(m);
         ASSERT_TRUE(m.analyse());
+        if (c.after_run) c.after_run(m);
         frmShear* w = forms::load<frmShear>();
         click_at(w, c.x, c.y);
         EXPECT_NEAR(Store.ClickX, c.x, 1e-5);

@@ -130,3 +130,25 @@ TEST(TrussForces, BarsWithoutForceKeepTheStructureColourAndHiddenMarks) {
     close_window<frmAxial>();
     script.expect({});
 }
+
+// A bar of zero length added after the run on node B's place and
+// equations has no direction for its marks: they stay hidden and the bar
+// keeps the structure colour, while AB beside it shows its tension.
+TEST(TrussForces, AZeroLengthBarShowsNoMarks) {
+    MessageScript script;
+    AnalysedModel m;
+    viewers_test::triangle_truss(m, 2, 10, 0);
+    ASSERT_TRUE(m.analyse());
+    const int b = 2;
+    const int e = m.member(b, m.node(8, 0), kTruss);
+    for (int j = 0; j < 3; ++j)
+        Store.Elements[e].EquationNo[j] = Store.Elements[e].EquationNo[j + 3] = Store.Nodes[b].EquationNo[j];
+
+    frmAxial* w = forms::load<frmAxial>();
+    EXPECT_TRUE(w->linDefl.loadedExactly(16));
+    EXPECT_EQ(w->linOriginal[3].BorderColor(), kTension);
+    EXPECT_EQ(w->linOriginal[e].BorderColor(), Store.Current.DiagramStructureColor);
+    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(w->linDefl[ForceWindow::TrussMarkIndex(e, i)].Visible()) << i;
+    close_window<frmAxial>();
+    script.expect({});
+}
