@@ -139,6 +139,7 @@ private:
     int32_t restore_colour(int k) const;
 
     bool truss_marks_ = false;  // linDefl holds four marks per member
+    bool picMoveLeftDown_ = false;  // the last press on the picture was a left one
 
     ForceWindowDesign design_;
 };
@@ -157,6 +158,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool surfaceLeftDown_ = false;  // the last press on the bare surface was a left one
 };
 
 class frmMoment : public ForceWindow {

@@ -130,13 +130,19 @@ bool ForceWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picMove->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             auto* e = static_cast<QMouseEvent*>(event);
+            picMoveLeftDown_ = e->button() == Qt::LeftButton;
             const QPointF p = picMove->mapToScene(e->position().toPoint());
             const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
             picMove_MouseDown(button, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) picMove_Click();
+            auto* e = static_cast<QMouseEvent*>(event);
+            // A click is a left press and a left release both on the picture.
+            const bool click = picMoveLeftDown_ && e->button() == Qt::LeftButton &&
+                               picMove->rect().contains(picMove->viewport()->mapTo(picMove, e->position().toPoint()));
+            picMoveLeftDown_ = false;
+            if (click) picMove_Click();
             return true;
         }
     }
@@ -144,11 +150,24 @@ bool ForceWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool frmShear::eventFilter(QObject* watched, QEvent* event) {
-    // The window's own surface shows where no picture, panel or bar covers it.
-    if (watched == client && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Form_Click();
-        return true;
+    // Presses and releases on the picture, the panel, the bars or the corner
+    // that those do not take come up to the client too; only where no child
+    // covers it is the window's own surface hit.
+    if (watched == client &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const bool bare = client->childAt(e->position().toPoint()) == nullptr;
+        const bool left = e->button() == Qt::LeftButton;
+        if (event->type() == QEvent::MouseButtonPress) {
+            surfaceLeftDown_ = bare && left;
+        } else {
+            const bool click = surfaceLeftDown_ && bare && left;
+            surfaceLeftDown_ = false;
+            if (click) {
+                Form_Click();
+                return true;
+            }
+        }
     }
     return ForceWindow::eventFilter(watched, event);
 }

@@ -3,9 +3,12 @@
 // the shear window's bare-surface click.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
+#include <cmath>
 #include <deque>
+#include <utility>
 
 #include "model/ModelStore.h"
 #include "support/message_script.h"
@@ -137,18 +140,44 @@ TEST(MemberPicking, SearchFollowsTheTolerancesAndSlopes) {
 }
 
 // Real mouse events on the picture: a left click at the column picks it,
-// a right click stores no point and picks nothing.
+// a right click stores no point and picks nothing. A click is a left press
+// and a left release both on the picture: any other pair picks nothing,
+// although the stored point lies on the column.
 TEST(MemberPicking, OnlyTheLeftButtonPicks) {
     AnalysedModel m;
     column(m);
     ASSERT_TRUE(m.analyse());
     frmMoment* w = forms::load<frmMoment>();
+    QWidget* picture = w->picMove->viewport();
     const QPoint at(static_cast<int>(Store.MomentViewOriginX), static_cast<int>(Store.MomentViewOriginY - 35));
     Store.ClickX = Store.ClickY = 99;
-    QTest::mouseClick(w->picMove->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseClick(picture, Qt::RightButton, {}, at);
     EXPECT_EQ(Store.ClickX, 99);
     EXPECT_EQ(w->PickedElement, 0);
-    QTest::mouseClick(w->picMove->viewport(), Qt::LeftButton, {}, at);
+
+    const QPoint outside(w->picMove->width() + 5, at.y());
+    struct Pair {
+        const char* name;
+        Qt::MouseButton press, release;
+        QPoint releasedAt;
+    };
+    const Pair pairs[] = {
+        {"right press, left release", Qt::RightButton, Qt::LeftButton, at},
+        {"middle press, left release", Qt::MiddleButton, Qt::LeftButton, at},
+        {"left press, right release", Qt::LeftButton, Qt::RightButton, at},
+        {"left release off the picture", Qt::LeftButton, Qt::LeftButton, outside},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.name);
+        Store.ClickX = 0;
+        Store.ClickY = 1;
+        QTest::mousePress(picture, p.press, {}, at);
+        QTest::mouseRelease(picture, p.release, {}, p.releasedAt);
+        if (p.press != p.release) QTest::mouseRelease(picture, p.press, {}, at);
+        EXPECT_EQ(w->PickedElement, 0);
+    }
+
+    QTest::mouseClick(picture, Qt::LeftButton, {}, at);
     const double S = Store.MomentViewScale;
     EXPECT_NEAR(Store.ClickX, (at.x() - Store.MomentViewOriginX) / S, 1e-6);
     EXPECT_NEAR(Store.ClickY, (Store.MomentViewOriginY - at.y()) / S, 1e-6);
@@ -252,12 +281,25 @@ TEST(MemberPicking, SelectionGivesTheBarBeforeItsOwnColourBack) {
 
 // The shear window's bare surface: the search runs on ClickX, ClickY as
 // another window left them, and the pane shows the member found while the
-// picked member and the line colours stay.
+// picked member and the line colours stay. Real clicks on what covers the
+// surface (the panel and all in it, the bars, the corner square, the
+// picture) reach the window too when those widgets pass them on; they do
+// nothing, and neither does a press begun on the panel and let go on the
+// surface.
 TEST(MemberPicking, TheShearWindowsSurfaceShowsAMemberWithoutPickingIt) {
     AnalysedModel m;
     two_levels(m);
     ASSERT_TRUE(m.analyse());
     frmShear* w = forms::load<frmShear>();
+    w->show();
+    // Larger than the picture, which then leaves a margin of bare surface.
+    w->resize(w->width() + 200, w->height() + 200);
+    QApplication::processEvents();
+    const QPoint bare(1, 1);
+    ASSERT_GT(w->picMove->x(), bare.x());
+    ASSERT_GT(w->picMove->y(), bare.y());
+    ASSERT_EQ(w->client->childAt(bare), nullptr);
+
     click_at(w, 5, 0.1);
     ASSERT_EQ(w->PickedElement, 1);
     Store.LoopI = 2;
@@ -265,10 +307,55 @@ TEST(MemberPicking, TheShearWindowsSurfaceShowsAMemberWithoutPickingIt) {
     const QString upper = w->lblMaxPo->text();
     Store.LoopI = 1;
     w->ShowMemberDiagram();
+    const QString lower = w->lblMaxPo->text();
+    ASSERT_NE(upper, lower);
 
-    Store.ClickX = 5;  // as the board would leave it
-    Store.ClickY = 0.35;
-    QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(1, 1));
+    // As the board would leave them: on the upper beam.
+    auto board_point = [] {
+        Store.ClickX = 5;
+        Store.ClickY = 0.35;
+        Store.LoopI = 1;
+    };
+    const std::pair<const char*, QWidget*> covered[] = {
+        {"picFix", w->picFix},       {"Frame1", w->Frame1},     {"Frame2", w->Frame2},
+        {"Frame3", w->Frame3},       {"Label1", w->Label1},     {"lblMaxPo", w->lblMaxPo},
+        {"lblPos", w->lblPos},       {"picIndi", w->picIndi->viewport()},
+        {"pictemp", w->pictemp},     {"hsbPic", w->hsbPic},     {"vsbPic", w->vsbPic},
+    };
+    for (const auto& [name, widget] : covered) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(widget->isVisible());
+        board_point();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        EXPECT_EQ(Store.LoopI, 1);
+        EXPECT_EQ(w->lblMaxPo->text(), lower);
+    }
+    // On the picture a middle press over the upper beam and a left
+    // release make no click of either kind.
+    board_point();
+    const QPoint upperBeam(static_cast<int>(std::lround(Store.ShearViewOriginX + 5 * Store.ShearViewScale)),
+                           static_cast<int>(std::lround(Store.ShearViewOriginY - 0.35 * Store.ShearViewScale)));
+    QTest::mousePress(w->picMove->viewport(), Qt::MiddleButton, {}, upperBeam);
+    QTest::mouseRelease(w->picMove->viewport(), Qt::LeftButton, {}, upperBeam);
+    QTest::mouseRelease(w->picMove->viewport(), Qt::MiddleButton, {}, upperBeam);
+    EXPECT_NEAR(Store.ClickY, 0.35, 0.5 / Store.ShearViewScale);
+    EXPECT_EQ(w->PickedElement, 1);
+    EXPECT_EQ(Store.LoopI, 1);
+    EXPECT_EQ(w->lblMaxPo->text(), lower);
+
+    board_point();
+    QTest::mousePress(w->picFix, Qt::LeftButton, {}, w->picFix->rect().center());
+    QTest::mouseRelease(w->client, Qt::LeftButton, {}, bare);
+    EXPECT_EQ(Store.LoopI, 1);
+    EXPECT_EQ(w->lblMaxPo->text(), lower);
+
+    board_point();
+    QTest::mouseClick(w->client, Qt::RightButton, {}, bare);
+    EXPECT_EQ(Store.LoopI, 1);
+    EXPECT_EQ(w->lblMaxPo->text(), lower);
+
+    board_point();
+    QTest::mouseClick(w->client, Qt::LeftButton, {}, bare);
     EXPECT_EQ(w->PickedElement, 1);
     EXPECT_EQ(Store.LoopI, 2);
     EXPECT_EQ(w->lblMaxPo->text(), upper);
