@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include <cmath>
 #include <functional>
@@ -307,12 +308,15 @@ TEST(OutputZoom, EveryWindowRescalesItsItems) {
 
 // After ×3 a click is turned into model units with the tripled transform:
 // the same model points pick the same members, with the same 0.5 model
-// tolerance (three times the pixels).
+// tolerance (three times the pixels). The zoom scales about the picture's
+// top left corner, so the origin triples too: a model point lies at
+// 3 Ox0 + 3 S0 X, 3 Oy0 - 3 S0 Y.
 TEST(OutputZoom, PickingAfterAZoomUsesTheZoomedTransform) {
     AnalysedModel m;
     viewers_test::sprung_portal(m);
     ASSERT_TRUE(m.analyse());
     frmShear* w = forms::load<frmShear>();
+    const double S0 = Store.ShearViewScale, Ox0 = Store.ShearViewOriginX, Oy0 = Store.ShearViewOriginY;
     zoom_by(w, "3");
     struct Case {
         double x, y;
@@ -322,13 +326,23 @@ TEST(OutputZoom, PickingAfterAZoomUsesTheZoomedTransform) {
     for (const Case& c : {Case{0.3, 0.5, 1}, Case{2, 3.4, 2}, Case{2, 3.6, 0}, Case{0.7, 0.5, 0}}) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         w->PickedElement = 0;
-        const double S = Store.ShearViewScale, Ox = Store.ShearViewOriginX, Oy = Store.ShearViewOriginY;
+        const double S = 3 * S0, Ox = 3 * Ox0, Oy = 3 * Oy0;
         w->picMove_MouseDown(1, 0, static_cast<float>(Ox + S * c.x), static_cast<float>(Oy - S * c.y));
         w->picMove_Click();
         EXPECT_NEAR(Store.ClickX, c.x, 1e-5);
         EXPECT_NEAR(Store.ClickY, c.y, 1e-5);
         EXPECT_EQ(w->PickedElement, c.picked);
     }
+    // A real click on the enlarged picture reads the same pixels.
+    w->show();
+    QApplication::processEvents();
+    w->PickedElement = 0;
+    const QPoint at(static_cast<int>(std::lround(3 * Ox0 + 3 * S0 * 0.3)),
+                    static_cast<int>(std::lround(3 * Oy0 - 3 * S0 * 0.5)));
+    QTest::mouseClick(w->picMove->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_NEAR(Store.ClickX, (at.x() - 3 * Ox0) / (3 * S0), 1e-6);
+    EXPECT_NEAR(Store.ClickY, (3 * Oy0 - at.y()) / (3 * S0), 1e-6);
+    EXPECT_EQ(w->PickedElement, 1);
     close_window<frmShear>();
 }
 
