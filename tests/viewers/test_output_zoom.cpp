@@ -167,6 +167,50 @@ TEST(OutputZoom, AxialBeamDoublesAndComesBack) {
     script.expect({});
 }
 
+// Enter takes the typed factor, in the text box as on the dialog itself,
+// the keypad's Enter as the main one; a refused entry by Enter gives the
+// number message and keeps the dialog open like the OK button.
+TEST(OutputZoom, EnterTakesTheFactor) {
+    AnalysedModel m;
+    level_beam(m);
+    ASSERT_TRUE(m.analyse());
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool onTextBox;
+    };
+    const Case cases[] = {
+        {"Return in the text box", Qt::Key_Return, Qt::NoModifier, true},
+        {"keypad Enter in the text box", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"Return on the dialog", Qt::Key_Return, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageScript script;
+        Store.OutputZoom = 0;
+        frmAxial* w = forms::load<frmAxial>();
+        bool refusedStayed = false;
+        zoom_command(w, [&](frmOutZoom* d) {
+            QWidget* target = c.onTextBox ? static_cast<QWidget*>(d->txtZoom) : d;
+            QTest::keyClicks(d->txtZoom, "x");
+            QTest::keyClick(target, c.key, c.modifiers);
+            refusedStayed = d->isVisible() && Store.OutputZoom == 0;
+            d->txtZoom->clear();
+            QTest::keyClicks(d->txtZoom, "2");
+            EXPECT_EQ(d->txtZoom->text(), "2");
+            QTest::keyClick(target, c.key, c.modifiers);
+        });
+        EXPECT_TRUE(refusedStayed);
+        script.expect({{"숫자를 정확히 입력해 주세요.", 16, "Varkel"}});
+        EXPECT_EQ(forms::find<frmOutZoom>(), nullptr);
+        EXPECT_EQ(Store.OutputZoom, 1);
+        EXPECT_EQ(w->picMove->size(), QSize(822, 722));
+        EXPECT_NEAR(Store.AxialViewScale, 65.76, 1e-9);
+        close_window<frmAxial>();
+    }
+}
+
 // What is no positive number, or a factor that would take the picture past
 // 32767 px (the bars' reach) or below a pixel, gives the number message and
 // keeps the dialog open with the text; afterwards Cancel or the close box
