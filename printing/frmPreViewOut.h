@@ -1,12 +1,21 @@
-// Preview of the result window named by ActiveWindowName.
+// Preview of the result window named by ActiveWindowName at half or full
+// size: the window's drawing as its printout replays it, without the page.
 #pragma once
 
-#include <QDialog>
+#include "printing/preview_frame.h"
 
-#include "platform/forms.h"
-
-class frmPreViewOut : public forms::Form<QDialog> {
+class frmPreViewOut : public printing::PreviewFrame {
 public:
     frmPreViewOut();
+
     void Form_Load() override;
+    void picPrinter_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void replay();
+    // The release that ends a double-click is no click of its own.
+    bool swallowRelease_ = false;
 };
