@@ -3,10 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include <optional>
-
 #include "model/ModelStore.h"
-#include "platform/number_format.h"
 #include "platform/qt_platform.h"
 #include "printing/board_replay.h"
 #include "printing/frmPreView.h"
@@ -22,27 +19,8 @@ void frmSetPrint::Form_Load() {
 }
 
 void frmSetPrint::cmdOK_Click() {
-    if (ScaleRatio <= 0) return;
+    if (!StartPrintout("바탕")) return;
     Page& p = page();
-    p.Print("");
-    SetBaseDrawWidth();
-    SpringLineScale = ScaleRatio < 1 ? 1 : ScaleRatio;
-
-    const std::optional<double> band = ParseNumber(txtTopicMargin->text().toStdString());
-    if (!band || *band != 0) {
-        const QString topic = txtTopic->text();
-        p.FontName = "바탕";
-        const double size = p.FontSize;
-        p.FontSize = RoundHalfEven((HeaderMargin - 113.4) / 20);
-        p.CurrentX = (PrintX(Store.RegionLeft) + PrintX(Store.RegionRight)) / 2 - p.TextWidth(topic) / 2;
-        p.CurrentY = PrintTop + HeaderMargin / 2 - p.TextHeight(topic) / 2;
-        p.Print(topic);
-        p.FontSize = size;
-    }
-    p.SetDrawWidth(BaseDrawWidth);
-    p.Box(PrintX(Store.RegionLeft), PrintY(Store.RegionTop), PrintedWidth, PrintedHeight);
-    p.SetDrawWidth(1);
-
     if (const InputBoardObjects* board = InputBoardPicture()) {
         BoardReplay r{p, *board};
         r.scaleRatio = ScaleRatio;

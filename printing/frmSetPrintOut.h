@@ -1,12 +1,20 @@
-// Page setup of the result window named by ActiveWindowName.
+// Page setup of the result window named by ActiveWindowName; its OK prints
+// the window's whole picture.
 #pragma once
 
-#include <QDialog>
+#include "printing/page_setup.h"
+#include "printing/result_window.h"
 
-#include "platform/forms.h"
-
-class frmSetPrintOut : public forms::Form<QDialog> {
+class frmSetPrintOut : public printing::PageSetupBase {
 public:
     frmSetPrintOut();
     void Form_Load() override;
+    void cmdOK_Click() override;
+    void picPaper_DblClick() override;
+
+    // One for each force window, each reading its own.
+    void PrintForceDiagram(printing::ResultKind window);
+    void PrintDeflection();
+    void PrintModeShape();
+    void PrintInfluenceLine();
 };

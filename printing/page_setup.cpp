@@ -177,6 +177,30 @@ void PageSetupBase::SetBaseDrawWidth() {
     if (BaseDrawWidth < 1) BaseDrawWidth = 1;
 }
 
+bool PageSetupBase::StartPrintout(const char* headerFont) {
+    if (ScaleRatio <= 0) return false;
+    Page& p = page();
+    p.Print("");
+    SetBaseDrawWidth();
+    SpringLineScale = ScaleRatio < 1 ? 1 : ScaleRatio;
+
+    const std::optional<double> band = ParseNumber(txtTopicMargin->text().toStdString());
+    if (!band || *band != 0) {
+        const QString topic = txtTopic->text();
+        if (headerFont) p.FontName = headerFont;
+        const double size = p.FontSize;
+        p.FontSize = RoundHalfEven((HeaderMargin - 113.4) / 20);
+        p.CurrentX = (PrintX(Store.RegionLeft) + PrintX(Store.RegionRight)) / 2 - p.TextWidth(topic) / 2;
+        p.CurrentY = PrintTop + HeaderMargin / 2 - p.TextHeight(topic) / 2;
+        p.Print(topic);
+        p.FontSize = size;
+    }
+    p.SetDrawWidth(BaseDrawWidth);
+    p.Box(PrintX(Store.RegionLeft), PrintY(Store.RegionTop), PrintedWidth, PrintedHeight);
+    p.SetDrawWidth(1);
+    return true;
+}
+
 // ---- load and the sketch ------------------------------------------------------------------
 
 void PageSetupBase::ShapeSketch() {

@@ -105,6 +105,11 @@ protected:
     void ShapeSketch();
     // The thinnest printer line, set as a printout starts.
     void SetBaseDrawWidth();
+    // The page opened, B and S set, the header (unless the band box holds 0)
+    // and the frame printed, line width 1. `headerFont` is set for the
+    // header and left set; null keeps the printer's font. False when the
+    // ratio cannot be printed at.
+    bool StartPrintout(const char* headerFont);
     // Sketch units to the sketch picture's pixels.
     QPointF SketchToPixels(double x, double y) const;
     bool eventFilter(QObject* watched, QEvent* event) override;

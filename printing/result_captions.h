@@ -9,6 +9,8 @@ struct WindowCaptions {
     const char* name;
     const char* setup;
     const char* preview;
+    // Printed before the display title; it ends with a blank.
+    const char* header;
 };
 
 // Null for a name that is no result window.

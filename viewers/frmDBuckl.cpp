@@ -18,6 +18,9 @@ bool mode_run() { return Store.AnalysisDone == 1 && (Store.AnalysisType == Analy
 frmDBuckl::frmDBuckl() : DeformedShapeWindow(ResultFrameLayout{8295, 6000, 7995, 5655, 255, 255, 0}, false) {
     setObjectName("frmDBuckl");
     setWindowTitle("Varkel 좌굴 형상");
+    printing::ResultWindowObjects objects = PrintObjects(true);
+    objects.shpOrgNode = &shpOrgNode;
+    HandOverObjects(printing::ResultKind::ModeShape, objects);
 }
 
 QString frmDBuckl::WindowName() const {

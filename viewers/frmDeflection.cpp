@@ -87,6 +87,10 @@ frmDeflection::frmDeflection()
     ShpDefl.tmpl().setFillStyle(0);
     ShpDefl.tmpl().setBorderColor(0);
     picMove->viewport()->installEventFilter(this);
+
+    printing::ResultWindowObjects objects = PrintObjects(true);
+    objects.ShpDefl = &ShpDefl;
+    HandOverObjects(printing::ResultKind::Deflection, objects);
 }
 
 void frmDeflection::Form_Load() {

@@ -32,6 +32,9 @@ public:
     void DrawOriginalStructureAndNodes();
 
     DeformedSymbolObjects Symbols();
+    // The arrays printing replays: the structure, the curve and the
+    // undisplaced symbols, with the displaced ones when `displaced`.
+    printing::ResultWindowObjects PrintObjects(bool displaced) const;
 
     ObjectArray<LineObject> linOriginal;
     ObjectArray<LineObject> linDefl;

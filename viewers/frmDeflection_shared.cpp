@@ -105,6 +105,23 @@ bool DeformedShapeWindow::values_finite() const {
     return true;
 }
 
+printing::ResultWindowObjects DeformedShapeWindow::PrintObjects(bool displaced) const {
+    printing::ResultWindowObjects o;
+    o.linOriginal = &linOriginal;
+    o.linDefl = &linDefl;
+    o.linSupp = &linSupp;
+    o.shpRoll = &shpRoll;
+    o.linSpring = &linSpring;
+    o.shpSpring = &shpSpring;
+    if (displaced) {
+        o.linSupp1 = &linSupp1;
+        o.shpRoll1 = &shpRoll1;
+        o.linSpring1 = &linSpring1;
+        o.shpSpring1 = &shpSpring1;
+    }
+    return o;
+}
+
 bool DeformedShapeWindow::board_shows_dot(int n) {
     frmInp* board = forms::find<frmInp>();
     if (board && board->shpNode.isLoaded(n)) return board->shpNode[n].Visible();

@@ -70,6 +70,14 @@ ForceWindow::ForceWindow(const ForceWindowDesign& design)
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     picMove->viewport()->installEventFilter(this);
     build_panel();
+
+    printing::ResultWindowObjects objects;
+    objects.linOriginal = &linOriginal;
+    objects.linDefl = &linDefl;
+    objects.trussMarks = [this] { return truss_marks_; };
+    const printing::ResultKind kinds[] = {printing::ResultKind::Axial, printing::ResultKind::Shear,
+                                          printing::ResultKind::Moment};
+    HandOverObjects(kinds[design.kind - 1], objects);
 }
 
 void ForceWindow::build_panel() {

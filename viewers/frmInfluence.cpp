@@ -10,6 +10,9 @@ frmInfluence::frmInfluence() : DeformedShapeWindow(ResultFrameLayout{8295, 6015,
     setObjectName("frmInfluence");
     setWindowTitle("Varkel  영향선");
     setWindowFlag(Qt::Tool, true);
+    printing::ResultWindowObjects objects = PrintObjects(false);
+    objects.shpOrgNode = &shpOrgNode;
+    HandOverObjects(printing::ResultKind::Influence, objects);
 }
 
 void frmInfluence::Form_Load() {

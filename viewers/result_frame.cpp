@@ -14,8 +14,10 @@
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
+#include "board/frmInp.h"
 #include "printing/frmPreViewOut.h"
 #include "printing/frmSetPrintOut.h"
+#include "printing/page.h"
 
 namespace {
 
@@ -207,6 +209,29 @@ void ResultFrame::changeEvent(QEvent* event) {
     }
 }
 
+ResultFrame::~ResultFrame() {
+    if (printKind_) printing::ReleaseResultWindow(*printKind_, &printObjects_);
+}
+
+void ResultFrame::HandOverObjects(printing::ResultKind kind, const printing::ResultWindowObjects& objects) {
+    printObjects_ = objects;
+    // A dot the board no longer has is a hidden one.
+    printObjects_.boardShowsDot = [](int n) {
+        const frmInp* board = forms::find<frmInp>();
+        return board && board->shpNode.isLoaded(n) && board->shpNode[n].Visible();
+    };
+    printObjects_.boardHsb = []() -> const QScrollBar* {
+        const frmInp* board = forms::find<frmInp>();
+        return board ? board->hsbGRid : nullptr;
+    };
+    printObjects_.boardVsb = []() -> const QScrollBar* {
+        const frmInp* board = forms::find<frmInp>();
+        return board ? board->vsbGrid : nullptr;
+    };
+    printKind_ = kind;
+    printing::SetResultWindow(kind, &printObjects_);
+}
+
 void ResultFrame::HandOverPicture() {
     Store.ActiveWindowName = S(WindowName());
     Store.PrintRegionWidth = picMove->width();
@@ -221,8 +246,11 @@ void ResultFrame::mnuPrintStart_Click() {
         HandOverPicture();
         SetMainStatusPanel(1, PrintStatusText());
         for (int panel = 2; panel <= 4; ++panel) SetMainStatusPanel(panel, QString());
+        if (!printing::PrinterReady()) return;
         forms::load<frmSetPrintOut>()->exec();
         forms::unload<frmSetPrintOut>();
+        // Printed or cancelled, the document ends here.
+        printing::EndPrinterDocument();
     } catch (const std::exception&) {
     }
 }

@@ -13,7 +13,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 #include "platform/forms.h"
+#include "printing/result_window.h"
 
 // Sizes of one window of the family, in twips as the window was laid out.
 struct ResultFrameLayout {
@@ -26,6 +29,7 @@ struct ResultFrameLayout {
 class ResultFrame : public forms::Form<QMainWindow> {
 public:
     explicit ResultFrame(const ResultFrameLayout& layout);
+    ~ResultFrame() override;
 
     // The window's value of ActiveWindowName and the status text of Print.
     virtual QString WindowName() const = 0;
@@ -87,8 +91,13 @@ protected:
     void changeEvent(QEvent* event) override;
     // Print and preview steps 1 and 2: the name and the whole picture.
     void HandOverPicture();
+    // The objects printing replays, handed over for the window's life; the
+    // board's dots and bars are added here.
+    void HandOverObjects(printing::ResultKind kind, const printing::ResultWindowObjects& objects);
 
 private:
+    printing::ResultWindowObjects printObjects_;
+    std::optional<printing::ResultKind> printKind_;
     void place_picture();
     double zoom_ = 1;
 };
