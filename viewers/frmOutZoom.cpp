@@ -18,7 +18,6 @@ int ZoomedSide(int size, double factor) {
 frmOutZoom::frmOutZoom() {
     setObjectName("frmOutZoom");
     setWindowTitle("Varkel [확대]");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFont(ProgramFont("굴림체", 12, false));
     setFixedSize(185, 63);  // 2775 x 945 twips
@@ -41,6 +40,7 @@ frmOutZoom::frmOutZoom() {
     cmdCancel->setGeometry(98, 33, 80, 26);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    forms::FixedDialogFrame(this);
 }
 
 void frmOutZoom::Form_Load() { txtZoom->clear(); }

@@ -25,6 +25,7 @@
 #include "support/store_fixture.h"
 #include "viewers/frmBuckl.h"
 #include "viewers/frmDispl2.h"
+#include "viewers/frmOutZoom.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(FixedDialogs, HaveNoMinimiseOrMaximiseBoxAndOneSize) {
         {"frmSupp", make<frmSupp>()},             {"frmLoad", make<frmLoad>()},
         {"frmSettle", make<frmSettle>()},         {"frmDisc", make<frmDisc>()},
         {"frmInformation", make<frmInformation>()}, {"frmBuckl", make<frmBuckl>()},
-        {"frmDispl2", make<frmDispl2>()},
+        {"frmDispl2", make<frmDispl2>()},         {"frmOutZoom", make<frmOutZoom>()},
     };
     for (const auto& [name, create] : dialogs) {
         SCOPED_TRACE(name);
