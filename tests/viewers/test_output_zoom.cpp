@@ -163,6 +163,18 @@ TEST(OutputZoom, AxialBeamDoublesAndComesBack) {
     EXPECT_EQ(w->hsbPic->value(), RoundHalfEven(w->hsbPic->maximum() / 2.0));
     EXPECT_EQ(w->vsbPic->value(), RoundHalfEven(w->vsbPic->maximum() / 2.0));
     EXPECT_DOUBLE_EQ(w->Zoom(), 1);
+
+    // Halved below what the window shows: the ranges are the absolute
+    // differences and the centred values put the picture in the middle.
+    zoom_by(w, "0.5");
+    EXPECT_EQ(w->picMove->size(), QSize(RoundHalfEven(411 * 0.5), RoundHalfEven(361 * 0.5)));
+    ASSERT_LT(w->picMove->width(), w->OpenWidth());
+    ASSERT_LT(w->picMove->height(), w->OpenHeight());
+    EXPECT_EQ(w->hsbPic->maximum(), w->OpenWidth() - w->picMove->width());
+    EXPECT_EQ(w->vsbPic->maximum(), w->OpenHeight() - w->picMove->height());
+    EXPECT_EQ(w->hsbPic->value(), RoundHalfEven(w->hsbPic->maximum() / 2.0));
+    EXPECT_EQ(w->vsbPic->value(), RoundHalfEven(w->vsbPic->maximum() / 2.0));
+    EXPECT_EQ(w->picMove->pos(), QPoint(w->hsbPic->value(), w->vsbPic->value()));
     close_window<frmAxial>();
     script.expect({});
 }
