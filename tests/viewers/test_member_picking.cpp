@@ -214,6 +214,14 @@ TEST(MemberPicking, ThePickedMemberBlinksAndAMissKeepsIt) {
     w->Timer1_Timer();
     EXPECT_EQ(w->linOriginal[2].BorderColor(), 127 << 16);
 
+    // Picking it again gives its colour back too; the next tick blinks it.
+    click_at(w, 5, 0.3);
+    EXPECT_EQ(w->PickedElement, 2);
+    EXPECT_EQ(w->linOriginal[2].BorderColor(), Store.Current.DiagramStructureColor);
+    numbers.queue({0.2, 0.4, 0});
+    w->Timer1_Timer();
+    EXPECT_EQ(w->linOriginal[2].BorderColor(), 51);  // red 255 * 0.2, no blue
+
     // Another pick gives member 2 its colour back.
     click_at(w, 5, 0.1);
     EXPECT_EQ(w->PickedElement, 1);
