@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QResizeEvent>
@@ -309,9 +310,14 @@ void frmInp::ApplyTemplates() {
     member.setDrawMode(vbMaskPen);
     member.setZValue(1);
 
-    auto number_label = [](LabelObject& label, const std::string& font, int size, int16_t bold) {
+    // The member label sits on its line's midpoint and node labels may lie
+    // over other members: a rim of the picture's colour keeps the digits
+    // apart from a line of the text's colour.
+    const int32_t picture = RgbFromColor(picInput->palette().color(QPalette::Base));
+    auto number_label = [picture](LabelObject& label, const std::string& font, int size, int16_t bold) {
         label.setAlignment(2);
         label.setBackStyle(0);
+        label.setHaloColor(picture);
         label.setAutoSize(true);
         label.setFont(ProgramFont(font, size, bold != 0));
         label.setZValue(4);

@@ -135,6 +135,10 @@ void ShapeObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 
 // ---- labels ----------------------------------------------------------------
 
+namespace {
+constexpr int HaloRadius = 2;
+}
+
 LabelObject::LabelObject() { setAcceptedMouseButtons(Qt::NoButton); }
 
 void LabelObject::copyFrom(const LabelObject& o) {
@@ -142,6 +146,7 @@ void LabelObject::copyFrom(const LabelObject& o) {
     left_ = o.left_; top_ = o.top_; width_ = o.width_; height_ = o.height_;
     caption_ = o.caption_; font_ = o.font_; foreColor_ = o.foreColor_; backColor_ = o.backColor_;
     backStyle_ = o.backStyle_; autoSize_ = o.autoSize_; alignment_ = o.alignment_;
+    haloColor_ = o.haloColor_;
     setZValue(o.zValue());
     update();
 }
@@ -165,14 +170,26 @@ void LabelObject::setBackColor(int32_t rgb) { backColor_ = rgb; update(); }
 void LabelObject::setBackStyle(int s) { backStyle_ = s; update(); }
 void LabelObject::setAutoSize(bool a) { prepareGeometryChange(); autoSize_ = a; fit(); }
 void LabelObject::setAlignment(int a) { alignment_ = a; update(); }
+void LabelObject::setHaloColor(int32_t rgb) { prepareGeometryChange(); haloColor_ = rgb; }
 
-QRectF LabelObject::boundingRect() const { return QRectF(left_, top_, width_, height_); }
+QRectF LabelObject::boundingRect() const {
+    const QRectF box(left_, top_, width_, height_);
+    return haloColor_ < 0 ? box : box.adjusted(-HaloRadius, -HaloRadius, HaloRadius, HaloRadius);
+}
 
 void LabelObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    const QRectF box = boundingRect();
+    const QRectF box(left_, top_, width_, height_);
     if (backStyle_ == 1) painter->fillRect(box, ColorFromRgb(backColor_));
     painter->setFont(font_);
-    painter->setPen(ColorFromRgb(foreColor_));
     const Qt::Alignment h = alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-    painter->drawText(box, static_cast<int>(h | Qt::AlignTop), caption_);
+    const int flags = static_cast<int>(h | Qt::AlignTop);
+    if (haloColor_ >= 0) {
+        painter->setPen(ColorFromRgb(haloColor_));
+        for (int dx = -HaloRadius; dx <= HaloRadius; ++dx)
+            for (int dy = -HaloRadius; dy <= HaloRadius; ++dy)
+                if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= HaloRadius * HaloRadius + 1)
+                    painter->drawText(box.translated(dx, dy), flags, caption_);
+    }
+    painter->setPen(ColorFromRgb(foreColor_));
+    painter->drawText(box, flags, caption_);
 }

@@ -142,6 +142,10 @@ public:
     void setAutoSize(bool a);
     int Alignment() const { return alignment_; }
     void setAlignment(int a);
+    // A narrow rim of this colour round the glyphs (-1: none), so that text
+    // over a line of its own colour stays readable.
+    int32_t HaloColor() const { return haloColor_; }
+    void setHaloColor(int32_t rgb);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -156,6 +160,7 @@ private:
     int backStyle_ = 0;
     bool autoSize_ = true;
     int alignment_ = 0;
+    int32_t haloColor_ = -1;
 };
 
 // An array of drawing objects on one scene. Index 0 is the hidden template,

@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/qt_platform.h"
 #include "symbols/symbols.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -409,8 +410,9 @@ TEST_F(BoardTest, ScreenshotShowsGridOriginDotsLinesAndLabels) {
     for (int x = 1101; x < 1200; ++x) grey += pixel(x, 900) == (0x808080 & background);
     EXPECT_GT(grey, 10);  // the dotted grid line at y = 900
     EXPECT_EQ(pixel(1000, 1000), Store.Current.NodeColor);
-    EXPECT_EQ(pixel(1060, 920), Store.Current.ElementColor);
-    EXPECT_EQ(pixel(1120, 960), Store.Current.ElementColor);
+    // Member lines, away from the labels on their midpoints.
+    EXPECT_EQ(pixel(1040, 920), Store.Current.ElementColor);
+    EXPECT_EQ(pixel(1120, 940), Store.Current.ElementColor);
     // The label "[2]" sits on the top member's midpoint, above the line's
     // pixels it has text pixels of its own.
     const LabelObject& label = board->lblElem[2];
@@ -433,4 +435,91 @@ TEST_F(BoardTest, ResetRestoresAMinimisedBoard) {
     board->setWindowState(Qt::WindowMinimized);
     ResetModelDefaults(Store);
     EXPECT_FALSE(board->isVisible());
+}
+
+
+// A number label over a member line of its own colour: the digits show as on
+// a clear picture, parted from the line by the picture's colour. Before, the
+// black digit of a vertical member's label vanished in its black line.
+TEST_F(BoardTest, NumbersOverMemberLinesStayReadable) {
+    struct Case {
+        const char* name;
+        QPointF from, to;
+        bool nodeLabel;  // else the member's label
+    };
+    const Case cases[] = {
+        {"vertical member", {1, 1}, {1, 5}, false},
+        {"horizontal member", {1, 1}, {5, 1}, false},
+        {"diagonal member", {1, 1}, {5, 5}, false},
+        {"node label on a member rising from its node", {1, 1}, {5, 5}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_board();
+        add_node(c.from.x(), c.from.y());
+        add_node(c.to.x(), c.to.y());
+        ASSERT_TRUE(add_member(1, 2));
+        if (c.nodeLabel) board->mnuNodeNumber_Click();
+        else board->mnuElemNumber_Click();
+        LabelObject& label = c.nodeLabel ? board->lblNode[1] : board->lblElem[1];
+        LineObject& line = board->linElem[1];
+        ASSERT_TRUE(label.Visible());
+        if (!c.nodeLabel) {
+            // Still centred on the member's midpoint.
+            EXPECT_DOUBLE_EQ(label.Left() + label.Width() / 2, (line.X1() + line.X2()) / 2);
+            EXPECT_DOUBLE_EQ(label.Top() + label.Height() / 2, (line.Y1() + line.Y2()) / 2);
+        }
+
+        const QRect box = QRectF(label.Left(), label.Top(), label.Width(), label.Height()).toAlignedRect();
+        auto grab = [&](bool lineShown, bool labelShown) {
+            line.setVisible(lineShown);
+            label.setVisible(labelShown);
+            return board->picInput->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage empty = grab(false, false), alone = grab(false, true), bare = grab(true, false),
+                     over = grab(true, true);
+        const QRgb lineColour = ColorFromRgb(Store.Current.ElementColor).rgb();
+        auto on_line = [&](int x, int y) { return bare.pixel(x, y) == lineColour && empty.pixel(x, y) != lineColour; };
+        auto glyph = [&](int x, int y) { return alone.pixel(x, y) != empty.pixel(x, y); };
+        // Within an eighth of the scale: the rim's own antialiased edge may
+        // tint a text pixel slightly.
+        auto near = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) <= 32 && std::abs(qGreen(a) - qGreen(b)) <= 32 &&
+                   std::abs(qBlue(a) - qBlue(b)) <= 32;
+        };
+        int glyphOnLine = 0, glyphChanged = 0, rim = 0, rimCovered = 0;
+        for (int y = 0; y < box.height(); ++y)
+            for (int x = 0; x < box.width(); ++x) {
+                if (!on_line(x, y)) continue;
+                if (glyph(x, y)) {
+                    ++glyphOnLine;
+                    glyphChanged += !near(over.pixel(x, y), alone.pixel(x, y));
+                    continue;
+                }
+                bool beside = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int u = x + dx, v = y + dy;
+                        beside |= u >= 0 && v >= 0 && u < box.width() && v < box.height() && glyph(u, v);
+                    }
+                if (!beside) continue;
+                ++rim;
+                // Nearer the picture's colour than the line's.
+                rimCovered += qGray(over.pixel(x, y)) > 127;
+            }
+        // The case puts text on the line at all.
+        ASSERT_GT(glyphOnLine, 3);
+        // The text's own pixels look as they do on a clear picture.
+        EXPECT_EQ(glyphChanged, 0);
+        // Next to them the line gives way to the picture's colour.
+        ASSERT_GT(rim, 0);
+        EXPECT_EQ(rimCovered, rim);
+        if (!c.nodeLabel && c.from.x() == c.to.x()) {
+            line.setVisible(true);
+            label.setVisible(true);
+            const QImage shot = board->picInput->grab(box.adjusted(-40, -40, 40, 40)).toImage();
+            EXPECT_TRUE(shot.save(QDir(screenshot_dir()).filePath("board-vertical-member-number.png")));
+        }
+    }
+    script.expect({});
 }
