@@ -29,10 +29,21 @@ fi
 export DISPLAY=":$(cat "$work/display")"
 openbox --sm-disable > "$work/openbox.log" 2>&1 &
 wm=$!
-# The window manager is up once it has claimed the screen.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id" && break
+# The window manager is up once it has claimed the screen. Without one the
+# window tests would pass for frames that never exist, so that is a failure.
+claimed=0
+for _ in $(seq 200); do
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id"; then
+    claimed=1
+    break
+  fi
+  kill -0 "$wm" 2> /dev/null || break
   sleep 0.05
 done
+if [ "$claimed" != 1 ]; then
+  echo "run-under-x: openbox did not claim the screen $DISPLAY" >&2
+  cat "$work/openbox.log" >&2
+  exit 1
+fi
 export QT_QPA_PLATFORM=xcb
 "$@"
