@@ -185,10 +185,10 @@ TEST_F(AnalysisChecks, BoundaryModelsPass) {
          [](ModelStore& s) { s.SpringCount = 1; s.Springs[1] = {{0, 100, 0, 0, 0, 0}, 2}; }},
         {"releases 0 and 1", [](ModelStore& s) { s.DiscontinuityCount = 1; s.Discontinuities[1] = {2, {0, 1, 1, 0, 0, 0}}; }},
         {"vibration with one massless member beside a heavy one", [](ModelStore& s) {
-             s.AnalysisType = 3;
+             s.AnalysisType = AnalysisVibration;
              s.MaterialCount = 2;
              s.Materials[2] = {1000, 4, 1, 0};
-             ModelBuilder{s}.line(2, 0, 4, 0, 1, Frame);
+             StoreBuilder(s).line(2, 0, 4, 0, 1, kFrame);
              s.Elements[2].Node[0] = 2;
              s.Elements[2].Material = 2;
          }},
@@ -217,15 +217,15 @@ TEST_F(AnalysisChecks, TemperatureRowsKeepTheirKindsAndCountsFollowThem) {
     EXPECT_EQ(Store.Temperatures[3].Kind, 1);
     EXPECT_EQ(Store.UniformTempCount, 2);
     EXPECT_EQ(Store.NonuniformTempCount, 1);
-    EXPECT_EQ(Store.StructureKind, Frame);  // taken from member 1
+    EXPECT_EQ(Store.StructureKind, kFrame);  // taken from member 1
 }
 
 TEST_F(AnalysisChecks, BeamInfluencePointTakesTheBeamsLevel) {
-    ModelBuilder m = model();
-    m.line(0, 5, 4, 5, 2, Beam);
+    StoreBuilder m = model();
+    m.line(0, 5, 4, 5, 2, kBeam);
     m.support(1, 1, 1, 0);
     m.support(3, 0, 1, 0);
-    Store.AnalysisType = 2;
+    Store.AnalysisType = AnalysisInfluence;
     Store.Influence = InfluenceRecord{{1, 0, 0}, 0, 3, 0, 0};  // Y as after a new model
     EXPECT_EQ(FirstInputFault(Store), std::nullopt);
     EXPECT_EQ(Store.Influence.Coord[1], 5);

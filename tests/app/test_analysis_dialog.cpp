@@ -17,9 +17,9 @@ TEST_F(AnalysisDialog, LoadChoosesLinearProposesTheTitleAndNamesTheStructure) {
         const char* warning;
     };
     const Case cases[] = {
-        {"/models/Frame.VKL", "Frame.VKL", Beam, "Frame.out", "이 구조물은  Beam 입니다. "},
-        {"/models/truss.vkl", "truss.vkl", Truss, "truss.out", "이 구조물은  Truss 입니다. "},
-        {"/prog/noname.vkl", "noname.vkl", Frame, "noname.out", "이 구조물은  Frame 입니다. "},
+        {"/models/Frame.VKL", "Frame.VKL", kBeam, "Frame.out", "이 구조물은  Beam 입니다. "},
+        {"/models/truss.vkl", "truss.vkl", kTruss, "truss.out", "이 구조물은  Truss 입니다. "},
+        {"/prog/noname.vkl", "noname.vkl", kFrame, "noname.out", "이 구조물은  Frame 입니다. "},
         {"/models/odd.vkl", "odd.vkl", 7, "odd.out", ""},
     };
     for (const Case& c : cases) {
@@ -50,7 +50,7 @@ TEST_F(AnalysisDialog, TypingANameCarriesItIntoTheStore) {
 
 TEST_F(AnalysisDialog, OptionsOpenTheirDialogsAndInfluenceHidesTheNameForGood) {
     cantilever();
-    Store.StructureKind = Frame;
+    Store.StructureKind = kFrame;
     frmAnaType* d = open_dialog();
     d->optNonLin->click();
     EXPECT_TRUE(forms::isLoaded<frmAnalysis3_Nonlinear>());
@@ -145,13 +145,13 @@ TEST_F(AnalysisDialog, ResultMenusFitTheAnalysisAndTheStructure) {
     const char* all[] = {"mnuOutAxial", "mnuOutDeflection", "mnuOutShear", "mnuOutMoment", "mnuOutAll",
                          "mnuOutBuckl", "mnuOutDynamic", "mnuOutInflunce"};
     const MenuCase cases[] = {
-        {"linear truss", -1, Truss, {"mnuOutAxial", "mnuOutDeflection"}},
-        {"linear frame", -1, Frame,
+        {"linear truss", -1, kTruss, {"mnuOutAxial", "mnuOutDeflection"}},
+        {"linear frame", -1, kFrame,
          {"mnuOutAxial", "mnuOutDeflection", "mnuOutShear", "mnuOutMoment", "mnuOutAll"}},
-        {"nonlinear beam", 0, Beam, {"mnuOutAxial", "mnuOutDeflection", "mnuOutShear", "mnuOutMoment", "mnuOutAll"}},
-        {"buckling frame", 1, Frame, {"mnuOutBuckl"}},
-        {"influence frame", 2, Frame, {"mnuOutInflunce"}},
-        {"vibration frame", 3, Frame, {"mnuOutDynamic"}},
+        {"nonlinear beam", 0, kBeam, {"mnuOutAxial", "mnuOutDeflection", "mnuOutShear", "mnuOutMoment", "mnuOutAll"}},
+        {"buckling frame", 1, kFrame, {"mnuOutBuckl"}},
+        {"influence frame", 2, kFrame, {"mnuOutInflunce"}},
+        {"vibration frame", 3, kFrame, {"mnuOutDynamic"}},
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
-// Small models for the analysis dialog tests, built straight into the store,
-// and the fixture that gives each test a fresh store, a scratch folder as
-// the current folder and the real solver library of the program folder.
+// The fixture of the analysis dialog tests: a fresh store for each test
+// (small models go in through the store builder), a scratch folder as the
+// current folder and the real solver library of the program folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,59 +23,8 @@
 #include "platform/msgbox.h"
 #include "platform/solver_library.h"
 #include "support/message_script.h"
+#include "support/store_builder.h"
 #include "support/store_fixture.h"
-
-inline constexpr int Beam = 1, Truss = 2, Frame = 3;
-
-struct ModelBuilder {
-    ModelStore& s;
-
-    int node(double x, double y) {
-        NodeRecord& n = s.Nodes[++s.NodeCount];
-        n = NodeRecord{};
-        n.Coord[0] = x;
-        n.Coord[1] = y;
-        return s.NodeCount;
-    }
-    int member(int from, int to, int type, int material = 1) {
-        ElementRecord& e = s.Elements[++s.ElementCount];
-        e = ElementRecord{};
-        e.Node[0] = from;
-        e.Node[1] = to;
-        e.ElementType = type;
-        e.Material = material;
-        return s.ElementCount;
-    }
-    void material(int k, double EA, double EI, double area = 1, double weight = 1) {
-        s.Materials[k] = MaterialRecord{EA, EI, area, weight};
-        if (k > s.MaterialCount) s.MaterialCount = k;
-    }
-    void support(int node, int fx, int fy, int fr) {
-        SupportRecord& r = s.Supports[++s.SupportCount];
-        r = SupportRecord{};
-        r.Node = node;
-        r.Fix[0] = fx;
-        r.Fix[1] = fy;
-        r.Fix[2] = fr;
-    }
-    void joint_load(int node, double fx, double fy, double m) {
-        JointLoadRecord& l = s.JointLoads[++s.JointLoadCount];
-        l = JointLoadRecord{};
-        l.Node = node;
-        l.Load[0] = fx;
-        l.Load[1] = fy;
-        l.Load[2] = m;
-    }
-    // A straight line of n members of the given type from (x0, y0) to (x1, y1).
-    void line(double x0, double y0, double x1, double y1, int n, int type) {
-        int previous = node(x0, y0);
-        for (int k = 1; k <= n; ++k) {
-            const int next = node(x0 + (x1 - x0) * k / n, y0 + (y1 - y0) * k / n);
-            member(previous, next, type);
-            previous = next;
-        }
-    }
-};
 
 class AnalysisTest : public ::testing::Test {
 protected:
@@ -111,14 +60,14 @@ protected:
     }
 
     std::string folder() const { return scratch.path().toStdString(); }
-    ModelBuilder model() { return ModelBuilder{Store}; }
+    StoreBuilder model() { return StoreBuilder(Store); }
 
     // A cantilever frame member of length 2 along X, fixed at node 1, with a
     // downward tip load of 3; EA 1000, EI 4.
     void cantilever() {
-        ModelBuilder m = model();
+        StoreBuilder m = model();
         m.material(1, 1000, 4);
-        m.line(0, 0, 2, 0, 1, Frame);
+        m.line(0, 0, 2, 0, 1, kFrame);
         m.support(1, 1, 1, 1);
         m.joint_load(2, 0, -3, 0);
     }

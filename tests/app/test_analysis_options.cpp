@@ -64,9 +64,9 @@ TEST_F(AnalysisOptions, NonlinearKeepsWhatWasReadBeforeABadBox) {
 }
 
 TEST_F(AnalysisOptions, InfluenceOnALevelBeamAsksForXOnly) {
-    ModelBuilder m = model();
-    m.line(0, 2, 6, 2, 3, Beam);
-    Store.StructureKind = Beam;
+    StoreBuilder m = model();
+    m.line(0, 2, 6, 2, 3, kBeam);
+    Store.StructureKind = kBeam;
     Store.Influence.Coord[1] = 7;
     MessageScript script;
     frmAnalysis2_Influence* d = forms::load<frmAnalysis2_Influence>();
@@ -88,10 +88,10 @@ TEST_F(AnalysisOptions, InfluenceOnALevelBeamAsksForXOnly) {
 }
 
 TEST_F(AnalysisOptions, InfluenceRefusesABeamOffTheXAxisAndClosesBothDialogs) {
-    ModelBuilder m = model();
-    m.line(0, 2, 6, 2, 3, Beam);
+    StoreBuilder m = model();
+    m.line(0, 2, 6, 2, 3, kBeam);
     Store.Nodes[3].Coord[1] = 2.001;
-    Store.StructureKind = Beam;
+    Store.StructureKind = kBeam;
     frmAnaType* run = open_dialog();
     MessageScript script;
     run->optInflu->click();
@@ -101,9 +101,9 @@ TEST_F(AnalysisOptions, InfluenceRefusesABeamOffTheXAxisAndClosesBothDialogs) {
 }
 
 TEST_F(AnalysisOptions, InfluenceOnAFrameStoresBothCoordinatesAndTheForce) {
-    ModelBuilder m = model();
-    m.line(0, 0, 3, 4, 1, Frame);
-    Store.StructureKind = Frame;
+    StoreBuilder m = model();
+    m.line(0, 0, 3, 4, 1, kFrame);
+    Store.StructureKind = kFrame;
     frmAnalysis2_Influence* d = forms::load<frmAnalysis2_Influence>();
     d->show();
     EXPECT_FALSE(d->txtY->isHidden());

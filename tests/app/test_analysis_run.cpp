@@ -235,9 +235,9 @@ TEST_F(AnalysisRun, NonuniformTemperatureBendsTheCantileverAndKeepsItsKind) {
 }
 
 TEST_F(AnalysisRun, MechanismReportsTheSolverErrorAndKeepsTheDialog) {
-    ModelBuilder m = model();
+    StoreBuilder m = model();
     m.material(1, 1000, 4);
-    m.line(0, 0, 2, 0, 1, Frame);
+    m.line(0, 0, 2, 0, 1, kFrame);
     m.joint_load(2, 0, -3, 0);
     Store.AnalysisDone = 1;
     EXPECT_EQ(run(&frmAnaType::optLin),
@@ -308,8 +308,8 @@ TEST_F(AnalysisRun, ResultFileThatCannotBeWrittenIsReportedNotAnnounced) {
 TEST_F(AnalysisRun, InfluencePointTheSolverDoesNotFindIsNotReportedAsDone) {
     // Inside the dialog's tolerance, but 1E-5 L from the end node: the solver
     // finds it neither inside the member nor at the node.
-    ModelBuilder m = model();
-    m.line(0, 0, 4, 0, 2, Beam);
+    StoreBuilder m = model();
+    m.line(0, 0, 4, 0, 2, kBeam);
     m.support(1, 0, 1, 0);
     m.support(3, 0, 1, 0);
     Store.Influence = InfluenceRecord{{2E-5, 0, 0}, 0, 3, 0, 0};

@@ -281,7 +281,7 @@ TEST_F(MainWindowTest, InfluenceWindowOpensWithoutAnAnalysisTest) {
     w->close();
 
     // After an influence-line run the window takes its slot.
-    Store.AnalysisType = 2;
+    Store.AnalysisType = AnalysisInfluence;
     Store.AnalysisDone = 1;
     main->mnuOutInflunce_Click();
     w = FindNamedForm("frmInfluence");
@@ -329,7 +329,7 @@ TEST_F(MainWindowTest, BarTogglesKeepTheWindowAsHighAsItsVisibleBars) {
 TEST_F(MainWindowTest, MinimisingHidesTheFlaggedWindowsAndRestoringShowsThem) {
     main->show();
     Store.AnalysisDone = 1;
-    Store.AnalysisType = 2;
+    Store.AnalysisType = AnalysisInfluence;
     main->mnuOutAxial_Click();
     main->mnuOutInflunce_Click();
     frmDBuckl* shape = forms::load<frmDBuckl>();
@@ -416,10 +416,10 @@ TEST_F(MainWindowTest, PrintAndPreviewActOnTheWindowLastUsed) {
 }
 
 TEST_F(MainWindowTest, ActivationNamesTheWindowAndClosingForgetsIt) {
-    Store.AnalysisType = 3;
+    Store.AnalysisType = AnalysisVibration;
     forms::load<frmDBuckl>()->Form_Activate();
     EXPECT_EQ(Store.ActiveWindowName, "Dynamic");
-    Store.AnalysisType = 1;
+    Store.AnalysisType = AnalysisBuckling;
     forms::find<frmDBuckl>()->Form_Activate();
     EXPECT_EQ(Store.ActiveWindowName, "DBuckl");
     forms::unload<frmDBuckl>();

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int Truss = 2, Frame = 3;
 const ShownMessage Written{"해석이 완료되었습니다. 출력파일이  쓰여졌습니다. ", 48, "출력 진행판 [Varkel]"};
 
 }  // namespace
@@ -72,7 +71,7 @@ TEST_F(PortalByMouse, FrameChosenInTheStructureDialogCarriesMoment) {
         click(b.first, b.second);
     }
     ASSERT_EQ(Store.ElementCount, 3);
-    for (int e = 1; e <= 3; ++e) EXPECT_EQ(Store.Elements[e].ElementType, Truss) << e;
+    for (int e = 1; e <= 3; ++e) EXPECT_EQ(Store.Elements[e].ElementType, kTruss) << e;
     Store.EditMode = ModeIdle;
     give_support(1, 1, 1, 1);
     give_support(4, 1, 1, 1);
@@ -91,8 +90,8 @@ TEST_F(PortalByMouse, FrameChosenInTheStructureDialogCarriesMoment) {
     d->optKindFrame->click();
     d->cmdElementTypeOK->click();
     script.expect({});
-    EXPECT_EQ(Store.StructureKind, Frame);
-    for (int e = 1; e <= 3; ++e) EXPECT_EQ(Store.Elements[e].ElementType, Frame) << e;
+    EXPECT_EQ(Store.StructureKind, kFrame);
+    for (int e = 1; e <= 3; ++e) EXPECT_EQ(Store.Elements[e].ElementType, kFrame) << e;
     EXPECT_TRUE(main->mnuOutMoment->isEnabled());
 
     // The model is marked on the board, so the run offers to save it first.

@@ -9,11 +9,11 @@
 #include "board/frmInp.h"
 #include "main_window_fixture.h"
 #include "platform/msgbox.h"
+#include "support/store_builder.h"
 #include "user_settings_folder.h"
 
 namespace {
 
-constexpr int Beam = 1, Truss = 2, Frame = 3;
 
 const ShownMessage NumberMessage{"숫자를 정확히 입력해 주세요.", 16, "Varkel"};
 const ShownMessage CapacityQuestion{
@@ -52,13 +52,13 @@ protected:
         for (int e = 1; e <= 3; ++e) {
             Store.Elements[e].Node[0] = e;
             Store.Elements[e].Node[1] = e + 1;
-            Store.Elements[e].ElementType = e == 1 ? Beam : Frame;
+            Store.Elements[e].ElementType = e == 1 ? kBeam : kFrame;
             Store.Elements[e].Material = e;
             Store.Materials[e] = MaterialRecord{1000.0 * e, 10.0 * e, 0.5 * e, 7.0 * e};
         }
         Store.ElementCount = 3;
         Store.MaterialCount = 3;
-        Store.StructureKind = Frame;
+        Store.StructureKind = kFrame;
         Store.ModelDirty = VbFalse;
     }
 
@@ -81,9 +81,9 @@ TEST_F(StructureDialog, KindCancelGivesEveryMemberTheKindOfMember1) {
     EXPECT_EQ(d->windowTitle(), "Varkel  구조물 기본값 설정");
     EXPECT_FALSE(d->isModal());
     EXPECT_TRUE(d->optKindBeam->isChecked());
-    EXPECT_EQ(Store.StructureKind, Beam);
+    EXPECT_EQ(Store.StructureKind, kBeam);
     click(d->cmdElementTypeCancel);
-    EXPECT_EQ(kinds(), (std::vector<int>{Beam, Beam, Beam}));
+    EXPECT_EQ(kinds(), (std::vector<int>{kBeam, kBeam, kBeam}));
     for (QAction* item : {main->mnuOutMoment, main->mnuOutShear, main->mnuOutAll}) EXPECT_TRUE(item->isEnabled());
     EXPECT_FALSE(forms::isLoaded<frmSetupStructure>());
     messages.expect(messages_of({}));
@@ -97,10 +97,10 @@ TEST_F(StructureDialog, KindOkSetsTheKindTheOutputItemsAndTheModelMark) {
         bool boardShown;
     };
     const Case cases[] = {
-        {&frmSetupStructure::optKindTruss, Truss, false, false},
-        {&frmSetupStructure::optKindFrame, Frame, true, true},
-        {&frmSetupStructure::optKindBeam, Beam, true, false},
-        {&frmSetupStructure::optKindTruss, Truss, false, true},
+        {&frmSetupStructure::optKindTruss, kTruss, false, false},
+        {&frmSetupStructure::optKindFrame, kFrame, true, true},
+        {&frmSetupStructure::optKindBeam, kBeam, true, false},
+        {&frmSetupStructure::optKindTruss, kTruss, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -209,7 +209,7 @@ TEST_F(StructureDialog, SolverChoiceOnlyMarksTheModel) {
     click(d->optBandSolver);
     click(d->cmdSolverOk);
     EXPECT_EQ(Store.ModelDirty, VbTrue);
-    EXPECT_EQ(kinds(), (std::vector<int>{Beam, Frame, Frame}));
+    EXPECT_EQ(kinds(), (std::vector<int>{kBeam, kFrame, kFrame}));
     EXPECT_FALSE(forms::isLoaded<frmSetupStructure>());
     HideBoard();
     Store.ModelDirty = VbFalse;

@@ -20,6 +20,7 @@
 #include "board/removals.h"
 #include "platform/msgbox.h"
 #include "board_fixture.h"
+#include "support/store_builder.h"
 #include "symbols/symbols.h"
 
 // Closes each modal dialog as soon as it is the active modal window; `seen`
@@ -91,67 +92,48 @@ protected:
 public:
     // ---- items as their dialogs or the file leave them (drawn in mode 0) ---
     int give_support(int node, int fx, int fy, int fr) {
-        const int k = ++Store.SupportCount;
-        Store.Supports[k] = SupportRecord{};
-        Store.Supports[k].Node = node;
-        Store.Supports[k].Fix[0] = fx;
-        Store.Supports[k].Fix[1] = fy;
-        Store.Supports[k].Fix[2] = fr;
+        const int k = StoreBuilder(Store).support(node, fx, fy, fr);
         LoadSupportObjects(k);
         idle_draw([] { DrawSupports(); });
         return k;
     }
     int give_spring(int node, double kx, double ky, double kr) {
-        const int k = ++Store.SpringCount;
-        Store.Springs[k] = SpringRecord{{kx, ky, kr, 0, 0, 0}, node};
+        const int k = StoreBuilder(Store).spring(node, kx, ky, kr);
         idle_draw([] { DrawSpring(); });
         ColourSettledSupports();
         return k;
     }
     int give_settlement(int node, double dy) {
-        const int k = ++Store.SettlementCount;
-        Store.Settlements[k] = SettlementRecord{{0, dy, 0, 0, 0, 0}, node};
+        const int k = StoreBuilder(Store).settlement(node, 0, dy, 0);
         ColourSettledSupports();
         return k;
     }
     int give_joint_load(int node, double x, double y, double m) {
-        const int k = ++Store.JointLoadCount;
-        Store.JointLoads[k] = JointLoadRecord{{x, y, m, 0, 0, 0}, node, 0};
+        const int k = StoreBuilder(Store).joint_load(node, x, y, m);
         LoadJointLoadObjects(k);
         idle_draw([] { DrawJointLoads(); });
         return k;
     }
     // A uniform load q across member e (style 2, q1 = q2, a = b = 0).
     int give_member_load(int e, double q, int side = 0) {
-        const int k = ++Store.ElementLoadCount;
-        Store.ElementLoads[k] = ElementLoadRecord{{q, q, 0, 0}, e, 1, 2, 0};
+        const int k = StoreBuilder(Store).uniform_load(e, q);
         Store.ElementLoadSide[k] = side;
         idle_draw([] { DrawElementLoad(); });
         return k;
     }
     int give_temperature(int e, int kind, double deltaT) {
-        const int k = ++Store.TemperatureCount;
-        Store.Temperatures[k] = TemperatureRecord{1E-05, deltaT, 0.5, 0, 0, e, kind};
-        (kind == 2 ? Store.NonuniformTempCount : Store.UniformTempCount) += 1;
+        const int k = StoreBuilder(Store).temperature(e, kind, deltaT);
         ColourElements();
         return k;
     }
     int give_fabrication(int e, double error) {
-        const int k = ++Store.FabricationErrorCount;
-        Store.FabricationErrors[k] = FabricationErrorRecord{error, e};
+        const int k = StoreBuilder(Store).fabrication_error(e, error);
         ColourElements();
         return k;
     }
-    int give_fixed_end_forces(int e, double first) {
-        const int k = ++Store.FixedEndForceCount;
-        Store.FixedEndForces[k] = FixedEndForceRecord{};
-        Store.FixedEndForces[k].Force[0] = first;
-        Store.FixedEndForces[k].Element = e;
-        return k;
-    }
+    int give_fixed_end_forces(int e, double first) { return StoreBuilder(Store).fixed_end_forces(e, first); }
     int give_discontinuity(int node, int x, int y, int r) {
-        const int d = ++Store.DiscontinuityCount;
-        Store.Discontinuities[d] = DiscontinuityRecord{node, {x, y, r, 0, 0, 0}};
+        const int d = StoreBuilder(Store).discontinuity(node, x, y, r);
         DrawLastDiscontinuity();
         return d;
     }

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <source_location>
 
-#include "board_fixture.h"
+#include "dialog_board_fixture.h"
 #include "dialogs/frmInfoNode.h"
 #include "board/board_symbols.h"
 #include "symbols/symbols.h"
@@ -28,35 +28,28 @@ F* Open() {
     return f;
 }
 
-class NodeDialogTest : public BoardTest {
+class NodeDialogTest : public DialogBoardTest {
 protected:
     void SetUp() override {
-        BoardTest::SetUp();
+        DialogBoardTest::SetUp();
         BuildModel({{0, 0}, {5, 0}, {10, 0}, {13, 4}}, {{1, 2}, {2, 3}, {3, 4}});
     }
 
     // A support already on the board.
     static void GiveSupport(int node, int x, int y, int r, int dir = 0) {
-        const int k = ++Store.SupportCount;
-        Store.Supports[k].Node = node;
-        Store.Supports[k].Fix[0] = x;
-        Store.Supports[k].Fix[1] = y;
-        Store.Supports[k].Fix[2] = r;
+        const int k = StoreBuilder(Store).support(node, x, y, r);
         Store.SupportDir[k] = dir;
         LoadSupportObjects(k);
         DrawSupports();
     }
 
     static void GiveSpring(int node, double kx, double ky, double kr) {
-        const int j = ++Store.SpringCount;
-        Store.Springs[j] = SpringRecord{{kx, ky, kr, 0, 0, 0}, node};
-        LoadSpringObjects(j);
+        LoadSpringObjects(StoreBuilder(Store).spring(node, kx, ky, kr));
         DrawSpring();
     }
 
     static void GiveJointLoad(int node, double x, double y, double m) {
-        const int k = ++Store.JointLoadCount;
-        Store.JointLoads[k] = JointLoadRecord{{x, y, m, 0, 0, 0}, node, 0};
+        const int k = StoreBuilder(Store).joint_load(node, x, y, m);
         frmInp* b = InputBoard();
         for (int j = 8 * (k - 1) + 1; j <= 8 * k; ++j) b->linLoad.Load(j);
         b->shpMnt.Load(k);
@@ -64,8 +57,7 @@ protected:
     }
 
     static void GiveDiscontinuity(int node, int x, int y, int r) {
-        const int d = ++Store.DiscontinuityCount;
-        Store.Discontinuities[d] = DiscontinuityRecord{node, {x, y, r, 0, 0, 0}};
+        StoreBuilder(Store).discontinuity(node, x, y, r);
         DrawLastDiscontinuity();
     }
 

@@ -43,7 +43,7 @@ void ArrowUp(QScrollBar* bar) { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoin
 class InfoTest : public NodeDialogTest {
 protected:
     void SetUp() override {
-        BoardTest::SetUp();
+        DialogBoardTest::SetUp();
         BuildModel({{0, 0}, {5, 0}, {10, 0}, {13, 4}, {5, 5}, {20, 20}}, {{1, 2}, {2, 3}, {3, 4}, {2, 5}});
         GiveMaterial(1, {12345, 2.5, 1, 1});
     }

@@ -16,7 +16,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "board_fixture.h"
+#include "dialog_board_fixture.h"
 #include "dialogs/load_sketch.h"
 #include "dialogs/member_load_dialogs.h"
 #include "platform/qt_platform.h"
@@ -410,10 +410,10 @@ TEST(LoadSketchFigures, LetterPlacementsUseTheLettersOwnSize) {
 
 namespace {
 
-class LoadSketchDialogTest : public BoardTest {
+class LoadSketchDialogTest : public DialogBoardTest {
 protected:
     void SetUp() override {
-        BoardTest::SetUp();
+        DialogBoardTest::SetUp();
         // 1 horizontal, 2 vertical, 3 right to left, 4 inclined, 5 of no length.
         BuildModel({{0, 0}, {10, 0}, {10, 5}, {0, 5}, {4, 2}},
                    {{1, 2}, {2, 3}, {2, 1}, {1, 3}, {5, 5}});

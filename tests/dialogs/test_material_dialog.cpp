@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "board_fixture.h"
+#include "dialog_board_fixture.h"
 #include "dialogs/frmMA.h"
 
 namespace {
@@ -16,10 +16,10 @@ void type(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
-class MaterialTest : public BoardTest {
+class MaterialTest : public DialogBoardTest {
 protected:
     void SetUp() override {
-        BoardTest::SetUp();
+        DialogBoardTest::SetUp();
         BuildModel({{0, 0}, {4, 0}, {4, 3}}, {{1, 2}, {2, 3}});
         Store.EditMode = 6;
     }

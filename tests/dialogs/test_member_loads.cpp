@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "board_fixture.h"
+#include "dialog_board_fixture.h"
 #include "dialogs/member_load_dialogs.h"
 #include "dialogs/member_load_entry.h"
 #include "modal_script.h"
@@ -40,10 +40,10 @@ F* open() {
 
 using OptionOf = std::function<QRadioButton*(frmTypeElLd*)>;
 
-class MemberLoadTest : public BoardTest {
+class MemberLoadTest : public DialogBoardTest {
 protected:
     void SetUp() override {
-        BoardTest::SetUp();
+        DialogBoardTest::SetUp();
         // Member 1 horizontal (L = 10), member 2 vertical (L = 5).
         BuildModel({{0, 0}, {10, 0}, {10, 5}}, {{1, 2}, {2, 3}});
         // 20 px per unit of load.

@@ -1,4 +1,4 @@
-// Shared pieces of the model-file tests: file access, a fixed clock, a model
+// Shared pieces of the model- and settings-file tests: file access, a fixed clock, a model
 // with every section in use, and the checks every read must pass.
 #pragma once
 
@@ -91,7 +91,7 @@ inline std::string text_of(const std::vector<std::string>& lines) {
 inline void build_every_section_model(ModelStore& s) {
     fresh_store(s);
     s.FileTitle = "golden.vkl";
-    s.AnalysisType = 2;
+    s.AnalysisType = AnalysisInfluence;
     s.Influence.ForceType = 3;
     s.Influence.Coord[0] = 2.5;
     s.Influence.Coord[1] = -0.75;

@@ -171,14 +171,14 @@ TEST(ModelFileRead, WriteReadWriteGivesTheSameText) {
     };
     const Case cases[] = {
         {"every section", [](ModelStore&) {}},
-        {"linear", [](ModelStore& s) { s.AnalysisType = -1; }},
+        {"linear", [](ModelStore& s) { s.AnalysisType = AnalysisLinear; }},
         {"nonlinear", [](ModelStore& s) {
-             s.AnalysisType = 0;
+             s.AnalysisType = AnalysisNonlinear;
              s.NonlinearTolerance = 2.5E-09;
              s.NonlinearMaxIterations = 35;
          }},
         {"vibration, no self weight", [](ModelStore& s) {
-             s.AnalysisType = 3;
+             s.AnalysisType = AnalysisVibration;
              s.SelfWeightFlag = 0;
          }},
         {"self-weight flag 2", [](ModelStore& s) { s.SelfWeightFlag = 2; }},

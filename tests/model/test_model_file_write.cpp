@@ -122,7 +122,7 @@ TEST(ModelFileWrite, SelfWeightFlagDecidesTheMaterialTable) {
 TEST(ModelFileWrite, LongValuesMoveToTheNextZoneOrLine) {
     ModelStore s;
     fresh_store(s);
-    s.AnalysisType = 2;
+    s.AnalysisType = AnalysisInfluence;
     s.Influence.Coord[0] = -1.23456789012345E-100;  // "-1.23456789012345E-100 ": 23 characters
     s.Influence.Coord[1] = 7;
     s.NodeCount = 1;

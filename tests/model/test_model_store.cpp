@@ -48,7 +48,7 @@ TEST(ModelStore, ResetGivesTheDefaults) {
     s.Materials[1] = {5, 6, 7, 8};
     s.StructureKind = 3;
     s.Divisions = 4;
-    s.AnalysisType = 1;
+    s.AnalysisType = AnalysisBuckling;
     s.SelfWeightFlag = 1;
     s.NodeCount = 4;
     s.MaterialCount = 3;

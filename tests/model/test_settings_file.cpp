@@ -1,39 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "model/ModelStore.h"
 #include "model/settings_file.h"
 #include "support/store_fixture.h"
+#include "test_model_file_helpers.h"
 
 namespace {
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void spit(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using model_file_test::fixed_time;
+using model_file_test::slurp;
+using model_file_test::spit;
 
 std::string shipped() { return slurp(std::string(VARKEL_SOURCE_DIR) + "/config/VklConfig.txt"); }
-
-std::time_t fixed_time() {
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 11;
-    t.tm_mday = 21;
-    t.tm_hour = 9;
-    t.tm_min = 5;
-    t.tm_sec = 7;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "board/board_fixture.h"
+#include "support/store_builder.h"
 #include "symbols/symbols.h"
 
 struct Segment {
@@ -49,11 +50,7 @@ protected:
     }
 
     int add_support(int node, int fixX, int fixY, int fixR, int dir) {
-        const int k = ++Store.SupportCount;
-        SupportRecord& r = Store.Supports[k];
-        r.Node = node;
-        r.Fix[0] = fixX, r.Fix[1] = fixY, r.Fix[2] = fixR;
-        r.Angle = 0;
+        const int k = StoreBuilder(Store).support(node, fixX, fixY, fixR);
         Store.SupportDir[k] = dir;
         LoadSupportObjects(k);
         Store.EditMode = 3;
@@ -62,10 +59,7 @@ protected:
     }
 
     int add_spring(int node, double kx, double ky, double kr, int sideX, int sideY, int sideR) {
-        const int k = ++Store.SpringCount;
-        SpringRecord& r = Store.Springs[k];
-        r.Node = node;
-        r.Stiffness[0] = kx, r.Stiffness[1] = ky, r.Stiffness[2] = kr;
+        const int k = StoreBuilder(Store).spring(node, kx, ky, kr);
         Store.SpringSideX[k] = sideX, Store.SpringSideY[k] = sideY, Store.SpringSideR[k] = sideR;
         LoadSpringObjects(k);
         Store.EditMode = 3;

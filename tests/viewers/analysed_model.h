@@ -15,65 +15,25 @@
 #include "platform/forms.h"
 #include "model/solver_binding.h"
 #include "platform/solver_library.h"
+#include "support/store_builder.h"
 #include "support/store_fixture.h"
 
 namespace viewers_test {
 
-constexpr int kBeam = 1, kTruss = 2, kFrame = 3;
-
-class AnalysedModel {
+class AnalysedModel : public StoreBuilder {
 public:
-    AnalysedModel() {
+    AnalysedModel() : StoreBuilder(Store) {
         SolverLibrary::instance().setPath(std::string(VARKEL_PROGRAM_DIR) + "/libvarkel.so");
         SizeSmallStore(Store);
         ResetModelDefaults(Store);
         Store.Materials[1] = MaterialRecord{1e6, 1e3, 1, 0};
     }
 
-    int node(double x, double y) {
-        NodeRecord& n = Store.Nodes[++Store.NodeCount];
-        n.Coord[0] = x;
-        n.Coord[1] = y;
-        return Store.NodeCount;
-    }
-    int member(int a, int b, int type) {
-        ElementRecord& e = Store.Elements[++Store.ElementCount];
-        e.Node[0] = a;
-        e.Node[1] = b;
-        e.ElementType = type;
-        e.Material = 1;
-        return Store.ElementCount;
-    }
-    void support(int n, int fx, int fy, int fr) {
-        SupportRecord& s = Store.Supports[++Store.SupportCount];
-        s.Node = n;
-        s.Fix[0] = fx;
-        s.Fix[1] = fy;
-        s.Fix[2] = fr;
-    }
-    void joint_load(int n, double fx, double fy, double m) {
-        JointLoadRecord& j = Store.JointLoads[++Store.JointLoadCount];
-        j.Node = n;
-        j.Load[0] = fx;
-        j.Load[1] = fy;
-        j.Load[2] = m;
-    }
-    // Uniform load q over the whole member in member axes (positive toward
-    // the member's -y side: down on a member drawn left to right).
-    void uniform_load(int e, double q) {
-        ElementLoadRecord& l = Store.ElementLoads[++Store.ElementLoadCount];
-        l.Element = e;
-        l.Style = 2;
-        l.CoordSystem = 1;
-        l.Value[0] = l.Value[1] = q;
-        l.Value[2] = l.Value[3] = 0;
-    }
-
     // Runs the linear analysis; true when the solver reported no error.
     bool analyse() {
         ModelStore& s = Store;
         s.StructureKind = s.Elements[1].ElementType;
-        s.AnalysisType = -1;
+        s.AnalysisType = AnalysisLinear;
         if (!CallAnalysis(s)) return false;
         s.AnalysisDone = s.SolverError == 0 ? 1 : 0;
         return s.SolverError == 0;
@@ -114,12 +74,10 @@ inline void sprung_portal(AnalysedModel& m) {
     m.support(d, 0, 1, 0);
     m.joint_load(b, 5, 0, 0);
     m.joint_load(c, 0, -3, 0);
-    Store.SpringCount = 2;
-    Store.Springs[1] = SpringRecord{{10, 0, 0, 0, 0, 0}, d};
-    Store.SpringSideX[1] = 1;
-    Store.Springs[2] = SpringRecord{{0, 10, 10, 0, 0, 0}, c};
-    Store.SpringSideY[2] = 1;
-    Store.SpringSideR[2] = 0;
+    Store.SpringSideX[m.spring(d, 10, 0, 0)] = 1;
+    const int k = m.spring(c, 0, 10, 10);
+    Store.SpringSideY[k] = 1;
+    Store.SpringSideR[k] = 0;
 }
 
 // Unloads the window and lets Qt destroy it.

@@ -10,6 +10,7 @@
 #include "model/ModelStore.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
+#include "support/store_builder.h"
 #include "support/message_script.h"
 #include "viewers/analysed_model.h"
 #include "viewers/frmDeflRatio.h"
@@ -19,19 +20,11 @@
 
 using viewers_test::AnalysedModel;
 using viewers_test::close_window;
-using viewers_test::kBeam;
-using viewers_test::kFrame;
 using viewers_test::when_shown;
 
 namespace {
 
-void discontinuity(int node, int rx, int ry, int rr) {
-    DiscontinuityRecord& d = Store.Discontinuities[++Store.DiscontinuityCount];
-    d.Node = node;
-    d.Release[0] = rx;
-    d.Release[1] = ry;
-    d.Release[2] = rr;
-}
+void discontinuity(int node, int rx, int ry, int rr) { StoreBuilder(Store).discontinuity(node, rx, ry, rr); }
 
 // Members 1 (A-C), 2 (C-B) and 3 (C-D) meet at C = node 2, which releases Y
 // and is held in X; A and D pinned, B on a roller. Display entries: node 1,

@@ -10,6 +10,7 @@
 #include "model/ModelStore.h"
 #include "app/frmMain.h"
 #include "board/frmInp.h"
+#include "support/store_builder.h"
 #include "support/message_script.h"
 #include "support/store_fixture.h"
 #include "viewers/analysed_model.h"
@@ -18,8 +19,6 @@
 
 using viewers_test::AnalysedModel;
 using viewers_test::close_window;
-using viewers_test::kBeam;
-using viewers_test::kFrame;
 
 namespace {
 
@@ -36,14 +35,7 @@ void cantilever(AnalysedModel& m, double L, double P) {
     m.joint_load(b, 0, P, 0);
 }
 
-void discontinuity(int node, int rx, int ry, int rr) {
-    DiscontinuityRecord& d = Store.Discontinuities[++Store.DiscontinuityCount];
-    d = DiscontinuityRecord{};
-    d.Node = node;
-    d.Release[0] = rx;
-    d.Release[1] = ry;
-    d.Release[2] = rr;
-}
+void discontinuity(int node, int rx, int ry, int rr) { StoreBuilder(Store).discontinuity(node, rx, ry, rr); }
 
 }  // namespace
 
@@ -75,11 +67,7 @@ TEST(DeflectionDisplayList, EntriesFollowTheReleasesAtEachNode) {
         SizeSmallStore(Store, 20, 6);
         Store.NodeCount = c.nodes;
         Store.ElementCount = 0;
-        for (auto [a, b] : c.members) {
-            ElementRecord& e = Store.Elements[++Store.ElementCount];
-            e.Node[0] = a;
-            e.Node[1] = b;
-        }
+        for (auto [a, b] : c.members) StoreBuilder(Store).member(a, b);
         Store.DiscontinuityCount = 0;
         for (const auto& r : c.releases) discontinuity(r[0], r[1], r[2], r[3]);
         BuildDisplayNodeList();
@@ -100,11 +88,7 @@ TEST(DeflectionDisplayList, MembersAndSlotsAreNotBoundedByEight) {
     Store.NodeCount = 11;
     Store.ElementCount = 0;
     Store.DiscontinuityCount = 0;
-    for (int k = 1; k <= 10; ++k) {
-        ElementRecord& e = Store.Elements[++Store.ElementCount];
-        e.Node[0] = 1;
-        e.Node[1] = k + 1;
-    }
+    for (int k = 1; k <= 10; ++k) StoreBuilder(Store).member(1, k + 1);
     discontinuity(1, 0, 1, 0);
     BuildDisplayNodeList();
     ASSERT_EQ(Store.DiscontinuityElements[1].Count, 10);
@@ -118,11 +102,7 @@ TEST(DeflectionDisplayList, MembersAndSlotsAreNotBoundedByEight) {
     Store.NodeCount = 10;
     Store.ElementCount = 0;
     Store.DiscontinuityCount = 0;
-    for (int k : {1, 2, 3}) {
-        ElementRecord& e = Store.Elements[++Store.ElementCount];
-        e.Node[0] = k;
-        e.Node[1] = 10;
-    }
+    for (int k : {1, 2, 3}) StoreBuilder(Store).member(k, 10);
     discontinuity(10, 1, 0, 0);
     BuildDisplayNodeList();
     ASSERT_EQ(Store.DisplayNodeCount, 9 + 2);

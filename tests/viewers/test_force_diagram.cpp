@@ -12,8 +12,6 @@
 
 using viewers_test::AnalysedModel;
 using viewers_test::close_window;
-using viewers_test::kBeam;
-using viewers_test::kFrame;
 
 namespace {
 

@@ -54,11 +54,11 @@ TEST(ForceWindowFit, StructuresFitByTheirGoverningRange) {
     };
     const Case cases[] = {
         {"beam (0,0)-(10,0): X governs",
-         [](AnalysedModel& m) { m.member(m.node(0, 0), m.node(10, 0), viewers_test::kBeam); },
+         [](AnalysedModel& m) { m.member(m.node(0, 0), m.node(10, 0), kBeam); },
          {32.88, 41.1, 180.5, {41.1, 180.5, 369.9, 180.5}},
          {35, 29.5, 179, {29.5, 179, 379.5, 179}}},
         {"column (0,0)-(0,10): no X range, Y governs",
-         [](AnalysedModel& m) { m.member(m.node(0, 0), m.node(0, 10), viewers_test::kFrame); },
+         [](AnalysedModel& m) { m.member(m.node(0, 0), m.node(0, 10), kFrame); },
          {28.88, 205.5, 324.9, {205.5, 324.9, 205.5, 36.1}},
          {25, 204.5, 304, {204.5, 304, 204.5, 54}}},
         {"one node: a unit extent on the centre",
@@ -67,7 +67,7 @@ TEST(ForceWindowFit, StructuresFitByTheirGoverningRange) {
          {250, 204.5 - 250 * 3, 250 * 4 + 179, {}}},
         {"a node no member uses widens the box",
          [](AnalysedModel& m) {
-             m.member(m.node(0, 0), m.node(10, 0), viewers_test::kBeam);
+             m.member(m.node(0, 0), m.node(10, 0), kBeam);
              m.node(20, 0);
          },
          {16.44, 41.1, 180.5, {41.1, 180.5, 205.5, 180.5}},

@@ -16,7 +16,6 @@
 
 using viewers_test::AnalysedModel;
 using viewers_test::close_window;
-using viewers_test::kBeam;
 
 namespace {
 
@@ -28,7 +27,7 @@ void chain(AnalysedModel& m, const std::vector<std::pair<double, double>>& nodes
         const int e = m.member(k, k + 1, kBeam);
         for (int j = 0; j < 6; ++j) Store.Elements[e].EquationNo[j] = -1;
     }
-    Store.AnalysisType = 2;
+    Store.AnalysisType = AnalysisInfluence;
     Store.AnalysisDone = 1;
 }
 

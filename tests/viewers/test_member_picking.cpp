@@ -18,8 +18,6 @@
 
 using viewers_test::AnalysedModel;
 using viewers_test::close_window;
-using viewers_test::kFrame;
-using viewers_test::kTruss;
 
 namespace {
 

@@ -24,8 +24,6 @@
 
 using viewers_test::AnalysedModel;
 using viewers_test::close_window;
-using viewers_test::kBeam;
-using viewers_test::kFrame;
 using viewers_test::when_shown;
 
 namespace {
@@ -327,7 +325,7 @@ TEST(ModeShapeWindow, SpringsNodeCirclesAndRatioRules) {
         close_window<frmDBuckl>();
     }
     // Results of another run: an empty window.
-    Store.AnalysisType = -1;
+    Store.AnalysisType = AnalysisLinear;
     w = forms::load<frmDBuckl>();
     EXPECT_EQ(w->linOriginal.loadedCount() + w->linDefl.loadedCount() + w->shpOrgNode.loadedCount(), 0);
     EXPECT_EQ(w->windowTitle(), "Varkel 좌굴 형상");
@@ -360,7 +358,7 @@ TEST(ModeShapeWindow, NamesAndPrintStatusFollowTheRun) {
         EXPECT_EQ(Store.ActiveWindowName, "");
     }
     // Another run leaves the name as it stands.
-    Store.AnalysisType = 2;
+    Store.AnalysisType = AnalysisInfluence;
     Store.ActiveWindowName = "Input";
     forms::load<frmDBuckl>()->Form_Activate();
     EXPECT_EQ(Store.ActiveWindowName, "Input");

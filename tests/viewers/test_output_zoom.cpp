@@ -26,7 +26,6 @@
 
 using viewers_test::AnalysedModel;
 using viewers_test::close_window;
-using viewers_test::kBeam;
 using viewers_test::when_shown;
 
 namespace {

@@ -13,7 +13,6 @@
 
 using viewers_test::AnalysedModel;
 using viewers_test::close_window;
-using viewers_test::kTruss;
 
 namespace {
 

@@ -16,11 +16,12 @@
 #include "app/lifecycle.h"
 #include "board/frmInp.h"
 #include "support/message_script.h"
+#include "support/store_builder.h"
 #include "support/store_fixture.h"
 
 inline void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-class BoardTest : public ::testing::Test {
+class DialogBoardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frmInp* board = InputBoard();
@@ -59,20 +60,14 @@ protected:
         Store.BoardOriginY = 300;
         Store.BoardZoom = 1;
         Store.Current.GridSpacing = 1;
-        Store.NodeCount = static_cast<int>(nodes.size());
-        for (int k = 1; k <= Store.NodeCount; ++k) {
-            Store.Nodes[k].Coord[0] = nodes[static_cast<size_t>(k - 1)].first;
-            Store.Nodes[k].Coord[1] = nodes[static_cast<size_t>(k - 1)].second;
+        StoreBuilder build(Store);
+        for (const auto& [x, y] : nodes) {
+            const int k = build.node(x, y);
             board->shpNode.Load(k);
             board->lblNode.Load(k);
         }
-        Store.ElementCount = static_cast<int>(members.size());
-        for (int i = 1; i <= Store.ElementCount; ++i) {
-            ElementRecord& e = Store.Elements[i];
-            e.Node[0] = members[static_cast<size_t>(i - 1)].first;
-            e.Node[1] = members[static_cast<size_t>(i - 1)].second;
-            e.Material = 1;
-            e.ElementType = 3;
+        for (const auto& [from, to] : members) {
+            const int i = build.member(from, to, kFrame);
             Store.ElemEA[i] = Store.ElemEI[i] = Store.ElemArea[i] = Store.ElemWeight[i] = 1;
             board->linElem.Load(i).setVisible(true);
             board->lblElem.Load(i);
