@@ -3,13 +3,24 @@
 // run() calls ANALYSIS through the C interface with all 53 arguments.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "varkel/solver_api.h"
 
 namespace varkel::test {
+
+// A temporary folder of this process alone: ctest runs the solver tests in
+// several processes at once (and other checkouts may run them too), and
+// reports written under one shared name would overwrite each other.
+inline std::filesystem::path process_temp_dir() {
+    return std::filesystem::temp_directory_path() / ("varkel_solver_" + std::to_string(::getpid()));
+}
 
 struct Capacities {
     int32_t Nodes = 20, Elements = 20, Materials = 4, ElementLoads = 20, Discontinuities = 6,

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <system_error>
 
 #include "path_comparison.h"
 #include "solver_model.h"
@@ -50,5 +52,10 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[k], "--compare-factorisations") == 0)
             varkel::test::SolverModel::after_run = compare_with_dense;
     }
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The process's temporary folder goes when nothing was left in it for a look.
+    std::error_code ignored;
+    std::filesystem::remove(varkel::test::process_temp_dir() / "runs", ignored);
+    std::filesystem::remove(varkel::test::process_temp_dir(), ignored);
+    return result;
 }

@@ -81,7 +81,8 @@ TEST(RepeatedModes, DoubleCrossKeepsEveryModeOfItsRepeatedFrequencies)
     }
 
     // the result file numbers its mode blocks 1, 2, ... without a gap
-    const fs::path out = fs::temp_directory_path() / ("varkel_double_cross_" + blas_threads() + ".out");
+    const fs::path out = process_temp_dir() / ("double_cross_" + blas_threads() + ".out");
+    fs::create_directories(out.parent_path());
     std::vector<char> file(255, ' ');
     const std::string path = out.string();
     std::copy(path.begin(), path.end(), file.begin());

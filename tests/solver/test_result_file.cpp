@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "solver_model.h"
 #include "varkel/solver_api.h"
 
 namespace {
@@ -117,8 +118,8 @@ class ResultFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() /
-               ("varkel_out_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = varkel::test::process_temp_dir() /
+               ("out_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

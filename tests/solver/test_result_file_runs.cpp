@@ -170,7 +170,7 @@ bool expect_same_report(const std::string& written, const std::string& kept, con
     return same;
 }
 
-const fs::path kOutDir = fs::temp_directory_path() / "varkel_runs";
+const fs::path kOutDir = process_temp_dir() / "runs";
 
 // The report compared with its fixture; when it differs it stays in the
 // temporary folder for a look.
