@@ -70,6 +70,42 @@ TEST_F(BoardTest, EveryToolBoxKeyHasItsOwnPictureAndNamesItsCommand) {
     EXPECT_EQ(keys, 24);
 }
 
+// A tip that names some other command would pass the test above: the key and
+// the command its tip names must give the same mode and the same command
+// text. (The move key keeps panels 1 and 3 as a pending pick has them, so
+// those are not compared.) Keys disabled on an empty board are left out:
+// neither they nor their menu items can be reached.
+TEST_F(BoardTest, EveryToolBoxKeyDoesWhatItsTipNames) {
+    std::map<QString, const QAction*> commands;
+    for (const QAction* top : board->menuBar()->actions())
+        if (top->menu()) menu_paths(top->menu(), QString(), commands);
+    auto state = [this] { return std::make_pair(Store.EditMode, status(2)); };
+    auto escape = [this] { board->picInput_KeyPress(27); };
+
+    escape();
+    const auto idle = state();
+    std::map<std::pair<int, QString>, QString> given;
+    for (int position = 1; board->ToolboxButtonAt(position); ++position) {
+        QAction* a = board->ToolboxButtonAt(position);
+        if (a->isSeparator() || !a->isEnabled() || a->data().toString() == "Correct") continue;
+        const QString key = a->data().toString();
+        SCOPED_TRACE(key.toStdString());
+        ASSERT_TRUE(commands.count(a->toolTip()));
+        escape();
+        a->trigger();
+        const auto byKey = state();
+        escape();
+        const_cast<QAction*>(commands[a->toolTip()])->trigger();
+        EXPECT_EQ(state(), byKey) << a->toolTip().toStdString();
+        // Each of these keys gives a mode of its own.
+        EXPECT_NE(byKey, idle);
+        EXPECT_FALSE(given.count(byKey)) << "as " << given[byKey].toStdString();
+        given[byKey] = key;
+    }
+    // Adding and deleting the seven kinds of item, moving nodes, selecting.
+    EXPECT_EQ(given.size(), 16u);
+}
+
 // At the smallest board window the keys wrap into further columns; none is
 // cut off, hidden under a scroll bar or lying on another.
 TEST_F(BoardTest, EveryToolBoxKeyIsOnScreenAtTheSmallestBoard) {
