@@ -46,6 +46,12 @@ protected:
     void minimise_and_restore() {
         main->showMinimized();
         ASSERT_TRUE(QTest::qWaitFor([&] { return main->isMinimized(); }, 2000));
+        // The window manager takes the window off the screen some events
+        // later; a restore asked for before that is lost and the window
+        // stays minimised on the screen.
+        if (QGuiApplication::platformName() == "xcb") {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !main->windowHandle()->isExposed(); }, 2000));
+        }
         EXPECT_EQ(Store.MainWindowState, 1);
         main->showNormal();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !main->isMinimized() && main->windowHandle()->isExposed(); }, 2000));

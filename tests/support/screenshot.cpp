@@ -1,11 +1,16 @@
 #include "support/screenshot.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -17,15 +22,59 @@ QString screenshot_dir() {
     return dir;
 }
 
-QImage save_screenshot(QWidget* window, const QString& name) {
-    QCoreApplication::processEvents();
+namespace {
+
+// Share of the pixels of `a` and `b` (same size) that differ clearly.
+double differing_share(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull()) return 1;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            differing += std::abs(qRed(p[x]) - qRed(q[x])) > 24 || std::abs(qGreen(p[x]) - qGreen(q[x])) > 24 ||
+                         std::abs(qBlue(p[x]) - qBlue(q[x])) > 24;
+    }
+    return static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
+}
+
+// The window as the screen shows it, frame included. A window just shown or
+// restored is mapped, framed and painted some events later; until then the
+// screen holds black or whatever lay there, so the grab waits until the
+// client part on the screen shows what the window paints.
+QPixmap grab_from_screen(QWidget* window) {
+    if (!QTest::qWaitForWindowExposed(window, 5000)) ADD_FAILURE() << "never exposed: " << window->objectName().toStdString();
     QPixmap picture;
-    if (QGuiApplication::platformName() == "xcb" && window->screen()) {
+    double share = 1;
+    QElapsedTimer clock;
+    clock.start();
+    window->raise();
+    do {
+        window->repaint();
+        QCoreApplication::processEvents();
+        const QImage own = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect frame = window->frameGeometry();
         picture = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-    } else {
-        picture = window->grab();
-    }
+        const QPoint client = window->geometry().topLeft() - frame.topLeft();
+        const QImage shown = picture.toImage()
+                                 .copy(QRect(client, window->size()))
+                                 .convertToFormat(QImage::Format_RGB32)
+                                 .scaled(own.size());
+        share = differing_share(own, shown);
+        if (share < 0.02) return picture;
+        QTest::qWait(50);
+    } while (clock.elapsed() < 5000);
+    ADD_FAILURE() << "the screen never showed " << window->objectName().toStdString() << " as it paints itself ("
+                  << static_cast<int>(share * 100) << "% of its pixels differ)";
+    return picture;
+}
+
+}  // namespace
+
+QImage save_screenshot(QWidget* window, const QString& name) {
+    QCoreApplication::processEvents();
+    const QPixmap picture = QGuiApplication::platformName() == "xcb" && window->screen() ? grab_from_screen(window)
+                                                                                         : window->grab();
     picture.save(QDir(screenshot_dir()).filePath(name + ".png"));
     return picture.toImage();
 }

@@ -12,6 +12,7 @@ QString screenshot_dir();
 
 // Saves `window` as <name>.png and returns the picture. On a real X server
 // the screen is grabbed over the window's frame, so the title bar and what
-// the window manager made of the window are in the picture; elsewhere the
-// widget paints itself.
+// the window manager made of the window are in the picture; the grab waits
+// until the screen shows the window as it paints itself, and the test fails
+// when it never does. Elsewhere the widget paints itself.
 QImage save_screenshot(QWidget* window, const QString& name);
