@@ -3,6 +3,7 @@
 #pragma once
 
 #include "printing/preview_frame.h"
+#include "printing/result_window.h"
 
 class frmPreViewOut : public printing::PreviewFrame {
 public:
@@ -10,6 +11,13 @@ public:
 
     void Form_Load() override;
     void picPrinter_Click();
+
+    // The printout's replays on the picture, in the window's own pixels; a
+    // window that is not loaded draws nothing.
+    void PreviewForceDiagram(printing::ResultKind window);
+    void PreviewDeflection();
+    void PreviewModeShape();
+    void PreviewInfluenceLine();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

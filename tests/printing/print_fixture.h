@@ -8,7 +8,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPointer>
+#include <QPrinter>
+#include <QProcess>
 #include <QTimer>
 
 #include <cstdlib>
@@ -20,6 +24,7 @@
 #include "board/board_fixture.h"
 #include "board/print_region.h"
 #include "model/model_file.h"
+#include "platform/common_dialogs.h"
 #include "printing/frmPreView.h"
 #include "printing/frmSetPrint.h"
 #include "printing/page.h"
@@ -50,6 +55,28 @@ private:
 inline QString PictureFile(const QString& name) {
     const char* dir = std::getenv("VARKEL_SCREENSHOT_DIR");
     return QDir(dir ? QString::fromLocal8Bit(dir) : QDir::tempPath()).filePath(name);
+}
+
+// The program's printer writes `file`: 600 dpi, 8 x 11.25 inches
+// (11,520 x 16,200 twips), all printable.
+inline void PrintToPdf(const QString& file) {
+    QPrinter& p = common_dialogs::ProgramPrinter();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setResolution(600);
+    p.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(8, 11.25), QPageSize::Inch), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    p.setOutputFileName(file);
+}
+
+// The PDF's page as a picture at 600 dpi without smoothing, rendered beside
+// `stem` and kept as `name` for people to look at.
+inline QImage RenderPdfPage(const QString& pdf, const QString& stem, const QString& name) {
+    QProcess p;
+    p.start("pdftoppm", {"-r", "600", "-aa", "no", "-aaVector", "no", "-png", "-singlefile", pdf, stem});
+    p.waitForFinished(60000);
+    QImage image(stem + ".png");
+    if (!image.isNull()) image.save(PictureFile(name));
+    return image;
 }
 
 class BoardPrintTest : public BoardTest {

@@ -4,8 +4,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -57,13 +55,7 @@ protected:
         BoardPrintTest::SetUp();
         printing::SetProgramPage(nullptr);
         pdf = dir.filePath("board.pdf");
-        QPrinter& p = common_dialogs::ProgramPrinter();
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setResolution(600);
-        // 8 x 11.25 inches: 11,520 x 16,200 twips, all printable.
-        p.setPageLayout(QPageLayout(QPageSize(QSizeF(8, 11.25), QPageSize::Inch), QPageLayout::Portrait,
-                                    QMarginsF(0, 0, 0, 0)));
-        p.setOutputFileName(pdf);
+        PrintToPdf(pdf);
         Store.DisplayTitle = "every item";
     }
 
@@ -74,13 +66,7 @@ protected:
     }
 
     // The page as a picture at 600 dpi, without smoothing.
-    QImage render(const QString& name) {
-        const QString stem = dir.filePath("page");
-        run("pdftoppm", {"-r", "600", "-aa", "no", "-aaVector", "no", "-png", "-singlefile", pdf, stem});
-        QImage image(stem + ".png");
-        if (!image.isNull()) image.save(PictureFile(name));
-        return image;
-    }
+    QImage render(const QString& name) { return RenderPdfPage(pdf, dir.filePath("page"), name); }
 
     // Prints with OK and keeps what the mapping needs.
     void print_ok() {
