@@ -12,6 +12,7 @@
 #include "app/lifecycle.h"
 #include "board/frmInp.h"
 #include "dialogs/frmMA.h"
+#include "viewers/frmDBuckl.h"
 #include "model/model_file.h"
 #include "support/dialog_script.h"
 #include "test_analysis_models.h"
@@ -560,6 +561,7 @@ TEST_F(AfterARun, AnEditClosesTheResultWindowsAndTheOutputItemsRefuse) {
         m->mnuOutAll_Click();
         script.expect(std::vector<ShownMessage>(5, not_run_message()));
         EXPECT_FALSE(m->mnuOutBuckl->isEnabled());
+        EXPECT_FALSE(m->mnuOutDynamic->isEnabled());
         EXPECT_FALSE(m->mnuOutInflunce->isEnabled());
 
         // The next run gives the windows back.
@@ -570,6 +572,56 @@ TEST_F(AfterARun, AnEditClosesTheResultWindowsAndTheOutputItemsRefuse) {
         UnloadNamedForm("frmMoment");
         Store.ModelDirty = VbFalse;
         m->mnuFileNew_Click();
+    }
+}
+
+// After a buckling or a vibration run the mode-shape window and the run's
+// own item hold the old modes: the first edit closes the window and the
+// item waits for the next run. (The list opens the window modally; shown
+// here without its list, so that the board can take the edit.)
+TEST_F(AfterARun, AnEditClosesTheModeShapeWindowAndTheModeItemsWait) {
+    struct Case {
+        const char* fixture;
+        QRadioButton* frmAnaType::*option;
+        QAction* frmMain::*item;
+    };
+    const Case cases[] = {
+        {"analysis-column-buckling.vkl", &frmAnaType::optBuckl, &frmMain::mnuOutBuckl},
+        {"analysis-beam-vibration.vkl", &frmAnaType::optDynamic, &frmMain::mnuOutDynamic},
+    };
+    frmInp* board = InputBoard();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::string model = folder() + "/" + c.fixture;
+        QFile::remove(QString::fromStdString(model));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(std::string(VARKEL_FIXTURES) + "/" + c.fixture),
+                                QString::fromStdString(model)));
+        DialogScript dialogs;
+        dialogs.choose(model);
+        main->mnuFileOpen_Click();
+        dialogs.expect({FileDialogRequest(common_dialogs::Kind::Open, "불러오기", "",
+                                          "입력 파일(*.vkl)|*.vkl|출력 파일(*.out)|*.out|모든 파일(*.*)|*.*", "*.vkl")});
+        ASSERT_EQ(Store.ModelDirty, VbFalse);
+        ASSERT_EQ(run(c.option), one(written_message()));
+        ASSERT_EQ(Store.AnalysisDone, 1);
+        ASSERT_TRUE((main->*c.item)->isEnabled());
+        ASSERT_GT(Store.ModeOrder[1], 0);
+        Store.SelectedMode = Store.ModeOrder[1];
+        forms::load<frmDBuckl>()->show();
+
+        MessageScript script;
+        board->mnuInputNodeAdd_Click();
+        const QPoint at(static_cast<int>(std::lround(ModelToBoardX(1))), static_cast<int>(std::lround(ModelToBoardY(1))));
+        QTest::mouseClick(board->picInput->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        script.expect({});
+        EXPECT_EQ(Store.ModelDirty, VbTrue);
+        EXPECT_EQ(Store.AnalysisDone, 0);
+        EXPECT_EQ(FindNamedForm("frmDBuckl"), nullptr);
+        EXPECT_FALSE(main->mnuOutBuckl->isEnabled());
+        EXPECT_FALSE(main->mnuOutDynamic->isEnabled());
+        EXPECT_FALSE(main->mnuOutInflunce->isEnabled());
+        Store.ModelDirty = VbFalse;
+        main->mnuFileNew_Click();
     }
 }
 

@@ -10,8 +10,11 @@
 #include "model/model_file.h"
 #include "support/message_script.h"
 #include "support/screenshot.h"
+#include "viewers/frmDBuckl.h"
 #include "viewers/frmDeflection.h"
 #include "viewers/frmForce.h"
+#include "viewers/frmInfluence.h"
+#include "viewers/test_deflection_support.h"
 #include "viewers/analysed_model.h"
 
 using viewers_test::AnalysedModel;
@@ -222,5 +225,34 @@ TEST(ResultFrame, GrowingAndShrinkingKeepTheDrawingInView) {
     check_resizes_keep_drawing_in_view<frmShear>("shear");
     check_resizes_keep_drawing_in_view<frmMoment>("moment");
     check_resizes_keep_drawing_in_view<frmDeflection>("deflection");
+    script.expect({});
+}
+
+// The mode-shape window after a buckling and a vibration run, and the
+// influence-line window, share the frame: the same holds for them.
+TEST(ResultFrame, GrowingAndShrinkingKeepModesAndInfluenceLinesInView) {
+    MessageScript script;
+    const struct {
+        const char* example;
+        const char* name;
+        bool modes;
+    } runs[] = {
+        {"column-buckling.vkl", "buckling-mode", true},
+        {"beam-vibration.vkl", "vibration-mode", true},
+        {"beam-influence.vkl", "influence", false},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.example);
+        AnalysedModel model;
+        ASSERT_TRUE(viewers_test::read_example(r.example));
+        ASSERT_TRUE(viewers_test::run_analysis(Store.AnalysisType));
+        if (r.modes) {
+            ASSERT_GT(Store.ModeOrder[1], 0);
+            Store.SelectedMode = Store.ModeOrder[1];
+            check_resizes_keep_drawing_in_view<frmDBuckl>(r.name);
+        } else {
+            check_resizes_keep_drawing_in_view<frmInfluence>(r.name);
+        }
+    }
     script.expect({});
 }
