@@ -126,4 +126,15 @@ TEST_F(ResultPreviewWindowTest, BarsReachEveryPartOfALargerPicture) {
     p->resize(500, 350);
     EXPECT_EQ(p->hsbGRid->value(), RoundHalfEven(p->HScrollMax / 2.0));
     EXPECT_EQ(p->picPrinter->pos(), QPoint(-p->hsbGRid->value(), -p->vsbGrid->value()));
+    // Minimised, the layout stays; restored, it follows the size again.
+    const QRect bar = p->hsbGRid->geometry();
+    p->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(p->isMinimized());
+    p->resize(450, 320);
+    p->Form_Resize();
+    EXPECT_EQ(p->hsbGRid->geometry(), bar);
+    p->setWindowState(Qt::WindowNoState);
+    p->Form_Resize();
+    EXPECT_EQ(p->hsbGRid->geometry().top(), p->height() - p->hsbGRid->height());
+    EXPECT_NE(p->hsbGRid->geometry(), bar);
 }

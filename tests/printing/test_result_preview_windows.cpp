@@ -417,3 +417,26 @@ TEST_F(ResultPreviewTest, LineWidthsAreScreenPixelsAtBothSizes) {
     viewers_test::close_window<frmDeflection>();
     script.expect({});
 }
+
+TEST_F(ResultPreviewTest, BucklingAndVibrationNamesShowTheSameWindow) {
+    ResultFrame* w = open(Windows[6]);  // the column's buckling shape
+    ASSERT_NE(w, nullptr);
+    Store.PrintRegionWidth = w->picMove->width();
+    Store.PrintRegionHeight = w->picMove->height();
+    std::vector<std::pair<QString, QImage>> shown;
+    for (const char* name : {"DBuckl", "Dynamic"}) {
+        Store.ActiveWindowName = name;
+        frmPreViewOut* p = forms::load<frmPreViewOut>();
+        shown.emplace_back(p->windowTitle(), p->Picture->Image().copy());
+        forms::unload<frmPreViewOut>();
+    }
+    EXPECT_EQ(shown[0].first, "미리보기-좌굴형상");
+    EXPECT_EQ(shown[1].first, "미리보기-진동모드");
+    EXPECT_EQ(shown[0].second, shown[1].second);
+    // Both the mode shape.
+    const ObjectArray<LineObject>& shape = *printing::ResultWindowPicture(ResultKind::ModeShape)->linDefl;
+    ASSERT_TRUE(shape.isLoaded(1));
+    EXPECT_TRUE(colour_near(shown[0].second, middle(shape[1]) / 2, Store.Current.DeformedShapeColor, 1));
+    Windows[6].close();
+    script.expect({});
+}
