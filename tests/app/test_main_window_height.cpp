@@ -3,6 +3,7 @@
 // that are shown, one below the other, none over another. CTest runs these
 // also on an X server with a window manager, where the window has a frame.
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
@@ -62,6 +63,10 @@ protected:
         EXPECT_EQ(main->Toolbar1->isHidden(), !b.toolbar);
         EXPECT_EQ(main->sbrInp->isHidden(), !b.status);
         EXPECT_EQ(main->height(), client_height(b));
+        // The window's own layout, asked what the shown bars need below the
+        // menu bar, adds no room of its own: the exact height is the bars'.
+        EXPECT_EQ(menu + main->layout()->sizeHint().height(), client_height(b));
+        EXPECT_EQ(menu + main->layout()->minimumSize().height(), client_height(b));
         // The outer height, frame included: the frame's own height plus the client below the menu bar.
         EXPECT_EQ(main->OuterHeightTwips(),
                   Store.MainFrameHeight + static_cast<int>(PixelsToTwips(client_height(b) - menu)));
