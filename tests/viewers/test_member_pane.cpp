@@ -90,6 +90,11 @@ TEST(MemberPane, FitsTheMemberAndDrawsItsMomentToThePaneScale) {
             EXPECT_NEAR(left_offset(join.X1(), join.Y1(), member.X1(), member.Y1(), member.X2(), member.Y2()),
                         E * 2 * s * (L - s) / 2, 1e-3)
                 << j;
+            const double e = along(join.X2(), join.Y2(), member.X1(), member.Y1(), member.X2(), member.Y2()) / 12;
+            EXPECT_NEAR(e, Store.DiagramStations[j + 1], 1e-4) << j;
+            EXPECT_NEAR(left_offset(join.X2(), join.Y2(), member.X1(), member.Y1(), member.X2(), member.Y2()),
+                        E * 2 * e * (L - e) / 2, 1e-3)
+                << j;
         }
         EXPECT_NEAR(Store.ElementMaxValue, Mmax, 1e-9);
         EXPECT_EQ(w->lblMaxPo->text(), c.max);
@@ -99,6 +104,11 @@ TEST(MemberPane, FitsTheMemberAndDrawsItsMomentToThePaneScale) {
 }
 
 // Divisions n uses pane lines 1..n + 2; line 0 and the rest stay hidden.
+// The shear V = q (L/2 - s) runs from +10 at node 1 to -10 at node 2, so
+// E = 169 / (5 * 10) = 3.38 and, with S = 12 and origin (24.5, 84.5), the
+// ordinate at s lies at (24.5 + 12 s, 84.5 - 3.38 V(s)): line 1 closes at
+// node 1 up to 84.5 - 33.8, line 2 at node 2 down to 84.5 + 33.8, and join
+// j runs from station j to station j + 1 as the solver returns them.
 TEST(MemberPane, UsesDivisionsPlusTwoLines) {
     for (int divisions : {1, 20}) {
         SCOPED_TRACE(divisions);
@@ -110,7 +120,24 @@ TEST(MemberPane, UsesDivisionsPlusTwoLines) {
         show_member(w, 1);
         EXPECT_FALSE((*w->linIndiDef)[0].Visible());
         for (int i = 1; i <= 22; ++i) EXPECT_EQ((*w->linIndiDef)[i].Visible(), i <= divisions + 2) << i;
-        // V = q (L/2 - s): +10 at node 1, -10 at node 2.
+        ASSERT_NEAR(Store.ShearElementDiagramScale, 3.38, 1e-12);
+        ASSERT_NEAR(Store.DiagramStations[1], 0, 1e-12);
+        ASSERT_NEAR(Store.DiagramStations[divisions + 1], 10, 1e-12);
+        auto x = [](double s) { return 24.5 + 12 * s; };
+        auto y = [](double s) { return 84.5 - 3.38 * 2 * (5 - s); };
+        auto expect_line = [&](int i, double x1, double y1, double x2, double y2) {
+            const LineObject& l = (*w->linIndiDef)[i];
+            EXPECT_NEAR(l.X1(), x1, 1e-4) << i;
+            EXPECT_NEAR(l.Y1(), y1, 1e-4) << i;
+            EXPECT_NEAR(l.X2(), x2, 1e-4) << i;
+            EXPECT_NEAR(l.Y2(), y2, 1e-4) << i;
+        };
+        expect_line(1, 24.5, 84.5, 24.5, 84.5 - 33.8);
+        expect_line(2, 144.5, 84.5, 144.5, 84.5 + 33.8);
+        for (int j = 1; j <= divisions; ++j) {
+            const double s0 = Store.DiagramStations[j], s1 = Store.DiagramStations[j + 1];
+            expect_line(j + 2, x(s0), y(s0), x(s1), y(s1));
+        }
         EXPECT_EQ(w->lblMaxPo->text(), "1.00E+01");
         EXPECT_EQ(w->lblMinPo->text(), "-1.00E+01");
         close_window<frmShear>();

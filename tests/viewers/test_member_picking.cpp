@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -84,6 +86,14 @@ void level_beam(AnalysedModel& m) {
     m.joint_load(c, 0, -1, 0);
 }
 
+// Cantilever (0,0)-(4,3) clamped at its foot, 1 sideways at its top.
+void inclined_bar(AnalysedModel& m) {
+    const int a = m.node(0, 0), b = m.node(4, 3);
+    m.member(a, b, kFrame);
+    m.support(a, 1, 1, 1);
+    m.joint_load(b, 1, 0, 0);
+}
+
 // A member of zero length at (5, 0.1), added after the run as member 3.
 void point_member(AnalysedModel& m) {
     const int p = m.node(5, 0.1);
@@ -99,7 +109,9 @@ void point_member(AnalysedModel& m) {
 // is seen at the smaller slope wins, and equal slopes go to the lower
 // number. A right-button press stores no point. A member of zero length
 // has no direction and is skipped, even under the click: seen as vertical
-// it would be picked at once.
+// it would be picked at once. An inclined member has no tolerance: only
+// its bounding box (0..4 by 0..3) counts, so clicks within 0.3 of its
+// ends but outside the box find nothing.
 TEST(MemberPicking, SearchFollowsTheTolerancesAndSlopes) {
     struct Case {
         const char* name;
@@ -118,6 +130,10 @@ TEST(MemberPicking, SearchFollowsTheTolerancesAndSlopes) {
         {"beam, click short of node 2's X", level_beam, 9.9, 0.1, 2},
         {"beam, click at node 2's X", level_beam, 10, 0.1, 0},
         {"zero-length member under the click", level_beam, 5, 0.1, 2, point_member},
+        {"inclined, inside its box near node 2", inclined_bar, 3.9, 2.95, 1},
+        {"inclined, past node 2 in X", inclined_bar, 4.2, 3.1, 0},  // 0.22 from node 2
+        {"inclined, above its box", inclined_bar, 3.9, 3.1, 0},  // 0.14 from node 2
+        {"inclined, before node 1", inclined_bar, -0.2, -0.1, 0},  // 0.22 from node 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,6 +241,29 @@ TEST(MemberPicking, ThePickedMemberBlinksAndAMissKeepsIt) {
     EXPECT_EQ(w->PickedElement, 1);
     EXPECT_EQ(w->linOriginal[2].BorderColor(), Store.Current.DiagramStructureColor);
     close_window<frmAxial>();
+}
+
+// The timer itself blinks the picked member: one tick after the pick
+// draws the queued numbers. Unloading the window stops it before the
+// window goes, so no tick reaches an unloaded window.
+TEST(MemberPicking, TheTimerBlinksUntilTheWindowUnloads) {
+    QueuedNumbers numbers;
+    AnalysedModel m;
+    two_levels(m);
+    ASSERT_TRUE(m.analyse());
+    frmMoment* w = forms::load<frmMoment>();
+    click_at(w, 5, 0.3);
+    ASSERT_EQ(w->PickedElement, 2);
+    numbers.queue({0.2, 0.5, 0.6});
+    QSignalSpy ticks(w->Timer1, &QTimer::timeout);
+    ASSERT_TRUE(ticks.wait(2000));
+    EXPECT_EQ(w->linOriginal[2].BorderColor(), 51 | (153 << 16));  // 255 * 0.2, 255 * 0.6
+
+    const QPointer<QTimer> timer = w->Timer1;
+    forms::unload<frmMoment>();
+    ASSERT_FALSE(timer.isNull());
+    EXPECT_FALSE(timer->isActive());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Five-bar truss A(0,0), B(4,0), C(8,0), D(4,3), pin at A, roller at C,

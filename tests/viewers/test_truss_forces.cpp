@@ -103,6 +103,64 @@ TEST(TrussForces, MarksOfAHundredPixelBarInTensionAndCompression) {
     }
 }
 
+// Bars AC (0,0)-(0.8,0.6), EC (0.8,0)-(0.8,0.6), AE, ED, CD with D at
+// (3.288, 0): pin at A, roller at D. The X span 3.288 governs, so S = 100
+// px: AC is dX = 80, dY = 60 px (L = 100), EC dX = 0, dY = 60 (L = 60). A
+// load P down at E hangs on EC alone (tension P), which AC and CD carry as
+// compression; a load up reverses every sign. Relative to the bar's node-1
+// end on the picture, with u = (dX, -dY) / L along the bar and n = (dY,
+// dX) / L across it: tips P1 = L/4 u, P4 = 3L/4 u; strokes end L/8 along
+// and L/12 to either side, back toward the nearer node in tension and
+// toward the middle in compression:
+//   AC  P1 (20, -15), P4 (60, -45), L/8 u = (10, -7.5), L/12 n = (5, 6.67)
+//   EC  P1 (0, -15),  P4 (0, -45),  L/8 u = (0, -7.5),  L/12 n = (5, 0)
+TEST(TrussForces, MarksOfInclinedAndVerticalBarsFollowTheirDirection) {
+    const double h = 20.0 / 3;  // Y part of AC's L/12 n
+    struct Case {
+        double load;
+        int32_t inclined, vertical;
+        std::vector<Segment> ac, ec;  // P1-P2, P1-P3, P4-P5, P4-P6
+    };
+    const Case cases[] = {
+        {-10, kCompression, kTension,
+         // AC: P1 + L/8 u -/+ L/12 n, P4 - L/8 u +/- L/12 n
+         {{20, -15, 25, -15 - 7.5 - h}, {20, -15, 35, -15 - 7.5 + h}, {60, -45, 55, -45 + 7.5 + h},
+          {60, -45, 45, -45 + 7.5 - h}},
+         // EC: P1 - L/8 u +/- L/12 n, P4 + L/8 u -/+ L/12 n
+         {{0, -15, 5, -7.5}, {0, -15, -5, -7.5}, {0, -45, -5, -52.5}, {0, -45, 5, -52.5}}},
+        {10, kTension, kCompression,
+         // AC: P1 - L/8 u +/- L/12 n, P4 + L/8 u -/+ L/12 n; EC: the other way
+         {{20, -15, 15, -15 + 7.5 + h}, {20, -15, 5, -15 + 7.5 - h}, {60, -45, 65, -45 - 7.5 - h},
+          {60, -45, 75, -45 - 7.5 + h}},
+         {{0, -15, -5, -22.5}, {0, -15, 5, -22.5}, {0, -45, 5, -37.5}, {0, -45, -5, -37.5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "load " << c.load << " at E");
+        MessageScript script;
+        AnalysedModel m;
+        const int a = m.node(0, 0), e = m.node(0.8, 0), cn = m.node(0.8, 0.6), d = m.node(3.288, 0);
+        const int ac = m.member(a, cn, kTruss);
+        const int ec = m.member(e, cn, kTruss);
+        m.member(a, e, kTruss);
+        m.member(e, d, kTruss);
+        m.member(cn, d, kTruss);
+        m.support(a, 1, 1, 0);
+        m.support(d, 0, 1, 0);
+        m.joint_load(e, 0, c.load, 0);
+        ASSERT_TRUE(m.analyse());
+
+        frmAxial* w = forms::load<frmAxial>();
+        ASSERT_NEAR(Store.AxialViewScale, 100, 1e-9);
+        const double Ox = Store.AxialViewOriginX, Oy = Store.AxialViewOriginY;
+        EXPECT_EQ(w->linOriginal[ac].BorderColor(), c.inclined);
+        EXPECT_EQ(w->linOriginal[ec].BorderColor(), c.vertical);
+        expect_segments(marks(*w, ac, Ox, Oy), c.ac);
+        expect_segments(marks(*w, ec, Ox + 80, Oy), c.ec);
+        close_window<frmAxial>();
+        script.expect({});
+    }
+}
+
 // Triangle A(0,0), B(8,0), C(4,3), pin at A, roller at B. A load along AB
 // at B (10 to the right) is carried by AB alone (N = 10); AC and CB carry
 // nothing and keep the structure colour and four hidden marks, so that
