@@ -98,7 +98,7 @@ TEST_F(MainWindowHeight, EveryToggleOrderKeepsEachBarWholeAndTheWindowAsHighAsTh
     };
     const Case cases[] = {
         {"T", {false, true}},   {"TT", {true, true}},  {"S", {true, false}}, {"SS", {true, true}},
-        {"TS", {false, false}}, {"ST", {false, false}}, {"TSTS", {true, true}}, {"M", {true, true}},
+        {"TS", {false, false}}, {"ST", {false, false}}, {"TSTS", {true, true}}, {"TSS", {false, true}}, {"M", {true, true}},
         {"TM", {false, true}},  {"SM", {true, false}}, {"TSM", {false, false}},
     };
     for (const Case& c : cases) {
