@@ -41,6 +41,7 @@ frmOutZoom::frmOutZoom() {
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     forms::FixedDialogFrame(this);
+    setWindowFlag(Qt::Tool, true);  // no task bar entry of its own
 }
 
 void frmOutZoom::Form_Load() { txtZoom->clear(); }

@@ -9,10 +9,12 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/ModelStore.h"
 #include "platform/number_format.h"
+#include "platform/qt_platform.h"
 #include "printing/frmPreViewOut.h"
 #include "support/message_script.h"
 #include "viewers/analysed_model.h"
@@ -220,6 +222,44 @@ TEST(OutputZoom, EnterTakesTheFactor) {
         EXPECT_NEAR(Store.AxialViewScale, 65.76, 1e-9);
         close_window<frmAxial>();
     }
+}
+
+// The dialog as the zoom command shows it: its texts, 굴림체 12 on every
+// control, 2775 x 945 twips (185 x 63 px), modal, a fixed frame with only
+// the close box, and a tool window so that it has no task bar entry.
+TEST(OutputZoom, TheDialogShowsItsTextsOffTheTaskBar) {
+    MessageScript script;
+    AnalysedModel m;
+    level_beam(m);
+    ASSERT_TRUE(m.analyse());
+    frmAxial* w = forms::load<frmAxial>();
+    const QString family = InstalledFontFamily("굴림체");
+    zoom_command(w, [&](frmOutZoom* d) {
+        EXPECT_EQ(d->Label1->text(), "확대 비율");
+        EXPECT_EQ(d->Label2->text(), "1:");
+        EXPECT_EQ(d->cmdOK->text(), "확인");
+        EXPECT_EQ(d->cmdCancel->text(), "취소");
+        EXPECT_TRUE(d->cmdOK->isDefault());
+        EXPECT_FALSE(d->cmdCancel->isDefault());
+        const std::pair<const char*, QWidget*> controls[] = {
+            {"dialog", d}, {"Label1", d->Label1}, {"Label2", d->Label2},
+            {"txtZoom", d->txtZoom}, {"cmdOK", d->cmdOK}, {"cmdCancel", d->cmdCancel},
+        };
+        for (const auto& [name, c] : controls) {
+            EXPECT_EQ(c->font().family(), family) << name;
+            EXPECT_EQ(c->font().pointSize(), 12) << name;
+        }
+        EXPECT_EQ(d->size(), QSize(185, 63));
+        EXPECT_TRUE(d->isModal());
+        const Qt::WindowFlags flags = d->windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        d->cmdCancel_Click();
+    });
+    EXPECT_EQ(Store.OutputZoom, 0);
+    close_window<frmAxial>();
+    script.expect({});
 }
 
 // What is no positive number, or a factor that would take the picture past
