@@ -441,6 +441,62 @@ TEST(OutputZoom, PickingAfterAZoomUsesTheZoomedTransform) {
     close_window<frmShear>();
 }
 
+// The zoom rescales only the main picture: the side panel, the member
+// pane with its lines, labels and fit, the diagram scales and the
+// extremes stay, and picking the same member again draws the same pane.
+// The deflection window keeps its ratio.
+TEST(OutputZoom, ThePanelThePaneAndTheRatioStayAsTheyWere) {
+    MessageScript script;
+    AnalysedModel m;
+    viewers_test::sprung_portal(m);
+    ASSERT_TRUE(m.analyse());
+    viewers_test::classify_supports();
+    frmMoment* w = forms::load<frmMoment>();
+    w->show();
+    QApplication::processEvents();
+    Store.ClickX = 2;  // on beam 2 at Y 3
+    Store.ClickY = 3.1;
+    w->picMove_Click();
+    ASSERT_EQ(w->PickedElement, 2);
+    const Items pane{{w->linIndiOri.get(), w->linIndiDef.get()}, {}};
+    const Picture before = pane.take();
+    auto texts = [w] {
+        return QStringList{w->lblMaxPo->text(), w->lblMinPo->text(), w->lblPos->text(), w->lblNeg->text()};
+    };
+    const QStringList labels = texts();
+    const QRect panel = w->picFix->geometry(), paneView = w->picIndi->geometry();
+    const double D = Store.MomentDiagramScale, E = Store.MomentElementDiagramScale;
+    const double paneScale = Store.ElementViewScale, paneX = Store.ElementViewOriginX,
+                 paneY = Store.ElementViewOriginY;
+
+    zoom_by(w, "2");
+    QApplication::processEvents();
+    auto expect_unchanged = [&] {
+        expect_scaled(pane.take(), before, 1);
+        EXPECT_EQ(texts(), labels);
+        EXPECT_EQ(w->picIndi->geometry(), paneView);
+        EXPECT_EQ(Store.MomentDiagramScale, D);
+        EXPECT_EQ(Store.MomentElementDiagramScale, E);
+        EXPECT_EQ(Store.ElementViewScale, paneScale);
+        EXPECT_EQ(Store.ElementViewOriginX, paneX);
+        EXPECT_EQ(Store.ElementViewOriginY, paneY);
+    };
+    expect_unchanged();
+    EXPECT_EQ(w->picFix->geometry(), panel);
+    w->picMove_Click();
+    EXPECT_EQ(w->PickedElement, 2);
+    expect_unchanged();
+    close_window<frmMoment>();
+
+    frmDeflection* d = forms::load<frmDeflection>();
+    const double ratio = Store.DeflectionRatio;
+    ASSERT_GT(ratio, 0);
+    zoom_by(d, "2");
+    EXPECT_EQ(Store.DeflectionRatio, ratio);
+    close_window<frmDeflection>();
+    script.expect({});
+}
+
 // Zoom 2 then ratio r draws what ratio r/2 then zoom 2 draws: curve,
 // markers, displaced supports, rollers, springs and coils. Zoom 3 then
 // ratio 0 puts every displaced symbol on its undisplaced one.
