@@ -255,9 +255,8 @@ struct ModelStore {
     double AxialViewScale = 0, AxialViewOriginX = 0, AxialViewOriginY = 0;
     double ShearViewScale = 0, ShearViewOriginX = 0, ShearViewOriginY = 0;
     double MomentViewScale = 0, MomentViewOriginX = 0, MomentViewOriginY = 0;
-    // Fit scratch shared by every result-view fit.
+    // The node box of the board's structure drag, kept from press to release.
     double BoxX1 = 0, BoxY1 = 0, BoxX2 = 0, BoxY2 = 0;
-    double PictureCentreX = 0, PictureCentreY = 0, BoxCentreX = 0, BoxCentreY = 0;
     // Member drawing scratch (pixels); ElementDX, ElementDY are above.
     double ElementX1 = 0, ElementY1 = 0, ElementX2 = 0, ElementY2 = 0, ElementLength = 0;
     // Diagram pass: largest magnitude, oriented extremes, ordinate scales.

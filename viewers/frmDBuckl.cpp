@@ -48,13 +48,13 @@ void frmDBuckl::Form_Load() {
 }
 
 void frmDBuckl::DrawModeShapeView() {
-    FitDeformedView();
-    ComputeModeShapeRatio();
+    const ViewTransform fit = FitDeformedView();
+    ComputeModeShapeRatio(fit.Box);
     DrawOriginalStructureAndNodes();
     DrawModeShape();
 }
 
-void frmDBuckl::ComputeModeShapeRatio() {
+void frmDBuckl::ComputeModeShapeRatio(const NodeBox& box) {
     Store.DiagramMax = 0;
     for (int i = 1; i <= Store.ElementCount; ++i) {
         if (!member_has_results(i)) continue;
@@ -68,7 +68,7 @@ void frmDBuckl::ComputeModeShapeRatio() {
         Store.DeflectionRatio = 0;
         return;
     }
-    const double R = Store.BoxX1 - Store.BoxX2 > Store.BoxY1 - Store.BoxY2 ? 400 : 300;
+    const double R = box.XRange() > box.YRange() ? 400 : 300;
     Store.DeflectionRatio = R / (11 * Store.DiagramMax);
 }
 

@@ -25,7 +25,7 @@ public:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
     void DrawModeShapeView();
-    void ComputeModeShapeRatio();
+    void ComputeModeShapeRatio(const NodeBox& box);
     void DrawModeShape();
 
     // Shows the window modally and returns when it is hidden or unloaded.

@@ -105,8 +105,8 @@ void frmDeflection::SetUpDeflectionView() {
     apply_templates(Store.Current.SupportColor, Store.Current.DeformedShapeColor);
     ShpDefl.tmpl().setFillColor(Store.Current.DeformedShapeColor);
 
-    FitDeformedView();
-    ComputeDeflectionRatio();
+    const ViewTransform fit = FitDeformedView();
+    ComputeDeflectionRatio(fit.Box);
     DrawOriginalStructure();
     DrawDeflectedStructure();
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "model/ModelStore.h"
+#include "viewers/view_fit.h"
 
 #include "platform/drawing_objects.h"
 #include "symbols/deformed_symbols.h"
@@ -24,9 +25,9 @@ public:
     static int SegmentIndex(int i, int j, int divisions) { return (i - 1) * divisions + j; }
 
     // The structure fitted to 65 % of the picture's limiting side.
-    void FitDeformedView();
+    ViewTransform FitDeformedView();
     // DeflectionRatio from the largest squared displacement of DIAGRAM.
-    void ComputeDeflectionRatio();
+    void ComputeDeflectionRatio(const NodeBox& box);
     // Node circles, members, undisplaced supports and springs sized from
     // the node circles (mode-shape and influence windows).
     void DrawOriginalStructureAndNodes();

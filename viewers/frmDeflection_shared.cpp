@@ -136,7 +136,7 @@ bool DeformedShapeWindow::board_shows_dot(int n) {
     return true;
 }
 
-void DeformedShapeWindow::FitDeformedView() {
+ViewTransform DeformedShapeWindow::FitDeformedView() {
     FitRule rule;
     rule.numerator = 0.65;
     rule.denominator = 1;
@@ -144,9 +144,10 @@ void DeformedShapeWindow::FitDeformedView() {
     Store.DeformedViewScale = t.Scale;
     Store.DeformedViewOriginX = t.OriginX;
     Store.DeformedViewOriginY = t.OriginY;
+    return t;
 }
 
-void DeformedShapeWindow::ComputeDeflectionRatio() {
+void DeformedShapeWindow::ComputeDeflectionRatio(const NodeBox& box) {
     Store.DiagramMax = 0;
     Store.DiagramKind = 4;
     for (int i = 1; i <= Store.ElementCount; ++i) {
@@ -163,7 +164,7 @@ void DeformedShapeWindow::ComputeDeflectionRatio() {
         Store.DeflectionRatio = 0;
         return;
     }
-    const double R = Store.BoxX1 - Store.BoxX2 > Store.BoxY1 - Store.BoxY2 ? 400 : 300;
+    const double R = box.XRange() > box.YRange() ? 400 : 300;
     Store.DeflectionRatio = R / (11 * std::sqrt(Store.DiagramMax));
 }
 

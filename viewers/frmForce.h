@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "model/ModelStore.h"
+#include "viewers/view_fit.h"
 #include "platform/drawing_objects.h"
 #include "viewers/result_frame.h"
 
@@ -63,9 +64,9 @@ public:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
     void InitForceWindow();
-    void FitForceView();
+    ViewTransform FitForceView();
     void DrawStructureLines();
-    void ComputeForceDiagram();
+    void ComputeForceDiagram(const NodeBox& box);
     void UpdateStructureExtremes();
     void DrawForceDiagram();
     void DrawTrussForces();

@@ -58,7 +58,7 @@ bool ForceWindow::diagram_finite() const {
     return true;
 }
 
-void ForceWindow::ComputeForceDiagram() {
+void ForceWindow::ComputeForceDiagram(const NodeBox& box) {
     Store.StructureMaxValue = 0;
     Store.StructureMinValue = 0;
     Store.DiagramMax = 0;
@@ -78,7 +78,7 @@ void ForceWindow::ComputeForceDiagram() {
         Store.*design_.elementDiagramScale = 0;
         return;
     }
-    const double xRange = Store.BoxX1 - Store.BoxX2, yRange = Store.BoxY1 - Store.BoxY2;
+    const double xRange = box.XRange(), yRange = box.YRange();
     Store.*design_.diagramScale = (xRange > yRange ? 350 : 250) / (15 * Store.DiagramMax);
     Store.*design_.elementDiagramScale = 169 / (5 * Store.DiagramMax);
     lblPos->setText(Q(ScientificNumber(Store.StructureMaxValue)));

@@ -28,12 +28,12 @@ void ForceWindow::InitForceWindow() {
         UpdatePicScrollBars();
     }
     apply_templates();
-    FitForceView();
+    const ViewTransform fit = FitForceView();
     if (design_.structureFirst) {
         DrawStructureLines();
-        ComputeForceDiagram();
+        ComputeForceDiagram(fit.Box);
     } else {
-        ComputeForceDiagram();
+        ComputeForceDiagram(fit.Box);
         DrawStructureLines();
     }
     truss_marks_ = design_.kind == 1 && Store.StructureKind == 2;
@@ -57,7 +57,7 @@ void ForceWindow::apply_templates() {
     }
 }
 
-void ForceWindow::FitForceView() {
+ViewTransform ForceWindow::FitForceView() {
     FitRule rule;
     rule.proportional = design_.proportionalFit;
     rule.spanX = 350;
@@ -68,6 +68,7 @@ void ForceWindow::FitForceView() {
     Store.*design_.viewScale = t.Scale;
     Store.*design_.viewOriginX = t.OriginX;
     Store.*design_.viewOriginY = t.OriginY;
+    return t;
 }
 
 void ForceWindow::DrawStructureLines() {

@@ -24,24 +24,25 @@ void frmInfluence::Form_Load() {
 }
 
 void frmInfluence::DrawInfluenceView() {
-    FitInfluenceView();
-    ComputeDeflectionRatio();
+    const ViewTransform fit = FitInfluenceView();
+    ComputeDeflectionRatio(fit.Box);
     DrawOriginalStructureAndNodes();
     DrawInfluenceLine();
 }
 
-void frmInfluence::FitInfluenceView() {
+ViewTransform frmInfluence::FitInfluenceView() {
     const double W = picMove->width(), H = picMove->height();
     FitRule rule;
     rule.numerator = 0.65;
     rule.denominator = 1;
-    FitStructureView(Store, W, H, rule);  // the node box and the centres
-    const double xRange = Store.BoxX1 - Store.BoxX2, yRange = Store.BoxY1 - Store.BoxY2;
+    const ViewTransform fit = FitStructureView(Store, W, H, rule);  // the node box and the centres
+    const double xRange = fit.Box.XRange(), yRange = fit.Box.YRange();
     // A single point sits on the centre at the scale of a unit extent.
     const double S = xRange > yRange ? 0.65 * W / xRange : 0.65 * H / (yRange > 0 ? yRange : 1);
     Store.DeformedViewScale = S;
-    Store.DeformedViewOriginX = Store.PictureCentreX - S * Store.BoxCentreX;
-    Store.DeformedViewOriginY = Store.PictureCentreY + S * Store.BoxCentreY;
+    Store.DeformedViewOriginX = fit.PictureCentreX - S * fit.Box.CentreX();
+    Store.DeformedViewOriginY = fit.PictureCentreY + S * fit.Box.CentreY();
+    return fit;
 }
 
 DeformedShapeWindow::Factors frmInfluence::factors_of(int i) const {

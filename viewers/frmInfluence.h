@@ -19,7 +19,7 @@ public:
 
     void DrawInfluenceView();
     // The longer extent spans 65 % of the picture's width or height.
-    void FitInfluenceView();
+    ViewTransform FitInfluenceView();
     void DrawInfluenceLine();
 
 protected:

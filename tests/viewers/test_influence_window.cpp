@@ -61,10 +61,10 @@ TEST(InfluenceWindow, FitComparesTheExtentsOnly) {
         AnalysedModel m;
         for (auto [x, y] : c.nodes) m.node(x, y);
         frmInfluence* w = forms::load<frmInfluence>();
-        w->FitInfluenceView();
+        const ViewTransform fit = w->FitInfluenceView();
         EXPECT_DOUBLE_EQ(Store.DeformedViewScale, c.scale);
-        EXPECT_DOUBLE_EQ(Store.DeformedViewOriginX, 266.5 - c.scale * Store.BoxCentreX);
-        EXPECT_DOUBLE_EQ(Store.DeformedViewOriginY, 188.5 + c.scale * Store.BoxCentreY);
+        EXPECT_DOUBLE_EQ(Store.DeformedViewOriginX, 266.5 - c.scale * fit.Box.CentreX());
+        EXPECT_DOUBLE_EQ(Store.DeformedViewOriginY, 188.5 + c.scale * fit.Box.CentreY());
         close_window<frmInfluence>();
     }
 }
