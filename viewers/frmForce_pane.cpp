@@ -96,20 +96,19 @@ void ForceWindow::FitMemberPane() {
     const int i = Store.LoopI;
     const NodeRecord& A = Store.Nodes[Store.Elements[i].Node[0]];
     const NodeRecord& B = Store.Nodes[Store.Elements[i].Node[1]];
-    Store.BoxX1 = A.Coord[0];
-    Store.BoxY1 = A.Coord[1];
-    Store.BoxX2 = B.Coord[0];
-    Store.BoxY2 = B.Coord[1];
-    const double wide = std::fabs(Store.BoxX1 - Store.BoxX2), high = std::fabs(Store.BoxY1 - Store.BoxY2);
+    // A one-member box: X1, Y1 its node-1 end, X2, Y2 its node-2 end.
+    NodeBox box;
+    box.X1 = A.Coord[0];
+    box.Y1 = A.Coord[1];
+    box.X2 = B.Coord[0];
+    box.Y2 = B.Coord[1];
+    const double wide = std::fabs(box.XRange()), high = std::fabs(box.YRange());
     // The longer projection spans 120 px; the callers never fit a member of
     // zero length.
     Store.ElementViewScale = 120 / (wide > high ? wide : high);
-    Store.PictureCentreX = 84.5;
-    Store.PictureCentreY = 84.5;
-    Store.BoxCentreX = (Store.BoxX2 + Store.BoxX1) / 2;
-    Store.BoxCentreY = (Store.BoxY2 + Store.BoxY1) / 2;
-    Store.ElementViewOriginX = Store.PictureCentreX - Store.ElementViewScale * Store.BoxCentreX;
-    Store.ElementViewOriginY = Store.BoxCentreY * Store.ElementViewScale + Store.PictureCentreY;
+    const double centreX = 84.5, centreY = 84.5;
+    Store.ElementViewOriginX = centreX - Store.ElementViewScale * box.CentreX();
+    Store.ElementViewOriginY = box.CentreY() * Store.ElementViewScale + centreY;
 }
 
 void ForceWindow::ShowMemberExtremes() {
