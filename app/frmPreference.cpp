@@ -64,7 +64,6 @@ bool model_may_end() {
 frmPreference::frmPreference() {
     setObjectName("frmPreference");
     setWindowTitle("Varkel   기본 설정값");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     SSTab1 = new QTabWidget(this);
     auto* tab = new QWidget;
@@ -110,9 +109,9 @@ frmPreference::frmPreference() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    forms::FixedDialogFrame(this);
 }
 
 void frmPreference::Form_Load() {

@@ -114,7 +114,6 @@ std::string HashHashNumber(double value) {
 frmSetGrp::frmSetGrp() {
     setObjectName("frmSetGrp");
     setWindowTitle("Varkel 그래픽 환경 설정");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
 
     SSTab1 = new QTabWidget(this);
@@ -135,10 +134,11 @@ frmSetGrp::frmSetGrp() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(cmdSystemSetup, &QPushButton::clicked, this, [this] { cmdSystemSetup_Click(); });
+    // Sized with every preview shown, so another size's preview moves nothing.
+    forms::FixedDialogFrame(this);
 }
 
 frmSetGrp::~frmSetGrp() = default;

@@ -43,7 +43,6 @@ void mark_model() { Store.ModelDirty = BoardVisible() ? VbTrue : VbFalse; }
 frmSetupStructure::frmSetupStructure() {
     setObjectName("frmSetupStructure");
     setWindowTitle("Varkel  구조물 기본값 설정");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     SSTab1 = new QTabWidget(this);
 
     auto* kind = new QWidget;
@@ -96,7 +95,6 @@ frmSetupStructure::frmSetupStructure() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdElementTypeOK, &QPushButton::clicked, this, [this] { cmdElementTypeOK_Click(); });
     connect(cmdElementTypeCancel, &QPushButton::clicked, this, [this] { cmdElementTypeCancel_Click(); });
@@ -104,6 +102,9 @@ frmSetupStructure::frmSetupStructure() {
     connect(cmdMaterialWeightCancel, &QPushButton::clicked, this, [this] { cmdMaterialWeightCancel_Click(); });
     connect(cmdSolverOk, &QPushButton::clicked, this, [this] { cmdSolverOk_Click(); });
     connect(cmdSolverCancel, &QPushButton::clicked, this, [this] { cmdSolverCancel_Click(); });
+    // Sized with the self-weight rows and the note both in, so the dialog is
+    // one size with self weight on or off.
+    forms::FixedDialogFrame(this);
 }
 
 void frmSetupStructure::Form_Load() {

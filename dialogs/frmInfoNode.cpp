@@ -161,10 +161,8 @@ bool unfinished(const QLineEdit* b) { return UnfinishedNumber(b->text(), true) |
 frmInfoNode::frmInfoNode() {
     setObjectName("frmInfoNode");
     setWindowTitle("Varkel  절점 정보");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Frame1 = new QGroupBox("절점 정보", this);
     auto* g1 = new QGridLayout(Frame1);
@@ -208,6 +206,7 @@ frmInfoNode::frmInfoNode() {
     connect(cmdFdisCon, &QPushButton::clicked, this, [this] { cmdFdisCon_Click(); });
     connect(cmdApp, &QPushButton::clicked, this, [this] { cmdApp_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    forms::FixedDialogFrame(this);
 }
 
 void ShowNodeInfo() {

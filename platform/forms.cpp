@@ -46,10 +46,14 @@ void destroy_all() {
 
 namespace forms {
 
-void FixedDialogFrame(QWidget* dialog) {
-    const bool sized = dialog->minimumSize() == dialog->maximumSize();
+void FixedFrameFlags(QWidget* dialog) {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void FixedDialogFrame(QWidget* dialog) {
+    const bool sized = dialog->minimumSize() == dialog->maximumSize();
+    FixedFrameFlags(dialog);
     if (QLayout* layout = dialog->layout()) layout->setSizeConstraint(QLayout::SetDefaultConstraint);
     dialog->setFixedSize(sized ? dialog->minimumSize() : dialog->sizeHint());
 }

@@ -81,9 +81,13 @@ bool unload() {
 // Destroys every loaded form without its close handling (ending the program).
 void destroy_all();
 
-// A fixed-size dialog frame: title and close box only, no minimise or
-// maximise box, and the size the dialog has now, whatever it later hides or
-// shows. Without the customize flag the X11 window managers keep every box.
+// A fixed dialog frame: title and close box only, no minimise or maximise
+// box. The customize flag makes Qt take the boxes as given instead of adding
+// the defaults of the window's type.
+void FixedFrameFlags(QWidget* dialog);
+
+// A fixed-size dialog frame: the flags above and the size the dialog has
+// now, whatever it later hides or shows.
 void FixedDialogFrame(QWidget* dialog);
 
 }  // namespace forms

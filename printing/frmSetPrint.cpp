@@ -11,7 +11,9 @@
 
 using namespace printing;
 
-frmSetPrint::frmSetPrint() : PageSetupBase("frmSetPrint", "용지설정-입력창") {}
+// The layout keeps sizing the dialog: the sheet sketch takes the width of
+// the printer's paper.
+frmSetPrint::frmSetPrint() : PageSetupBase("frmSetPrint", "용지설정-입력창") { forms::FixedFrameFlags(this); }
 
 void frmSetPrint::Form_Load() {
     txtTopic->setText(Q("[입력창] " + Store.DisplayTitle));

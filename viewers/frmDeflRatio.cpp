@@ -11,9 +11,9 @@
 frmDeflRatio::frmDeflRatio() {
     setObjectName("frmDeflRatio");
     setWindowTitle("처짐비율변경");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(290, 110);
+    forms::FixedDialogFrame(this);
 
     lblOldRatio = new QLabel("현재 비율 :", this);
     lblOldRatio->setObjectName("lblOldRatio");

@@ -295,6 +295,44 @@ TEST_F(GraphicsSettings, SizeApplyTakesPresetsAndOtherSizes) {
     EXPECT_EQ(board->shpNode[Store.NodeCount].Height(), 12);
 }
 
+// Another node size or member width shows its preview in place of "기타";
+// the dialog keeps its size and its buttons stay where the user found them,
+// after an apply and when it opens on those sizes.
+TEST_F(GraphicsSettings, AnotherSizeMovesNoButton) {
+    auto place = [](frmSetGrp* d) {
+        std::vector<QRect> out;
+        for (QWidget* w : std::initializer_list<QWidget*>{d->cmdClose, d->cmdSystemSetup, d->cmdSizeOK, d->cmdSizeCancel})
+            out.emplace_back(w->mapTo(d, QPoint()), w->size());
+        return out;
+    };
+    Store.Current.NodeSymbolSize = 8;
+    Store.Current.ElementLineWidth = 4;
+    frmSetGrp* d = dialog();
+    show_tab_of(d->cmdSizeOK);
+    QApplication::processEvents();
+    ASSERT_TRUE(d->picNode16->isHidden());
+    ASSERT_TRUE(d->picElement4->isHidden());
+    const QSize size = d->size();
+    const std::vector<QRect> buttons = place(d);
+
+    type_into(d->txtNodeSize, "40");
+    type_into(d->txtMemberSize, "20");
+    click(d->cmdSizeOK);
+    QApplication::processEvents();
+    script.expect(none());
+    ASSERT_FALSE(d->picNode16->isHidden());
+    ASSERT_FALSE(d->picElement4->isHidden());
+    EXPECT_EQ(d->size(), size);
+    EXPECT_EQ(place(d), buttons);
+
+    d = dialog();
+    show_tab_of(d->cmdSizeOK);
+    QApplication::processEvents();
+    ASSERT_FALSE(d->picNode16->isHidden());
+    EXPECT_EQ(d->size(), size);
+    EXPECT_EQ(place(d), buttons);
+}
+
 TEST_F(GraphicsSettings, SizeApplyGivesEveryLoadSymbolThePreviewWidthsAndTheUnitLength) {
     frmSetGrp* d = dialog();
     d->VScroll1->setValue(5);

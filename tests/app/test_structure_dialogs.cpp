@@ -203,6 +203,33 @@ TEST_F(StructureDialog, BadBoxStoresNothingAndKeepsTheDialog) {
     EXPECT_EQ(Store.Materials[1].EA, 1000);
 }
 
+// With self weight the area and weight rows take the note's place: the
+// dialog is one size either way and its buttons stay put.
+TEST_F(StructureDialog, OneSizeWithSelfWeightOnOrOff) {
+    std::optional<QSize> size;
+    std::optional<QRect> ok;
+    for (int selfWeight : {0, 1}) {
+        SCOPED_TRACE(selfWeight);
+        forms::unload<frmSetupStructure>();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Store.SelfWeightFlag = selfWeight;
+        frmSetupStructure* d = dialog();
+        d->SSTab1->setCurrentIndex(1);
+        QApplication::processEvents();
+        ASSERT_EQ(d->txtWeight->isVisible(), selfWeight == 1);
+        ASSERT_EQ(d->lbWeightWarning->isVisible(), selfWeight == 0);
+        const QRect button(d->cmdMaterialWeightOk->mapTo(d, QPoint()), d->cmdMaterialWeightOk->size());
+        if (!size) {
+            size = d->size();
+            ok = button;
+        }
+        EXPECT_EQ(d->size(), *size);
+        EXPECT_EQ(button, *ok);
+    }
+    Store.SelfWeightFlag = 0;
+    messages.expect({});
+}
+
 TEST_F(StructureDialog, SolverChoiceOnlyMarksTheModel) {
     ShowBoard();
     frmSetupStructure* d = dialog();
