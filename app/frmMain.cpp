@@ -30,7 +30,8 @@ QAction* add_item(QMenu* menu, const char* name, const char* caption, const char
 frmMain::frmMain() {
     setObjectName("frmMain");
     setWindowTitle("Varkel   [구조 해석 교육용 프로그램 ]");
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     build_menus();
     build_toolbar();
     build_status_bar();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,15 +16,24 @@
 #include "app/frmAnalysis2_Influence.h"
 #include "app/frmAnalysis3_Nonlinear.h"
 #include "app/frmAnalysis4_Dynamic.h"
+#include "app/frmPreference.h"
+#include "app/frmSetGrp.h"
+#include "app/frmSetupStructure.h"
+#include "dialogs/frmInfoNode.h"
 #include "dialogs/frmDisc.h"
 #include "dialogs/frmInformation.h"
 #include "dialogs/frmLoad.h"
 #include "dialogs/frmSettle.h"
 #include "dialogs/frmSupp.h"
 #include "model/ModelStore.h"
+#include "printing/frmSetPrint.h"
 #include "support/message_script.h"
+#include "support/screenshot.h"
 #include "support/store_fixture.h"
+#include "support/window_manager.h"
+#include "tests/app/main_window_fixture.h"
 #include "viewers/frmBuckl.h"
+#include "viewers/frmDeflRatio.h"
 #include "viewers/frmDispl2.h"
 #include "viewers/frmOutZoom.h"
 
@@ -34,9 +44,32 @@ std::function<std::unique_ptr<QWidget>()> make() {
     return [] { return std::make_unique<F>(); };
 }
 
+// On an X server: the boxes and functions the window asks of any window
+// manager, and what this one grants. Openbox keeps a minimise function and
+// box on every window and maximise on every resizable one whatever a window
+// asks, so of its grants only resizing and maximising tell.
+void expect_frame_under_x(QWidget* window, bool minimise, const QStringList& granted, const QStringList& refused) {
+    if (QGuiApplication::platformName() != "xcb") return;
+    ASSERT_TRUE(window_manager_running()) << "an X server without a window manager proves nothing";
+    const std::optional<MotifHints> h = motif_hints(window);
+    ASSERT_TRUE(h.has_value());
+    using M = MotifHints;
+    EXPECT_EQ(h->flags & (M::FunctionsGiven | M::DecorationsGiven), M::FunctionsGiven | M::DecorationsGiven);
+    EXPECT_EQ(h->functions & (M::FuncAll | M::FuncMinimize | M::FuncMaximize | M::FuncClose),
+              (minimise ? M::FuncMinimize : 0) | M::FuncClose);
+    EXPECT_EQ(h->decorations & (M::DecorAll | M::DecorTitle | M::DecorMinimize | M::DecorMaximize),
+              (minimise ? M::DecorMinimize : 0) | M::DecorTitle);
+    const std::optional<QStringList> actions = allowed_actions(window);
+    ASSERT_TRUE(actions.has_value());
+    const std::string all = actions->join(' ').toStdString();
+    for (const QString& a : granted) EXPECT_TRUE(actions->contains(a)) << a.toStdString() << " not in " << all;
+    for (const QString& a : refused) EXPECT_FALSE(actions->contains(a)) << a.toStdString() << " in " << all;
+}
+
 }  // namespace
 
 TEST(FixedDialogs, HaveNoMinimiseOrMaximiseBoxAndOneSize) {
+    MessageScript script;
     SizeSmallStore(Store);
     ResetModelDefaults(Store);
     const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> dialogs[] = {
@@ -46,13 +79,18 @@ TEST(FixedDialogs, HaveNoMinimiseOrMaximiseBoxAndOneSize) {
         {"frmSupp", make<frmSupp>()},             {"frmLoad", make<frmLoad>()},
         {"frmSettle", make<frmSettle>()},         {"frmDisc", make<frmDisc>()},
         {"frmInformation", make<frmInformation>()}, {"frmBuckl", make<frmBuckl>()},
-        {"frmDispl2", make<frmDispl2>()},         {"frmOutZoom", make<frmOutZoom>()},
+        {"frmDispl2", make<frmDispl2>()},         {"frmSetGrp", make<frmSetGrp>()},
+        {"frmPreference", make<frmPreference>()}, {"frmSetupStructure", make<frmSetupStructure>()},
+        {"frmInfoNode", make<frmInfoNode>()},     {"frmOutZoom", make<frmOutZoom>()},
+        {"frmDeflRatio", make<frmDeflRatio>()},   {"frmSetPrint", make<frmSetPrint>()},
     };
     for (const auto& [name, create] : dialogs) {
         SCOPED_TRACE(name);
         std::unique_ptr<QWidget> d = create();
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
         const Qt::WindowFlags f = d->windowFlags();
-        // Without the customize flag a window manager shows every box.
+        // Without the customize flag Qt adds the default boxes of the type.
         EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
         EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint));
         EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
@@ -60,7 +98,24 @@ TEST(FixedDialogs, HaveNoMinimiseOrMaximiseBoxAndOneSize) {
         EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(d->minimumSize(), d->maximumSize());
         EXPECT_GT(d->minimumWidth(), 0);
+        save_screenshot(d.get(), QString("fixed-dialog-") + name);
+        expect_frame_under_x(d.get(), false, {"MOVE", "CLOSE"}, {"RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"});
     }
+    script.expect({});
+}
+
+// The main window can be minimised (it hides the program's other windows)
+// but has no maximise box.
+TEST_F(MainWindowTest, HasAMinimiseBoxButNoMaximiseBox) {
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    const Qt::WindowFlags f = main->windowFlags();
+    EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(f.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+    expect_frame_under_x(main, true, {"MOVE", "CLOSE", "MINIMIZE"}, {});
 }
 
 // The influence option hides the result-name controls; the dialog keeps its
