@@ -1,7 +1,7 @@
 // Every result window printed for real after a run of an example model: a
 // PDF through the program's printer, rendered without smoothing, checked for
 // its page, its printable area and its colours at the mapped places, and
-// compared with the preview's picture of the same window.
+// compared with the picture the window's preview shows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,9 +27,9 @@
 #include "board/lifecycle_board.h"
 #include "model/ModelStore.h"
 #include "platform/common_dialogs.h"
+#include "printing/frmPreViewOut.h"
 #include "printing/frmSetPrintOut.h"
 #include "printing/page.h"
-#include "printing/result_replay.h"
 #include "printing/result_window.h"
 #include "support/message_script.h"
 #include "tests/printing/print_fixture.h"
@@ -182,19 +182,20 @@ protected:
         return image;
     }
 
-    // The preview's full-size picture of the window, by the same replay.
-    QImage preview(ResultKind kind, const QString& stem) {
-        const printing::ResultWindowObjects* objects = printing::ResultWindowPicture(kind);
-        if (!objects) return {};
-        printing::ImagePage picture(Store.PrintRegionWidth, Store.PrintRegionHeight, 1);
-        printing::ResultReplay r{picture, *objects};
-        r.preview = true;
-        r.X = r.Y = r.Length = r.LineWidth = [](double v) { return v; };
-        if (kind == ResultKind::Deflection) r.Deflection();
-        else if (kind == ResultKind::ModeShape) r.ModeShape();
-        else if (kind == ResultKind::Influence) r.InfluenceLine();
-        else r.ForceDiagram();
-        QImage image = picture.Image();
+    // The picture of the window's preview, opened from its menu and
+    // clicked to full size.
+    QImage preview(ResultFrame* w, const QString& stem) {
+        QImage image;
+        OnModal modal([&](QWidget* d) {
+            if (auto* p = dynamic_cast<frmPreViewOut*>(d)) {
+                p->picPrinter_Click();
+                EXPECT_EQ(p->PreviewZoom, 1);
+                image = p->Picture->Image();
+                p->close();
+            }
+        });
+        w->mnuPrintPreView_Click();
+        FlushPrintDeletes();
         image.save(PictureFile(stem + ".png"));
         return image;
     }
@@ -286,7 +287,8 @@ protected:
         std::string names;
         for (const Sample& one : s) names += std::string(one.what) + "; ";
         ASSERT_EQ(s.size(), sampled) << names;
-        const QImage shown = preview(kind, "result-preview-" + stem);
+        const QImage shown = preview(w, "result-print-" + stem + "-preview");
+        ASSERT_EQ(shown.size(), QSize(static_cast<int>(Store.PrintRegionWidth), static_cast<int>(Store.PrintRegionHeight)));
         for (const Sample& one : s) {
             EXPECT_TRUE(colour_near(page, dots(one.at), one.colour, 6)) << one.what;
             // The same object at the same place of the preview's picture.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -233,5 +234,35 @@ TEST_F(ResultWindowPrintTest, TrussMarksInTheShapeColourOnlyForMembersWithForce)
     }
     // No tension or compression colour on paper.
     for (const Op& o : page.ops) EXPECT_NE(o.color, w->linDefl[ForceWindow::TrussMarkIndex(3, 1)].BorderColor());
+    script.expect({});
+}
+
+TEST_F(ResultWindowPrintTest, TheSketchsDoubleClickShowsThePreviewOverThePageSetup) {
+    ASSERT_TRUE(viewers_test::read_example("simple-beam.vkl"));
+    ASSERT_TRUE(viewers_test::run_analysis(Store.AnalysisType));
+    frmDeflection* w = forms::load<frmDeflection>();
+    std::string caption;
+    bool setupUnder = false;
+    OnModal modal([&](QWidget* d) {
+        if (auto* s = dynamic_cast<frmSetPrintOut*>(d)) {
+            // Outside this handler, whose timer waits for it to return.
+            QTimer::singleShot(0, s, [&setupUnder, s] {
+                s->picPaper_DblClick();
+                // Back from the preview, the page setup is still open.
+                setupUnder = s->isVisible();
+                s->cmdCancel->click();
+            });
+        } else if (auto* p = dynamic_cast<frmPreViewOut*>(d)) {
+            caption = p->windowTitle().toStdString();
+            p->close();
+        }
+    });
+    w->mnuPrintStart_Click();
+    FlushPrintDeletes();
+    EXPECT_EQ(caption, "미리보기-처짐곡선");
+    EXPECT_TRUE(setupUnder);
+    // Cancelled: nothing printed, the document ended.
+    ASSERT_EQ(page.ops.size(), 1u);
+    EXPECT_EQ(page.ops[0].name, "EndDoc");
     script.expect({});
 }
