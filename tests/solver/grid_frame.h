@@ -51,9 +51,9 @@ inline SolverModel grid_frame(const GridFrame& g, bool eigenArrays = false)
     }
     auto at = [&](int col, int row) { return number[static_cast<std::size_t>(row * g.columns + col)]; };
     for (int row = 1; row < g.levels; ++row) {
-        for (int col = 0; col < g.columns; ++col) m.member(at(col, row - 1), at(col, row), 3, 1);
+        for (int col = 0; col < g.columns; ++col) m.member(at(col, row - 1), at(col, row), kFrame, 1);
         for (int col = 0; col + 1 < g.columns; ++col) {
-            const int beam = m.member(at(col, row), at(col + 1, row), 3, 2);
+            const int beam = m.member(at(col, row), at(col + 1, row), kFrame, 2);
             m.member_load(beam, 2, 1, 12.0, 12.0);  // downward
         }
         m.joint_load(at(0, row), 8.0, 0, 0);

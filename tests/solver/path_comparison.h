@@ -72,7 +72,7 @@ inline RunResults results_of(const SolverModel& m)
         r.axial.push_back(m.axial(e));
         for (int j = 1; j <= 6; ++j) r.endForces.push_back(m.end_force(e, j));
     }
-    if ((m.AnalysisType == 1 || m.AnalysisType == 3) && m.SolverError == 0)
+    if ((m.AnalysisType == kBuckling || m.AnalysisType == kVibration) && m.SolverError == 0)
         for (int k = 1; k <= m.FreeDofCount; ++k) {
             const int col = m.ModeOrder[SolverModel::idx(k)];
             if (col < 1) break;  // the positive eigenvalues are all listed first

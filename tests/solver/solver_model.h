@@ -11,9 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "solver_context.h"
 #include "varkel/solver_api.h"
 
 namespace varkel::test {
+
+// The analysis and member types by the solver's own names.
+using solver::kLinear;
+using solver::kNonlinear;
+using solver::kBuckling;
+using solver::kInfluence;
+using solver::kVibration;
+using solver::kBeam;
+using solver::kTruss;
+using solver::kFrame;
 
 // A temporary folder of this process alone: ctest runs the solver tests in
 // several processes at once (and other checkouts may run them too), and
@@ -31,7 +42,7 @@ struct Capacities {
 
 class SolverModel {
 public:
-    int32_t AnalysisType = -1;
+    int32_t AnalysisType = kLinear;
     double NonlinearTolerance = 1e-7;
     int32_t FreeDofCount = -7, NumberedDofCount = -7, NonlinearMaxIterations = 20, SolverError = -7;
     int32_t SelfWeightFlag = 0, CoordsPerNode = 2, NodeDofCount = 3, DofPerNode = 3, TotalDof = 0;

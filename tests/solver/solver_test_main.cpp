@@ -36,7 +36,7 @@ void compare_with_dense(const varkel::test::SolverModel& input, varkel::test::So
     dup2(saved, 1);
     close(saved);
     close(quiet);
-    const double rel = input.AnalysisType == 0 ? 1e-8 : 1e-10;
+    const double rel = input.AnalysisType == varkel::test::kNonlinear ? 1e-8 : 1e-10;
     varkel::test::expect_same_results(banded, dense, rel,
                                       "banded against dense, analysis " + std::to_string(input.AnalysisType));
 }

@@ -11,8 +11,6 @@
 namespace varkel::test {
 namespace {
 
-constexpr int kLinear = -1, kNonlinear = 0, kBuckling = 1, kVibration = 3;
-constexpr int kBeam = 1, kTruss = 2, kFrame = 3;
 constexpr double kUnwritten = 12345.0;
 
 void fill_results(SolverModel& m)

@@ -12,8 +12,6 @@
 namespace varkel::test {
 namespace {
 
-constexpr int kLinear = -1;
-constexpr int kBeam = 1, kFrame = 3;
 
 TEST(AxialForces, MemberAlongAnAxisWithoutThatEquationAtAnEndCarriesNone)
 {

@@ -16,6 +16,11 @@
 namespace {
 
 using varkel::test::DiagramModel;
+using varkel::test::kLinear;
+using varkel::test::kNonlinear;
+using varkel::test::kBuckling;
+using varkel::test::kBeam;
+using varkel::test::kFrame;
 
 constexpr double kTol = 1e-9;
 
@@ -27,7 +32,7 @@ DiagramModel simple_beam(double L, double EI)
     m.material(1, 1000, EI);
     m.node(0, 0);
     m.node(L, 0);
-    m.member(1, 2, 1);
+    m.member(1, 2, kBeam);
     m.support(1, 1, 1, 0);
     m.support(2, 0, 1, 0);
     return m;
@@ -46,7 +51,7 @@ TEST(Diagram, SimpleBeamUnderUniformLoad)
     const int n = 4;
     DiagramModel m = simple_beam(L, EI);
     m.member_load(1, 2, 1, q, q, 0, 0);
-    ASSERT_EQ(m.analyse(-1), 0);
+    ASSERT_EQ(m.analyse(kLinear), 0);
 
     // stations: the load's 0 and L, then 0, L/2, L; sorted
     const double stations[] = {0, 0, L / 2, L, L};
@@ -80,7 +85,7 @@ TEST(Diagram, PointLoadGivesTheStationOnBothSidesOfTheJump)
     const double L = 6, P = 4, EI = 3;
     DiagramModel m = simple_beam(L, EI);
     m.member_load(1, 1, 1, P, L / 2);
-    ASSERT_EQ(m.analyse(-1), 0);
+    ASSERT_EQ(m.analyse(kLinear), 0);
 
     m.diagram(1, 2, 20);
     std::array<double, 21> expected_stations{};
@@ -117,7 +122,7 @@ TEST(Diagram, PointsBeyondTheDivisionsKeepTheEarlierCall)
     const double L = 6, P = 4;
     DiagramModel m = simple_beam(L, 3);
     m.member_load(1, 1, 1, P, L / 2);
-    ASSERT_EQ(m.analyse(-1), 0);
+    ASSERT_EQ(m.analyse(kLinear), 0);
     m.diagram(1, 3, 20);
     double before_values[42], before_stations[21];
     std::copy(std::begin(m.DiagramValues), std::end(m.DiagramValues), before_values);
@@ -147,10 +152,10 @@ TEST(Diagram, CantileverWithATipLoad)
     m.material(1, 100, EI);
     m.node(0, 0);
     m.node(L, 0);
-    m.member(1, 2, 3);
+    m.member(1, 2, kFrame);
     m.support(1, 1, 1, 1);
     m.joint_load(2, 0, -P, 0);
-    ASSERT_EQ(m.analyse(-1), 0);
+    ASSERT_EQ(m.analyse(kLinear), 0);
 
     m.diagram(1, 1, n);
     for (int p = 1; p <= n + 1; ++p) EXPECT_NEAR(m.value(p), 0, kTol);
@@ -178,10 +183,10 @@ TEST(Diagram, AxialForceAndAxialDisplacementAlongTheMember)
         m.material(1, EA, 1);
         m.node(0, 0);
         m.node(L, 0);
-        m.member(1, 2, 3);
+        m.member(1, 2, kFrame);
         m.support(1, 1, 1, 1);
         m.member_load(1, 4, 1, q, q, 0, 0);
-        ASSERT_EQ(m.analyse(-1), 0);
+        ASSERT_EQ(m.analyse(kLinear), 0);
         m.diagram(1, 1, n);
         for (int p = 1; p <= n + 1; ++p) expect_near_rel(m.value(p), q * (L - m.station(p)), "N");
         m.diagram(1, 4, n);
@@ -196,10 +201,10 @@ TEST(Diagram, AxialForceAndAxialDisplacementAlongTheMember)
         m.material(1, EA, 1);
         m.node(0, 0);
         m.node(L, 0);
-        m.member(1, 2, 3);
+        m.member(1, 2, kFrame);
         m.support(1, 1, 1, 1);
         m.member_load(1, 3, 1, P, 1.0);
-        ASSERT_EQ(m.analyse(-1), 0);
+        ASSERT_EQ(m.analyse(kLinear), 0);
         m.diagram(1, 1, n);
         // stations 0, 1, 1, 2, 4 (the load's two, then 0, L/2, L)
         const double stations[] = {0, 1, 1, 2, 4};
@@ -219,7 +224,7 @@ TEST(Diagram, ConcentratedMomentLowersTheMomentBeyondItsPoint)
     const double L = 4, M0 = 8, a = 1;
     DiagramModel m = simple_beam(L, 2);
     m.member_load(1, 5, 1, M0, a);
-    ASSERT_EQ(m.analyse(-1), 0);
+    ASSERT_EQ(m.analyse(kLinear), 0);
     m.diagram(1, 3, 4);
     // stations: the moment's a, a, then 0, L/2, L
     const double stations[] = {0, 1, 1, 2, 4};
@@ -242,18 +247,18 @@ TEST(Diagram, MemberDrawnRightToLeftMirrorsAndNegatesTheForces)
     const int n = 8;
     DiagramModel fwd = simple_beam(L, 2);
     fwd.member_load(1, 1, 1, P, L / 4);
-    ASSERT_EQ(fwd.analyse(-1), 0);
+    ASSERT_EQ(fwd.analyse(kLinear), 0);
 
     DiagramModel rev;
     rev.material(1, 1000, 2);
     rev.node(L, 0);
     rev.node(0, 0);
-    rev.member(1, 2, 1);
+    rev.member(1, 2, kBeam);
     rev.support(2, 1, 1, 0);
     rev.support(1, 0, 1, 0);
     // member axes: a from the member's left end, as the editor stores it
     rev.member_load(1, 1, 1, P, L / 4);
-    ASSERT_EQ(rev.analyse(-1), 0);
+    ASSERT_EQ(rev.analyse(kLinear), 0);
 
     for (int kind = 1; kind <= 3; ++kind) {
         fwd.diagram(1, kind, n);
@@ -296,12 +301,12 @@ TEST(Diagram, VerticalMemberOrientationFollowsItsDirection)
         const int base = m.node(0, 0);
         const int top = m.node(0, H);
         if (c.upward)
-            m.member(base, top, 3);
+            m.member(base, top, kFrame);
         else
-            m.member(top, base, 3);
+            m.member(top, base, kFrame);
         m.support(base, 1, 1, 1);
         m.joint_load(top, 0, T, 0);
-        ASSERT_EQ(m.analyse(-1), 0);
+        ASSERT_EQ(m.analyse(kLinear), 0);
         m.Elements[0].Orientation = 0;
         m.diagram(1, 1, 2);
         EXPECT_EQ(m.Elements[0].Orientation, c.orientation);
@@ -337,11 +342,11 @@ TEST(Diagram, ThermalGradientCurvesTheMemberItself)
         m.material(1, 1000, EI);
         m.node(0, 0);
         m.node(L, 0);
-        m.member(1, 2, 1);
+        m.member(1, 2, kBeam);
         m.support(1, 1, 1, c.fixed ? 1 : 0);
         m.support(2, 0, 1, c.fixed ? 1 : 0);
         m.temperature_gradient(1, alpha, h, upper, lower);
-        ASSERT_EQ(m.analyse(-1), 0);
+        ASSERT_EQ(m.analyse(kLinear), 0);
         m.diagram(1, 4, n);
         for (int p = 1; p <= n + 1; ++p) {
             const double x = (p - 1) * L / n;
@@ -359,7 +364,7 @@ TEST(Diagram, MoreLoadStationsThanDivisionsDoNotOverflow)
     const double L = 8, P = 1;
     DiagramModel m = simple_beam(L, 2);
     for (double a : {2.0, 4.0, 6.0}) m.member_load(1, 1, 1, P, a);
-    ASSERT_EQ(m.analyse(-1), 0);
+    ASSERT_EQ(m.analyse(kLinear), 0);
     for (double& s : m.DiagramStations) s = -7;
     ::testing::internal::CaptureStdout();
     m.diagram(1, 3, 4);
@@ -388,7 +393,7 @@ TEST(Diagram, DistributedLoadWithoutLoadedLengthIsSkipped)
     DiagramModel m = simple_beam(L, 2);
     m.member_load(1, 2, 1, q, q, 0, 0);
     m.member_load(1, 2, 1, 5, 5, 1, 3);
-    ASSERT_EQ(m.analyse(-1), 0);
+    ASSERT_EQ(m.analyse(kLinear), 0);
     ::testing::internal::CaptureStdout();
     m.diagram(1, 3, 4);
     const std::string said = ::testing::internal::GetCapturedStdout();
@@ -407,7 +412,7 @@ TEST(Diagram, RequestsOutsideTheRangesWriteNothingAndTheModelStays)
     DiagramModel m = simple_beam(4, 2);
     m.member_load(1, 2, 0, 1, 1, 0, 0);  // global: resolved and restored around every call
     m.member_load(1, 1, 1, 2, 1);
-    ASSERT_EQ(m.analyse(-1), 0);
+    ASSERT_EQ(m.analyse(kLinear), 0);
     const DiagramModel before = m;
 
     struct Case {
@@ -441,7 +446,7 @@ TEST(Diagram, RequestsOutsideTheRangesWriteNothingAndTheModelStays)
     m.Elements[0].Orientation = before.Elements[0].Orientation;
     EXPECT_EQ(bytes_of(m.Elements), bytes_of(before.Elements));
 
-    m.AnalysisType = 1;
+    m.AnalysisType = kBuckling;
     m.diagram(1, 4, 4);
     for (double v : m.DiagramValues) EXPECT_EQ(v, 0.0);
 }
@@ -481,13 +486,13 @@ TEST(Diagram, SecondOrderMomentAfterANonlinearRunOnlyFromAxialForce1e10)
         m.material(1, 1e7 * c.scale, EI);
         for (int i = 0; i <= 8; ++i) m.node(i * h, 0);
         for (int i = 1; i <= 8; ++i) {
-            m.member(i, i + 1, 3);
+            m.member(i, i + 1, kFrame);
             m.member_load(i, 2, 1, q, q, 0, 0);
         }
         m.support(1, 1, 1, 0);
         m.support(9, 0, 1, 0);
         m.joint_load(9, c.sign * P, 0, 0);
-        ASSERT_EQ(m.analyse(0), 0);
+        ASSERT_EQ(m.analyse(kNonlinear), 0);
 
         m.diagram(4, 3, 2);
         auto at = [&](double x) {

@@ -11,6 +11,11 @@
 namespace {
 
 using varkel::test::DiagramModel;
+using varkel::test::kLinear;
+using varkel::test::kNonlinear;
+using varkel::test::kInfluence;
+using varkel::test::kBeam;
+using varkel::test::kFrame;
 
 constexpr double kTol = 1e-9;
 
@@ -26,17 +31,17 @@ TEST(DiagramCases, MemberWithoutLoadsHasEqualStationsAndALinearMoment)
     m.material(1, 50, 8);
     m.node(0, 0);
     m.node(L, 0);
-    m.member(1, 2, 3);
+    m.member(1, 2, kFrame);
     m.support(1, 1, 1, 1);
     m.joint_load(2, T, -P, C);
     m.member_load(1, 0, 1, 5, 1, 0.5, 0.5);
     m.member_load(1, 6, 1, 5, 1, 0.5, 0.5);
     m.node(0, 3);
     m.node(L, 3);
-    m.member(3, 4, 3);
+    m.member(3, 4, kFrame);
     m.support(3, 1, 1, 1);
     m.member_load(2, 1, 1, 5, 2);
-    ASSERT_EQ(m.analyse(-1), 0);
+    ASSERT_EQ(m.analyse(kLinear), 0);
     struct Kind {
         int kind;
         double (*value)(double x, double L, double T, double P, double C);
@@ -66,10 +71,10 @@ TEST(DiagramCases, AxialLoadStoppingShortOfTheEndKeepsTheAxialDisplacementItReac
     m.material(1, EA, 1);
     m.node(0, 0);
     m.node(L, 0);
-    m.member(1, 2, 3);
+    m.member(1, 2, kFrame);
     m.support(1, 1, 1, 1);
     m.member_load(1, 4, 1, q, q, 0, b);
-    ASSERT_EQ(m.analyse(-1), 0);
+    ASSERT_EQ(m.analyse(kLinear), 0);
     m.diagram(1, 1, n);
     for (int p = 1; p <= n + 1; ++p) {
         const double x = m.station(p);
@@ -95,10 +100,10 @@ TEST(DiagramCases, ColumnDrawnUpwardTurnsItsDeflectionIntoGlobalX)
     m.material(1, 100, EI);
     m.node(0, 0);
     m.node(0, L);
-    m.member(1, 2, 3);
+    m.member(1, 2, kFrame);
     m.support(1, 1, 1, 1);
     m.joint_load(2, H, 0, 0);
-    ASSERT_EQ(m.analyse(-1), 0);
+    ASSERT_EQ(m.analyse(kLinear), 0);
     m.diagram(1, 4, n);
     for (int p = 1; p <= n + 1; ++p) {
         const double x = (p - 1) * L / n;
@@ -117,13 +122,13 @@ TEST(DiagramCases, InfluenceRunLeavesTheOrientationAsItWas)
     m.node(0, 0);
     m.node(L, 0);
     m.node(2 * L, 0);
-    m.member(2, 1, 1);  // drawn right to left
-    m.member(2, 3, 1);
+    m.member(2, 1, kBeam);  // drawn right to left
+    m.member(2, 3, kBeam);
     m.support(1, 1, 1, 0);
     m.support(2, 0, 1, 0);
     m.support(3, 0, 1, 0);
     m.influence(L / 2, 0, 3);
-    ASSERT_EQ(m.analyse(2), 0);
+    ASSERT_EQ(m.analyse(kInfluence), 0);
     ASSERT_EQ(m.Influence.Element, 1);
     for (int e = 1; e <= 2; ++e)
         for (int kind = 1; kind <= 4; ++kind) {
@@ -154,13 +159,13 @@ TEST(DiagramCases, BeamColumnFormsOfAPointLoadAndACouple)
             m.material(1, 1e5 * scale, EI);
             m.node(0, 0);
             m.node(L, 0);
-            m.member(1, 2, 3);
+            m.member(1, 2, kFrame);
             m.support(1, 1, 1, 0);
             m.support(2, 0, 1, 0);
             m.joint_load(2, sign * 2 * scale, 0, 0);
             m.member_load(1, style, 1, value, a);
             m.NonlinearTolerance = 1e-12;
-            ASSERT_EQ(m.analyse(0), 0);
+            ASSERT_EQ(m.analyse(kNonlinear), 0);
             const double P0 = -m.axial(1);
             ASSERT_GE(std::fabs(P0), 1e10);
             const double kk = P0 / EI;  // k^2, negative in tension
@@ -211,11 +216,11 @@ TEST(DiagramCases, BeamColumnFormOfAClampedEndMoment)
         m.material(1, 1e5 * scale, EI);
         m.node(0, 0);
         m.node(L, 0);
-        m.member(1, 2, 3);
+        m.member(1, 2, kFrame);
         m.support(1, 1, 1, 1);
         m.joint_load(2, sign * 2 * scale, 0, C);
         m.NonlinearTolerance = 1e-12;
-        ASSERT_EQ(m.analyse(0), 0);
+        ASSERT_EQ(m.analyse(kNonlinear), 0);
         const double P0 = -m.axial(1), kk = P0 / EI;
         ASSERT_GE(std::fabs(P0), 1e10);
         auto cos_k = [&](double x) { return kk > 0 ? std::cos(std::sqrt(kk) * x) : std::cosh(std::sqrt(-kk) * x); };
@@ -246,12 +251,12 @@ TEST(DiagramCases, HingedEndStartsFromItsRecoveredRotation)
     m.material(1, 1e5, EI);
     m.node(0, 0);
     m.node(L, 0);
-    m.member(1, 2, 3);
+    m.member(1, 2, kFrame);
     m.support(1, 1, 1, 0);
     m.support(2, 1, 1, 1);
     m.discontinuity(1, 0, 0, 1);
     m.member_load(1, 2, 1, q, q, 0, 0);
-    ASSERT_EQ(m.analyse(-1), 0);
+    ASSERT_EQ(m.analyse(kLinear), 0);
     m.diagram(1, 3, n);
     for (int p = 1; p <= n + 1; ++p) {
         const double x = m.station(p);
@@ -278,14 +283,14 @@ TEST(DiagramCases, SelfWeightAndGlobalLoadsOnAnInclinedMember)
         m.material(1, 1e6, 3, 0.5, w / 0.5);  // Area x WeightPerArea = w
         m.node(0, 0);
         m.node(3, 4);
-        m.member(1, 2, 3);
+        m.member(1, 2, kFrame);
         m.support(1, 1, 1, 0);
         m.support(2, 0, 1, 0);
         if (selfWeight)
             m.SelfWeightFlag = 1;
         else
             m.member_load(1, 2, 0, -w, -w, 0, 0);
-        ASSERT_EQ(m.analyse(-1), 0);
+        ASSERT_EQ(m.analyse(kLinear), 0);
         m.diagram(1, 3, n);
         for (int p = 1; p <= n + 1; ++p) {
             const double x = m.station(p);
@@ -311,13 +316,13 @@ TEST(DiagramCases, MoreDofsReservedPerNodeDrawTheSameDiagrams)
         m.node(0, 0);
         m.node(L, 0);
         m.node(2 * L, 0);
-        m.member(1, 2, 1);
-        m.member(2, 3, 1);
+        m.member(1, 2, kBeam);
+        m.member(2, 3, kBeam);
         m.support(1, 1, 1, 1);
         m.support(3, 0, 1, 0);
         m.discontinuity(2, 0, 0, 1);
         m.joint_load(2, 0, -P, 0);
-        ASSERT_EQ(m.analyse(-1), 0) << dofs;
+        ASSERT_EQ(m.analyse(kLinear), 0) << dofs;
         const double delta = P * L * L * L / (3 * EI);
         m.diagram(1, 3, n);
         for (int p = 1; p <= n + 1; ++p)

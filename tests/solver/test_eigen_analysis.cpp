@@ -14,8 +14,6 @@
 namespace varkel::test {
 namespace {
 
-constexpr int kBuckling = 1, kVibration = 3;
-constexpr int kBeam = 1, kFrame = 3;
 
 // Pinned column of height L in n frame members, top load P down.
 SolverModel pinned_column(int n, double L, double EI, double P)
@@ -101,7 +99,7 @@ TEST(BucklingAnalysis, TrussBarOnASpringBucklesWhenItsGeometricStiffnessMeetsThe
     m.material(1, 100, 1);
     m.node(0, 0);
     m.node(L, 0);
-    m.member(1, 2, 2);
+    m.member(1, 2, kTruss);
     m.support(1, 1, 1, 0);
     m.spring(2, 0, k, 0);
     m.joint_load(2, -P, 0, 0);

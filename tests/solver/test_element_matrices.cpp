@@ -17,6 +17,7 @@
 namespace varkel::test {
 namespace {
 
+using solver::kFrame;
 using solver::Mat6;
 
 constexpr double L = 2.5, EA = 7.0, EI = 3.0, mbar = 0.4;
@@ -180,7 +181,7 @@ Computed computed_for(int code)
     m.Elements[1].Node[0] = 1;
     m.Elements[1].Node[1] = 2;
     m.Elements[1].Material = 1;
-    m.Elements[1].ElementType = 3;
+    m.Elements[1].ElementType = kFrame;
     m.Elements[1].Length = L;
     m.Elements[1].EndCode = code;
     m.Materials.resize(1);

@@ -22,8 +22,6 @@
 namespace varkel::test {
 namespace {
 
-constexpr int kLinear = -1, kNonlinear = 0, kBuckling = 1, kVibration = 3;
-constexpr int kFrame = 3, kTruss = 2;
 
 // Runs the model on both paths and compares what the analysis type yields.
 void expect_same_on_both_paths(const SolverModel& model, int type, double rel, const std::string& what)

@@ -14,6 +14,10 @@
 namespace {
 
 using varkel::test::DiagramModel;
+using varkel::test::kInfluence;
+using varkel::test::kBeam;
+using varkel::test::kTruss;
+using varkel::test::kFrame;
 
 constexpr double kTol = 1e-9;
 enum ForceType { kAxial = 1, kShear = 2, kMoment = 3 };
@@ -25,7 +29,7 @@ DiagramModel simple_beam(double L)
     m.material(1, 1000, 2);
     m.node(0, 0);
     m.node(L, 0);
-    m.member(1, 2, 1);
+    m.member(1, 2, kBeam);
     m.support(1, 1, 1, 0);
     m.support(2, 0, 1, 0);
     return m;
@@ -67,7 +71,7 @@ TEST(Influence, SimpleBeamMomentAndShearAtAPointInsideTheMember)
         DiagramModel m = simple_beam(L);
         m.member_load(1, 2, 1, 5, 5, 0, 0);
         m.influence(k.c, 0, k.type);
-        ASSERT_EQ(m.analyse(2), 0);
+        ASSERT_EQ(m.analyse(kInfluence), 0);
         EXPECT_EQ(m.Influence.Element, 1);
         EXPECT_EQ(m.Influence.Node, 0);
         m.diagram(1, 4, d);
@@ -97,8 +101,8 @@ TEST(Influence, ModelActionsOfEveryKindTakeNoShareInTheLine)
     m.node(0, 0);
     m.node(L / 2, 0);
     m.node(L, 0);
-    m.member(1, 2, 3);
-    m.member(2, 3, 3);
+    m.member(1, 2, kFrame);
+    m.member(2, 3, kFrame);
     m.support(1, 1, 1, 0);
     m.support(3, 0, 1, 0);
     m.SelfWeightFlag = 1;
@@ -107,7 +111,7 @@ TEST(Influence, ModelActionsOfEveryKindTakeNoShareInTheLine)
     m.temperature_gradient(2, 1e-2, 0.2, 0, 50);
     m.fabrication(1, 0.05);
     m.influence(c, 0, kMoment);
-    ASSERT_EQ(m.analyse(2), 0);
+    ASSERT_EQ(m.analyse(kInfluence), 0);
     ASSERT_EQ(m.Influence.Element, 1);
     m.diagram(1, 4, d);
     const int Y = static_cast<int>(c * (d - 1) / (L / 2));
@@ -130,7 +134,7 @@ TEST(Influence, OneDivisionPutsOnePointOnEachHalf)
     const double L = 4;
     DiagramModel m = simple_beam(L);
     m.influence(L / 2, 0, kMoment);
-    ASSERT_EQ(m.analyse(2), 0);
+    ASSERT_EQ(m.analyse(kInfluence), 0);
     m.diagram(1, 4, 1);
     EXPECT_NEAR(m.y_of(1), 0, kTol);
     EXPECT_NEAR(m.y_of(2), L / 4, kTol);
@@ -148,11 +152,11 @@ TEST(Influence, ProppedCantileverMomentAtMidspan)
     m.material(1, 1000, 3);
     m.node(0, 0);
     m.node(L, 0);
-    m.member(1, 2, 1);
+    m.member(1, 2, kBeam);
     m.support(1, 1, 1, 1);
     m.support(2, 0, 1, 0);
     m.influence(L / 2, 0, kMoment);
-    ASSERT_EQ(m.analyse(2), 0);
+    ASSERT_EQ(m.analyse(kInfluence), 0);
     m.diagram(1, 4, 9);
     const struct {
         int point;
@@ -170,10 +174,10 @@ TEST(Influence, CantileverMomentAtTheFixedEnd)
     DiagramModel m;
     m.node(0, 0);
     m.node(L, 0);
-    m.member(1, 2, 3);
+    m.member(1, 2, kFrame);
     m.support(1, 1, 1, 1);
     m.influence(0, 0, kMoment);
-    ASSERT_EQ(m.analyse(2), 0);
+    ASSERT_EQ(m.analyse(kInfluence), 0);
     EXPECT_EQ(m.Influence.Element, 0);
     EXPECT_EQ(m.Influence.Node, 1);
     EXPECT_EQ(m.Influence.Support, 0);
@@ -195,12 +199,12 @@ TEST(Influence, ShearAtASupportIsTheReactionLine)
     m.node(0, 0);
     m.node(L / 2, 0);
     m.node(L, 0);
-    m.member(1, 2, 1);
-    m.member(2, 3, 1);
+    m.member(1, 2, kBeam);
+    m.member(2, 3, kBeam);
     m.support(1, 1, 1, 0);
     m.support(3, 0, 1, 0);
     m.influence(0, 0, kShear);
-    ASSERT_EQ(m.analyse(2), 0);
+    ASSERT_EQ(m.analyse(kInfluence), 0);
     EXPECT_EQ(m.Influence.Node, 1);
     EXPECT_EQ(m.Influence.Support, 1);
     EXPECT_EQ(m.Supports[0].Fix[1], 1) << "the support is fixed again after the run";
@@ -225,11 +229,11 @@ TEST(Influence, ShearAndMomentAtANodeBetweenTwoMembers)
         m.node(0, 0);
         m.node(a, 0);
         m.node(L, 0);
-        m.member(1, 2, 1);
-        m.member(2, 3, 1);
+        m.member(1, 2, kBeam);
+        m.member(2, 3, kBeam);
         m.support(1, 1, 1, 1);
         m.influence(a, 0, type);
-        ASSERT_EQ(m.analyse(2), 0);
+        ASSERT_EQ(m.analyse(kInfluence), 0);
         EXPECT_EQ(m.Influence.Element, 0);
         EXPECT_EQ(m.Influence.Node, 2);
         EXPECT_EQ(m.Influence.Support, 0);
@@ -256,13 +260,13 @@ TEST(Influence, ContinuousBeamMomentAtTheInteriorSupport)
     m.node(0, 0);
     m.node(L, 0);
     m.node(2 * L, 0);
-    m.member(1, 2, 1);
-    m.member(2, 3, 1);
+    m.member(1, 2, kBeam);
+    m.member(2, 3, kBeam);
     m.support(1, 1, 1, 0);
     m.support(2, 0, 1, 0);
     m.support(3, 0, 1, 0);
     m.influence(L, 0, kMoment);
-    ASSERT_EQ(m.analyse(2), 0);
+    ASSERT_EQ(m.analyse(kInfluence), 0);
     EXPECT_EQ(m.Influence.Node, 2);
     auto line = [&](double a) { return -a * (L * L - a * a) / (4 * L * L); };
     m.diagram(1, 4, d);
@@ -283,11 +287,11 @@ TEST(Influence, MomentLineDoesNotDependOnTheDrawingDirection)
     m.material(1, 1000, 2);
     m.node(L, 0);
     m.node(0, 0);
-    m.member(1, 2, 1);
+    m.member(1, 2, kBeam);
     m.support(2, 1, 1, 0);
     m.support(1, 0, 1, 0);
     m.influence(1.0, 0, kMoment);  // 1 from the left support
-    ASSERT_EQ(m.analyse(2), 0);
+    ASSERT_EQ(m.analyse(kInfluence), 0);
     m.diagram(1, 4, d);
     // along the member from node 1 (x = L): the cut at LE = 3 from node 1
     for (int p = 1; p <= d + 1; ++p) {
@@ -307,7 +311,7 @@ TEST(Influence, ModelIsRestoredAfterTheRunAndAfterEveryDiagram)
     m.member_load(1, 1, 1, 2, 1);
     m.influence(2, 0, kMoment);
     const DiagramModel before = m;
-    ASSERT_EQ(m.analyse(2), 0);
+    ASSERT_EQ(m.analyse(kInfluence), 0);
     m.diagram(1, 4, 10);
     m.diagram(1, 3, 10);
 
@@ -343,13 +347,13 @@ TEST(Influence, PointOffTheStructureFails)
     DiagramModel m;
     m.node(0, 0);
     m.node(4, 0);
-    m.member(1, 2, 3);
+    m.member(1, 2, kFrame);
     m.support(1, 1, 1, 0);
     m.support(2, 0, 1, 0);
     m.member_load(1, 2, 1, 1, 1, 0, 0);
     m.influence(2, 1, kMoment);
     ::testing::internal::CaptureStdout();
-    const int error = m.analyse(2);
+    const int error = m.analyse(kInfluence);
     const std::string said = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(error, 1);
     EXPECT_NE(said.find(" THE POINT THAT YOU ENTER IS NOT ON ELEMENTS OR NODS"), std::string::npos);
@@ -364,7 +368,7 @@ TEST(Influence, PointJustBesideANodeIsFoundNowhere)
     DiagramModel m = simple_beam(4);
     m.influence(4e-5, 0, kShear);
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(m.analyse(2), 1);
+    EXPECT_EQ(m.analyse(kInfluence), 1);
     ::testing::internal::GetCapturedStdout();
 }
 
@@ -380,11 +384,11 @@ TEST(Influence, AxialForceInsideATrussBar)
     m.material(1, 5, 1);
     m.node(0, 0);
     m.node(L, 0);
-    m.member(1, 2, 2);
+    m.member(1, 2, kTruss);
     m.support(1, 1, 1, 0);
     m.support(2, 1, 1, 0);
     m.influence(L / 2, 0, kAxial);
-    ASSERT_EQ(m.analyse(2), 0);
+    ASSERT_EQ(m.analyse(kInfluence), 0);
     m.diagram(1, 4, d);
     for (int p = 1; p <= d + 1; ++p) {
         const double x = split_position(p, L / 2, L, d);
@@ -410,14 +414,14 @@ TEST(Influence, DeterminateFrameLinesOfMomentShearAndColumnForce)
         m.node(0, 0);
         m.node(0, h);
         m.node(b, h);
-        m.member(1, 2, 3);
-        m.member(2, 3, 3);
+        m.member(1, 2, kFrame);
+        m.member(2, 3, kFrame);
         m.support(1, 1, 1, 1);
         if (type == kAxial)
             m.influence(0, h / 2, type);
         else
             m.influence(c, h, type);
-        ASSERT_EQ(m.analyse(2), 0) << type;
+        ASSERT_EQ(m.analyse(kInfluence), 0) << type;
         EXPECT_EQ(m.Influence.Element, type == kAxial ? 1 : 2);
         if (type == kAxial) {
             m.diagram(2, 4, d);

@@ -13,8 +13,6 @@
 namespace varkel::test {
 namespace {
 
-constexpr int kVibration = 3;
-constexpr int kBeam = 1, kTruss = 2, kFrame = 3;
 
 TEST(MemberMasses, OneFreeDirectionVibratesWithItsCondensedStiffnessAndMass)
 {

@@ -9,8 +9,6 @@
 namespace varkel::test {
 namespace {
 
-constexpr int kLinear = -1, kNonlinear = 0;
-constexpr int kFrame = 3;
 
 // Cantilever column of height L in n members, fixed at its base, with an
 // axial load P down and a lateral load H at its top.

@@ -10,8 +10,11 @@
 namespace {
 
 using varkel::test::SolverModel;
+using varkel::test::kInfluence;
+using varkel::test::kBeam;
+using varkel::test::kTruss;
+using varkel::test::kFrame;
 
-constexpr int kBeam = 1, kTruss = 2, kFrame = 3;
 
 TEST(PreparationMessages, EachFaultOfTheModelIsNamedOnStandardOutput)
 {
@@ -112,7 +115,7 @@ TEST(PreparationMessages, InfluencePointOfABeamModelIsTakenAtTheBeamsHeight)
     m.Influence.Coord[1] = 0.4;
     m.Influence.ForceType = 3;
     ::testing::internal::CaptureStdout();
-    m.run(2);
+    m.run(kInfluence);
     const std::string said = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(said, "");
     EXPECT_EQ(m.SolverError, 0);

@@ -9,9 +9,11 @@
 namespace {
 
 using varkel::test::SolverModel;
+using varkel::test::kLinear;
+using varkel::test::kBeam;
+using varkel::test::kTruss;
+using varkel::test::kFrame;
 
-constexpr int kBeam = 1, kTruss = 2, kFrame = 3;
-constexpr int kLinear = -1;
 
 // Marks the records after the model's nodes so that a write shows.
 void mark_beyond(SolverModel& m, double mark)

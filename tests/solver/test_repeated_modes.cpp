@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kVibration = 3, kFrame = 3;
 
 SolverModel double_cross()
 {

@@ -22,6 +22,10 @@ namespace fs = std::filesystem;
 using varkel::ElementRecord;
 using varkel::NodeRecord;
 using varkel::SupportRecord;
+using varkel::test::kLinear;
+using varkel::test::kBuckling;
+using varkel::test::kInfluence;
+using varkel::test::kVibration;
 
 // Blank-padded 255-character name, as the program hands it over.
 std::vector<char> padded_name(const std::string& path)
@@ -57,7 +61,7 @@ std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 const std::string kQ = pad(7) + "?" + pad(6);
 
 struct ResultSet {
-    int AnalysisType = -1;
+    int AnalysisType = kLinear;
     int FreeDofCount = 0;
     int NumberedDofCount = 0;
     int DofPerNode = 3;
@@ -287,7 +291,7 @@ TEST_F(ResultFile, EigenRunWritesOneBlockPerOrderedModeAndSkipsTheGaps)
 {
     ResultSet r;
     r.size(2, 1, 1);
-    r.AnalysisType = 1;
+    r.AnalysisType = kBuckling;
     r.NodeCount = 2;
     r.FreeDofCount = 4;
     r.NumberedDofCount = 6;
@@ -336,7 +340,7 @@ TEST_F(ResultFile, VibrationRunPrintsTheSquareRootOfTheEigenvalue)
 {
     ResultSet r;
     r.size(1, 1, 1);
-    r.AnalysisType = 3;
+    r.AnalysisType = kVibration;
     r.NodeCount = 1;
     r.FreeDofCount = 1;
     r.NumberedDofCount = 1;
@@ -362,7 +366,7 @@ TEST_F(ResultFile, InfluenceRunLeavesAnEmptyFile)
     }
     ResultSet r;
     r.size(1, 1, 1);
-    r.AnalysisType = 2;
+    r.AnalysisType = kInfluence;
     r.write(path("infl.out"));
     ASSERT_TRUE(fs::exists(path("infl.out")));
     EXPECT_EQ(fs::file_size(path("infl.out")), 0u);

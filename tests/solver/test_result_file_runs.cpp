@@ -30,8 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLinear = -1, kNonlinear = 0, kBuckling = 1, kVibration = 3;
-constexpr int kBeam = 1, kTruss = 2, kFrame = 3;
 
 fs::path fixture(const std::string& name)
 {

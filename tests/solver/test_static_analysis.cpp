@@ -10,8 +10,6 @@
 namespace varkel::test {
 namespace {
 
-constexpr int kLinear = -1;
-constexpr int kBeam = 1, kTruss = 2, kFrame = 3;
 
 double rel_tol(double expected, double rel = 1e-9) { return std::fabs(expected) * rel + 1e-14; }
 

@@ -10,9 +10,10 @@
 namespace {
 
 using varkel::test::SolverModel;
+using varkel::test::kLinear;
+using varkel::test::kBeam;
+using varkel::test::kFrame;
 
-constexpr int kBeam = 1, kFrame = 3;
-constexpr int kLinear = -1;
 
 // Frame cantilever fixed at node 1, free tip at node 2, tip load P down.
 SolverModel frame_cantilever(double L, double EI, double P)
