@@ -15,6 +15,7 @@
 #include "board/removals.h"
 #include "dialogs/frmElemInfo.h"
 #include "model/ModelStore.h"
+#include "model/edit_modes.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 
@@ -78,7 +79,7 @@ frmNonMech::frmNonMech() {
 
 void frmNonMech::Form_Load() {
     ResetInputs();
-    modify_ = Store.ElementInfoAction == 2 && Store.EditMode == 200;
+    modify_ = Store.ElementInfoAction == 2 && Store.EditMode == ModeModify;
     if (!modify_) return;
     Store.NonMechRecordIndex = Store.LoopK;
     kind_ = Store.LoadListKind[Store.LoopJ];
@@ -86,7 +87,7 @@ void frmNonMech::Form_Load() {
 }
 
 void frmNonMech::ResetInputs() {
-    if (Store.EditMode == 200) return;
+    if (Store.EditMode == ModeModify) return;
     written.write(txtAlpha, 0.01, "0.01");
     written.write(txtDT, 0, "0");
     written.write(txtDL, 0, "0");
@@ -158,7 +159,7 @@ void frmNonMech::cmdOK_Click() {
 
     if (addTemper && ListFull(s.TemperatureCount, s.MaxTemperatures, "온도차")) return;
     if (addFabri && ListFull(s.FabricationErrorCount, s.MaxFabricationErrors, "제작오차")) return;
-    const int member = s.EditMode == 200 ? s.CurrentElement : s.LoadElement;
+    const int member = s.EditMode == ModeModify ? s.CurrentElement : s.LoadElement;
     if (addTemper) {
         TemperatureRecord& t = s.Temperatures[++s.TemperatureCount];
         t.Element = member;
@@ -174,7 +175,7 @@ void frmNonMech::cmdOK_Click() {
         f.Error = *dL;
         ColourNewFabricationElement();
     }
-    if (s.EditMode == 200) ShowElementInfo();
+    if (s.EditMode == ModeModify) ShowElementInfo();
     forms::unload<frmNonMech>();
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/ModelStore.h"
+#include "model/analysis_types.h"
 #include "platform/msgbox.h"
 #include "platform/number_format.h"
 
@@ -457,7 +458,7 @@ std::string ModelFileText(ModelStore& s, std::time_t now) {
 }
 
 bool WriteModelFile(const std::string& path, ModelStore& s, std::time_t now) {
-    if (s.AnalysisType < -1 || s.AnalysisType > 3) {
+    if (s.AnalysisType < AnalysisLinear || s.AnalysisType > AnalysisVibration) {
         MsgBox("해석 종류는 -1,0,1,2,3 만 사용합니다. 입력 화일을 확인하세요!", 0, "Varkel");
         return false;
     }
