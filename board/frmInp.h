@@ -206,6 +206,9 @@ public:
     // ---- area selection and drag state ----------------------------------
     SelectionState Selection;
     DragState Drag;
+    // 1 after a left press or release alone, 2 with Shift alone: which of the
+    // click handlers' actions a click takes.
+    int ClickKind = 0;
 
     // ---- drawing objects of the model (index 0: hidden template) --------
     ObjectArray<ShapeObject> shpNode;     // 1 per node
@@ -294,5 +297,17 @@ bool ElementLimitReached();
 bool NodeHit(int n);
 // A node lies exactly at the click point.
 bool NodeAtClickPoint();
-void FindElementAt(int& member);
-void PickElement(int& member);
+// How the member test's search ended: a member hit, the click inside the
+// last member's box but off its axis, or nothing near.
+enum class MemberFound { Hit, OffAxis, Nothing };
+struct MemberAtClick {
+    int member = 0;  // the member hit, 0 for none
+    MemberFound found = MemberFound::Nothing;
+    // Of the last member examined: node 2 minus node 1, and node 2 minus the
+    // click point (the latter only when the click lay in an inclined
+    // member's box).
+    double dX = 0, dY = 0, pickDX = 0, pickDY = 0;
+};
+MemberAtClick FindElementAt();
+// The member at the click point; 0 after the warning of a miss.
+int PickElement();

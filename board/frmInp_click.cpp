@@ -78,8 +78,8 @@ bool record_at(const Array1<R>& list, int count, int node) {
 }
 
 bool picked(int& member) {
-    PickElement(member);
-    return Store.ElementPickResult == 0;
+    member = PickElement();
+    return member != 0;
 }
 
 QString node_status(int n) {
@@ -161,8 +161,9 @@ void click_add_node() {
         warn("같은 절점으로는 부재를 만들 수 없습니다!");
         return;
     }
-    FindElementAt(s.CurrentElement);
-    if (s.ElementPickResult == 1) {
+    const MemberAtClick found = FindElementAt();
+    s.CurrentElement = found.member;
+    if (found.found == MemberFound::Hit) {
         const std::string question = std::string("부재상에 절점이 추가될 수는 없읍니다!") + CR +
                                      "부재에 가해진 하중을 모두 삭제한 후" + CR +
                                      "부재를 둘로 분할하고 절점을 추가하시겠습니까?";
@@ -411,13 +412,13 @@ void click_remove_discontinuity() {
 // ---- picture events -------------------------------------------------------------------
 
 void frmInp::picInput_Click() {
-    if (Store.ClickKind == 2) {
+    if (ClickKind == 2) {
         if (Store.EditMode == ModeSelectWaiting) StartShiftSelection();
         else if (Store.EditMode == ModeSelectionHeld) ToggleSelectionAt();
         CheckSelection();
         return;
     }
-    if (Store.ClickKind != 1) return;
+    if (ClickKind != 1) return;
     switch (Store.EditMode) {
     case ModeAddNode: click_add_node(); break;
     case ModeAddElement: click_add_element(); break;
@@ -440,7 +441,7 @@ void frmInp::picInput_Click() {
 
 void frmInp::picInput_DblClick() {
     ModelStore& s = Store;
-    if (s.ClickKind != 1 || s.EditMode != ModeModify) return;
+    if (ClickKind != 1 || s.EditMode != ModeModify) return;
     if (const int n = hit_node()) {
         s.CurrentNode = n;
         SetBoardStatus(3, "Information of Node " + number(n));

@@ -300,11 +300,11 @@ void frmInp::picInput_MouseDown(int Button, int Shift, float X, float Y) {
     Drag.LastPressY = picInput->CurrentY;
     Store.MouseButton = Button;
     if (Button == 1 && Shift == 1) {
-        Store.ClickKind = 2;
+        ClickKind = 2;
         return;
     }
     if (Button != 1) return;
-    Store.ClickKind = 1;
+    ClickKind = 1;
     switch (Store.EditMode) {
     case ModeMoveNode: press_node_move(); break;
     case ModeMoveStructure: press_whole_move(); break;
@@ -348,7 +348,7 @@ void frmInp::picInput_MouseUp(int Button, int Shift, float X, float Y) {
     if (Button != 1) return;
     const double x = picInput->CurrentX, y = picInput->CurrentY;
     if (Shift == 1) {
-        Store.ClickKind = 2;
+        ClickKind = 2;
         // Letting go drops a moved node or structure whatever key is held: a drag left
         // open keeps its phantoms loaded and the next press would load them again.
         if (Drag.DragActive == 1) {
@@ -357,7 +357,7 @@ void frmInp::picInput_MouseUp(int Button, int Shift, float X, float Y) {
         }
         return;
     }
-    Store.ClickKind = 1;
+    ClickKind = 1;
     if (Drag.DragActive == 1) {
         switch (Store.EditMode) {
         case ModeMoveNode: release_node_move(x, y); break;

@@ -16,35 +16,36 @@ bool between(double v, double a, double b) { return std::min(a, b) <= v && v <= 
 
 enum class Test { Hit, Miss, OffAxis };
 
-Test inclined_test(double x2, double y2) {
-    Store.PickDX = x2 - Store.ClickX;
-    Store.PickDY = y2 - Store.ClickY;
-    if (Store.PickDX != 0) {
-        const double diff = Store.ElementDY / Store.ElementDX - Store.PickDY / Store.PickDX;
+// `r` holds the member's dX, dY; the test adds pickDX, pickDY.
+Test inclined_test(double x2, double y2, MemberAtClick& r) {
+    r.pickDX = x2 - Store.ClickX;
+    r.pickDY = y2 - Store.ClickY;
+    if (r.pickDX != 0) {
+        const double diff = r.dY / r.dX - r.pickDY / r.pickDX;
         return std::fabs(diff) < 0.2 * Store.BoardZoom ? Test::Hit : Test::OffAxis;
     }
     // A click on end node 2 itself has no slope to compare: it is on the member.
-    if (Store.PickDY == 0) return Test::Hit;
-    return std::fabs(Store.ElementDX) < Store.ElementDY / Store.PickDY ? Test::Hit : Test::OffAxis;
+    if (r.pickDY == 0) return Test::Hit;
+    return std::fabs(r.dX) < r.dY / r.pickDY ? Test::Hit : Test::OffAxis;
 }
 
-Test member_test(int i) {
+Test member_test(int i, MemberAtClick& r) {
     const ElementRecord& e = Store.Elements[i];
     const double x1 = Store.Nodes[e.Node[0]].Coord[0], y1 = Store.Nodes[e.Node[0]].Coord[1];
     const double x2 = Store.Nodes[e.Node[1]].Coord[0], y2 = Store.Nodes[e.Node[1]].Coord[1];
-    Store.ElementDX = x2 - x1;
-    Store.ElementDY = y2 - y1;
+    r.dX = x2 - x1;
+    r.dY = y2 - y1;
     const double cx = Store.ClickX, cy = Store.ClickY;
-    if (Store.ElementDX == 0) {
+    if (r.dX == 0) {
         const bool hit = x2 >= cx - AxisTolerance && x1 <= cx + AxisTolerance && between(cy, y1, y2);
         return hit ? Test::Hit : Test::Miss;
     }
-    if (Store.ElementDY == 0) {
+    if (r.dY == 0) {
         const bool hit = between(cx, x1, x2) && cy - AxisTolerance <= y2 && y2 <= cy + AxisTolerance;
         return hit ? Test::Hit : Test::Miss;
     }
     if (!between(cx, x1, x2) || !between(cy, y1, y2)) return Test::Miss;
-    return inclined_test(x2, y2);
+    return inclined_test(x2, y2, r);
 }
 
 }  // namespace
@@ -66,31 +67,29 @@ bool NodeAtClickPoint() {
     return false;
 }
 
-void FindElementAt(int& member) {
-    member = 0;
+MemberAtClick FindElementAt() {
+    MemberAtClick r;
     for (int i = 1; i <= Store.ElementCount; ++i) {
-        const Test t = member_test(i);
+        const Test t = member_test(i, r);
         if (t == Test::Hit) {
-            Store.ElementPickResult = 1;
-            member = i;
-            return;
+            r.found = MemberFound::Hit;
+            r.member = i;
+            return r;
         }
         if (t == Test::OffAxis && i == Store.ElementCount) {
-            Store.ElementPickResult = 0;
-            return;
+            r.found = MemberFound::OffAxis;
+            return r;
         }
     }
-    Store.ElementPickResult = -1;
+    r.found = MemberFound::Nothing;
+    return r;
 }
 
-void PickElement(int& member) {
-    FindElementAt(member);
-    if (Store.ElementPickResult == 1) {
-        Store.ElementPickResult = 0;
-        return;
-    }
+int PickElement() {
+    const MemberAtClick r = FindElementAt();
+    if (r.found == MemberFound::Hit) return r.member;
     Beep();
-    const char* prompt = Store.ElementPickResult == -1 ? "부재를 선택해주세요!" : "부재의 중립축을 선택해 주세요!";
+    const char* prompt = r.found == MemberFound::Nothing ? "부재를 선택해주세요!" : "부재의 중립축을 선택해 주세요!";
     Store.MsgAnswer = MsgBox(prompt, 16, "Warning!");
-    Store.ElementPickResult = 1;
+    return 0;
 }

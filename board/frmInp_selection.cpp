@@ -355,9 +355,8 @@ void ToggleSelectionAt() {
     if (const int n = node_at_pixel(picture->CurrentX, picture->CurrentY)) {
         toggle_node(n);
     } else {
-        int m = 0;
-        FindElementAt(m);
-        if (Store.ElementPickResult == 1 && m > 0) toggle_member(m);
+        const MemberAtClick found = FindElementAt();
+        if (found.found == MemberFound::Hit && found.member > 0) toggle_member(found.member);
     }
     HighlightSelection(0);
     FitSelectionRectangle();

@@ -222,8 +222,6 @@ struct ModelStore {
     double ElementScreenX1 = 0, ElementScreenY1 = 0, ElementScreenX2 = 0, ElementScreenY2 = 0;
     int32_t NewElementNode1 = 0, NewElementNode2 = 0;
     double ClickX = 0, ClickY = 0;
-    int32_t ClickKind = 0;
-    int32_t ElementPickResult = 0;
     double ElementDX = 0, ElementDY = 0, PickDX = 0, PickDY = 0;
     int32_t SupportState = 0, SpringState = 0;
 

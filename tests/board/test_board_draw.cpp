@@ -307,14 +307,13 @@ TEST_F(BoardTest, ZeroLengthMemberDrawsAndPicksWithoutDividingByZero) {
 
     Store.ClickX = 2;
     Store.ClickY = 2;
-    int member = -5;
-    FindElementAt(member);
-    EXPECT_EQ(member, 1);
-    EXPECT_EQ(Store.ElementPickResult, 1);
+    MemberAtClick found = FindElementAt();
+    EXPECT_EQ(found.member, 1);
+    EXPECT_EQ(found.found, MemberFound::Hit);
     Store.ClickX = 2.05;
     Store.ClickY = 2.01;
-    FindElementAt(member);
-    EXPECT_EQ(Store.ElementPickResult, -1);
+    found = FindElementAt();
+    EXPECT_EQ(found.found, MemberFound::Nothing);
     EXPECT_TRUE(objects_match());
 }
 

@@ -34,41 +34,42 @@ protected:
 TEST_F(HitTest, MemberTestCoversEveryKindOfMemberAndMiss) {
     const Segment horizontal{0, 0, 4, 0}, vertical{0, 0, 0, 3}, inclined{0, 0, 4, 2};
     const Segment far{10, 10, 12, 10};
+    constexpr MemberFound Hit = MemberFound::Hit, Off = MemberFound::OffAxis, Nothing = MemberFound::Nothing;
     struct Case {
         const char* what;
         std::vector<Segment> members;
         double zoom, x, y;
-        int result, member;
+        MemberFound found;
+        int member;
     };
     const Case cases[] = {
-        {"horizontal within 0.1", {horizontal}, 1, 2, 0.1, 1, 1},
-        {"horizontal beyond 0.1", {horizontal}, 1, 2, 0.11, -1, 0},
-        {"horizontal, X range has no tolerance", {horizontal}, 1, 4.05, 0, -1, 0},
-        {"horizontal end included", {horizontal}, 1, 4, 0, 1, 1},
-        {"vertical within 0.1", {vertical}, 1, -0.1, 1, 1, 1},
-        {"vertical beyond its end", {vertical}, 1, 0, 3.01, -1, 0},
-        {"vertical too far across", {vertical}, 1, 0.12, 1, -1, 0},
-        {"inclined on the axis", {inclined}, 1, 2, 1, 1, 1},
-        {"inclined in the box off the axis, last member", {inclined}, 1, 2, 1.5, 0, 0},
-        {"inclined in the box off the axis at zoom 2", {inclined}, 2, 2, 1.5, 1, 1},
-        {"inclined off the axis, not the last member", {inclined, far}, 1, 2, 1.5, -1, 0},
-        {"inclined outside its box", {inclined}, 1, 4.1, 2.05, -1, 0},
-        {"inclined, click on end node 2", {inclined}, 1, 4, 2, 1, 1},
-        {"inclined, click straight below end node 2", {inclined}, 1, 4, 1, 0, 0},
+        {"horizontal within 0.1", {horizontal}, 1, 2, 0.1, Hit, 1},
+        {"horizontal beyond 0.1", {horizontal}, 1, 2, 0.11, Nothing, 0},
+        {"horizontal, X range has no tolerance", {horizontal}, 1, 4.05, 0, Nothing, 0},
+        {"horizontal end included", {horizontal}, 1, 4, 0, Hit, 1},
+        {"vertical within 0.1", {vertical}, 1, -0.1, 1, Hit, 1},
+        {"vertical beyond its end", {vertical}, 1, 0, 3.01, Nothing, 0},
+        {"vertical too far across", {vertical}, 1, 0.12, 1, Nothing, 0},
+        {"inclined on the axis", {inclined}, 1, 2, 1, Hit, 1},
+        {"inclined in the box off the axis, last member", {inclined}, 1, 2, 1.5, Off, 0},
+        {"inclined in the box off the axis at zoom 2", {inclined}, 2, 2, 1.5, Hit, 1},
+        {"inclined off the axis, not the last member", {inclined, far}, 1, 2, 1.5, Nothing, 0},
+        {"inclined outside its box", {inclined}, 1, 4.1, 2.05, Nothing, 0},
+        {"inclined, click on end node 2", {inclined}, 1, 4, 2, Hit, 1},
+        {"inclined, click straight below end node 2", {inclined}, 1, 4, 1, Off, 0},
         // |dX| = 1 < dY / PickDY = 4 / 0.1.
-        {"steep member, click just below end node 2", {{0, 0, 1, 4}}, 1, 1, 3.9, 1, 1},
-        {"crossing members: the lower number wins", {{0, 0, 4, 4}, {0, 4, 4, 0}}, 1, 2, 2, 1, 1},
-        {"second member hit", {far, horizontal}, 1, 1, 0, 1, 2},
-        {"no members", {}, 1, 0, 0, -1, 0},
+        {"steep member, click just below end node 2", {{0, 0, 1, 4}}, 1, 1, 3.9, Hit, 1},
+        {"crossing members: the lower number wins", {{0, 0, 4, 4}, {0, 4, 4, 0}}, 1, 2, 2, Hit, 1},
+        {"second member hit", {far, horizontal}, 1, 1, 0, Hit, 2},
+        {"no members", {}, 1, 0, 0, Nothing, 0},
     };
     for (const Case& c : cases) {
         build(c.members);
         Store.BoardZoom = c.zoom;
         click(c.x, c.y);
-        int member = -9;
-        FindElementAt(member);
-        EXPECT_EQ(Store.ElementPickResult, c.result) << c.what;
-        EXPECT_EQ(member, c.member) << c.what;
+        const MemberAtClick r = FindElementAt();
+        EXPECT_EQ(r.found, c.found) << c.what;
+        EXPECT_EQ(r.member, c.member) << c.what;
     }
     script.expect({});
 }
@@ -76,33 +77,29 @@ TEST_F(HitTest, MemberTestCoversEveryKindOfMemberAndMiss) {
 TEST_F(HitTest, MemberTestLeavesTheDifferencesOfTheLastMemberExamined) {
     build({{0, 0, 4, 2}});
     click(2, 1.5);
-    int member = 0;
-    FindElementAt(member);
-    EXPECT_DOUBLE_EQ(Store.ElementDX, 4);
-    EXPECT_DOUBLE_EQ(Store.ElementDY, 2);
-    EXPECT_DOUBLE_EQ(Store.PickDX, 2);
-    EXPECT_DOUBLE_EQ(Store.PickDY, 0.5);
+    const MemberAtClick r = FindElementAt();
+    EXPECT_DOUBLE_EQ(r.dX, 4);
+    EXPECT_DOUBLE_EQ(r.dY, 2);
+    EXPECT_DOUBLE_EQ(r.pickDX, 2);
+    EXPECT_DOUBLE_EQ(r.pickDY, 0.5);
 }
 
 TEST_F(HitTest, PickWarnsOnEveryKindOfMiss) {
     struct Case {
         double x, y;
-        int member, result;
+        int member;
         const char* warning;
     };
     const Case cases[] = {
-        {2, 1, 1, 0, nullptr},
-        {2, 1.5, 0, 1, "부재의 중립축을 선택해 주세요!"},
-        {9, 9, 0, 1, "부재를 선택해주세요!"},
+        {2, 1, 1, nullptr},
+        {2, 1.5, 0, "부재의 중립축을 선택해 주세요!"},
+        {9, 9, 0, "부재를 선택해주세요!"},
     };
     for (const Case& c : cases) {
         build({{0, 0, 4, 2}});
         const int beeps = script.beeps();
         click(c.x, c.y);
-        int member = -1;
-        PickElement(member);
-        EXPECT_EQ(member, c.member);
-        EXPECT_EQ(Store.ElementPickResult, c.result);
+        EXPECT_EQ(PickElement(), c.member);
         if (c.warning) {
             script.expect({ShownMessage{c.warning, 16, "Warning!"}});
             EXPECT_EQ(script.beeps() - beeps, 1);
@@ -111,8 +108,7 @@ TEST_F(HitTest, PickWarnsOnEveryKindOfMiss) {
         }
     }
     build({});
-    int member = -1;
-    PickElement(member);
+    EXPECT_EQ(PickElement(), 0);
     script.expect({ShownMessage{"부재를 선택해주세요!", 16, "Warning!"}});
 }
 

@@ -192,18 +192,18 @@ TEST_F(BoardTest, PressOnThePictureSetsTheSnappedClickPoint) {
     EXPECT_DOUBLE_EQ(Store.ClickX, 0);
     EXPECT_DOUBLE_EQ(Store.ClickY, -2);
     EXPECT_EQ(Store.MouseButton, 1);
-    EXPECT_EQ(Store.ClickKind, 1);
+    EXPECT_EQ(board->ClickKind, 1);
     QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(1009, 1031));
 
     QTest::mousePress(surface, Qt::LeftButton, Qt::ShiftModifier, QPoint(1072, 951));
     EXPECT_DOUBLE_EQ(Store.ClickX, 4);
     EXPECT_DOUBLE_EQ(Store.ClickY, 2);  // 951 snaps to 960: (1000 - 960) / 20
-    EXPECT_EQ(Store.ClickKind, 2);
+    EXPECT_EQ(board->ClickKind, 2);
     QTest::mouseRelease(surface, Qt::LeftButton, Qt::ShiftModifier, QPoint(1072, 951));
 
     QTest::mousePress(surface, Qt::RightButton, Qt::NoModifier, QPoint(1000, 1000));
     EXPECT_EQ(Store.MouseButton, 2);
-    EXPECT_EQ(Store.ClickKind, 2);  // only the left button sets it
+    EXPECT_EQ(board->ClickKind, 2);  // only the left button sets it
     QTest::mouseRelease(surface, Qt::RightButton, Qt::NoModifier, QPoint(1000, 1000));
 }
 

@@ -62,7 +62,7 @@ TEST_F(DragTest, CtrlOrAltClickActsAsAPlainClick) {
         const int before = Store.NodeCount;
         Store.EditMode = ModeAddNode;
         QTest::mouseClick(surface(), Qt::LeftButton, mod, pixel(3, 3 + before));
-        EXPECT_EQ(Store.ClickKind, 1) << mod;
+        EXPECT_EQ(board->ClickKind, 1) << mod;
         EXPECT_EQ(Store.NodeCount, before + 1) << mod;
     }
     script.expect({});

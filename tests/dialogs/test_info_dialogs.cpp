@@ -638,7 +638,7 @@ TEST_F(ModifyNonMechTest, AddingFromTheElementInformationStartsWithEmptyBoxes) {
 TEST_F(InfoTest, ADoubleClickOpensTheNodeAndASupportRemovedThereRefreshesTheFlags) {
     GiveSupport(3, 1, 1, 0);
     Store.EditMode = 200;
-    Store.ClickKind = 1;
+    InputBoard()->ClickKind = 1;
     Store.ClickX = 10;
     Store.ClickY = 0;
     int hadBefore = -1, hadAfter = -1;
@@ -677,7 +677,7 @@ TEST_F(InfoTest, ADoubleClickOpensTheNodeAndASupportRemovedThereRefreshesTheFlag
 TEST_F(InfoTest, AddAfterModifyAddsANewLoadFromTheBoardsDoubleClick) {
     GiveTemperature(2, 1, 0.01, 20);
     Store.EditMode = 200;
-    Store.ClickKind = 1;
+    InputBoard()->ClickKind = 1;
     Store.ClickX = 7.5;  // on member 2-3, beside every node
     Store.ClickY = 0;
     ModalScript script;
