@@ -222,7 +222,6 @@ struct ModelStore {
     double ElementScreenX1 = 0, ElementScreenY1 = 0, ElementScreenX2 = 0, ElementScreenY2 = 0;
     int32_t NewElementNode1 = 0, NewElementNode2 = 0;
     double ClickX = 0, ClickY = 0;
-    double ElementDX = 0, ElementDY = 0, PickDX = 0, PickDY = 0;
     int32_t SupportState = 0, SpringState = 0;
 
     // ---- symbols on the board -------------------------------------------
@@ -255,8 +254,11 @@ struct ModelStore {
     double MomentViewScale = 0, MomentViewOriginX = 0, MomentViewOriginY = 0;
     // The node box of the board's structure drag, kept from press to release.
     double BoxX1 = 0, BoxY1 = 0, BoxX2 = 0, BoxY2 = 0;
-    // Member drawing scratch (pixels); ElementDX, ElementDY are above.
+    // Member drawing scratch shared by the member-load drawers, the load
+    // dialogs and their sketches and the force windows, in model units or
+    // pixels as each one sets it.
     double ElementX1 = 0, ElementY1 = 0, ElementX2 = 0, ElementY2 = 0, ElementLength = 0;
+    double ElementDX = 0, ElementDY = 0;
     // Diagram pass: largest magnitude, oriented extremes, ordinate scales.
     double DiagramMax = 0, StructureMaxValue = 0, StructureMinValue = 0;
     double AxialDiagramScale = 0, ShearDiagramScale = 0, MomentDiagramScale = 0;

@@ -47,8 +47,6 @@ int ForceWindow::FindMember() {
         const double X1 = Store.Nodes[a].Coord[0], Y1 = Store.Nodes[a].Coord[1];
         const double X2 = Store.Nodes[b].Coord[0], Y2 = Store.Nodes[b].Coord[1];
         const double dX = X2 - X1, dY = Y2 - Y1;
-        Store.ElementDX = dX;
-        Store.ElementDY = dY;
         // A member of zero length has no direction to compare with.
         if (dX == 0 && dY == 0) continue;
         bool inside;
@@ -58,8 +56,6 @@ int ForceWindow::FindMember() {
         if (!inside) continue;
 
         const double pX = X2 - cx, pY = Y2 - cy;
-        Store.PickDX = pX;
-        Store.PickDY = pY;
         if (dX == 0) {
             if (pX == 0 || std::fabs(pX) < pY / dY) return m;
             continue;
