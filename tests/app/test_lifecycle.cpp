@@ -348,7 +348,7 @@ TEST_F(LifecycleTest, OpenReadsEverySectionIntoTheStore) {
     EXPECT_EQ(Store.FixedEndForceCount, 1);
     EXPECT_EQ(Store.FabricationErrorCount, 1);
     EXPECT_EQ(Store.TemperatureCount, 3);
-    EXPECT_EQ(Store.AnalysisType, 2);
+    EXPECT_EQ(Store.AnalysisType, AnalysisInfluence);
     EXPECT_EQ(Store.Current.BoardWidth, 3000);
     EXPECT_EQ(Store.Current.BoardHeight, 2500);
     EXPECT_EQ(Store.AnalysisDone, 0);

@@ -28,7 +28,7 @@ protected:
         Store.Current.BoardWidth = boardWidth;
         Store.Current.BoardHeight = boardHeight;
         ResetModelDefaults(Store);
-        Store.EditMode = 0;
+        Store.EditMode = ModeIdle;
         Store.ModelDirty = VbFalse;
         Store.FileTitle = "noname.vkl";
         Port.saveModel = nullptr;
@@ -48,7 +48,7 @@ protected:
 
     // A node at model point (x, y), added in the add-node mode.
     void add_node(double x, double y) {
-        Store.EditMode = 1;
+        Store.EditMode = ModeAddNode;
         Store.NodeCount += 1;
         Store.ClickX = x;
         Store.ClickY = y;
@@ -57,7 +57,7 @@ protected:
 
     // A member from node a to node b, added in the add-member mode.
     bool add_member(int a, int b) {
-        Store.EditMode = 2;
+        Store.EditMode = ModeAddElement;
         if (ElementLimitReached()) return false;
         const int k = Store.ElementCount + 1;
         Store.Elements[k].Node[0] = a;

@@ -169,7 +169,7 @@ TEST_F(BoardTest, DotsOfRotationFixedOrSingleReleasedNodesAreHidden) {
         add_node(0, 0);
         add_node(3, 0);
         ASSERT_TRUE(add_member(1, 2));
-        Store.EditMode = 0;
+        Store.EditMode = ModeIdle;
         if (c.fix[0] + c.fix[1] + c.fix[2] > 0) {
             Store.SupportCount = 1;
             Store.Supports[1].Node = 2;
@@ -220,7 +220,7 @@ TEST_F(BoardTest, SettlementColoursOnlyTheSupportsAndSpringsAtItsNode) {
     add_node(0, 0);
     add_node(5, 0);
     ASSERT_TRUE(add_member(1, 2));
-    Store.EditMode = 0;
+    Store.EditMode = ModeIdle;
     Store.SupportCount = 2;
     Store.Supports[1] = SupportRecord{};
     Store.Supports[1].Node = 1;
@@ -348,7 +348,7 @@ TEST_F(BoardTest, ClearAndResetEmptyTheBoardAndRestyleTheTemplates) {
     Store.ElementLoads[1] = ElementLoadRecord{{1, 0.5, 0, 0}, 1, 0, 1, 0};  // a point load, style 1
     Store.DiscontinuityCount = 1;
     Store.Discontinuities[1].Node = 2;
-    Store.EditMode = 0;
+    Store.EditMode = ModeIdle;
     DrawElementLoad();
     DrawDiscontinuities();
     ASSERT_TRUE(objects_match());

@@ -23,7 +23,7 @@ protected:
             add_node(s.x2, s.y2);
             ASSERT_TRUE(add_member(Store.NodeCount - 1, Store.NodeCount));
         }
-        Store.EditMode = 0;
+        Store.EditMode = ModeIdle;
     }
     void click(double x, double y) {
         Store.ClickX = x;

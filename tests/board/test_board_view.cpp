@@ -98,7 +98,7 @@ TEST_F(BoardTest, ZoomRePlacesGridAndModelAndMarksTheModelChanged) {
     };
     for (const Case& c : cases) {
         Store.ModelDirty = VbFalse;
-        Store.EditMode = 2;
+        Store.EditMode = ModeAddElement;
         if (c.zoom == 2) board->mnuViewZoom12_Click();
         else if (c.zoom == 1) board->mnuViewZoom11_Click();
         else board->mnuViewZoomHalf_Click();
@@ -110,7 +110,7 @@ TEST_F(BoardTest, ZoomRePlacesGridAndModelAndMarksTheModelChanged) {
         EXPECT_EQ(board->linHorgrd[3].Y1(), 3 * c.step);
         EXPECT_EQ(board->linVergrd[3].Y2(), c.size);
         EXPECT_EQ(Store.ModelDirty, VbTrue);
-        EXPECT_EQ(Store.EditMode, 0);
+        EXPECT_EQ(Store.EditMode, ModeIdle);
         EXPECT_EQ(status(2), c.status);
         // The grid objects are moved, not rebuilt.
         EXPECT_EQ(&board->linHorgrd[1], firstLine);
@@ -306,7 +306,7 @@ protected:
         add_node(0, 0);
         add_node(4, 0);
         ASSERT_TRUE(add_member(1, 2));
-        Store.EditMode = 0;
+        Store.EditMode = ModeIdle;
         Store.OpenWindows(1) = 1;
     }
     bool model_kept() const { return Store.NodeCount == 2 && Store.ElementCount == 1 && board->shpNode.isLoaded(2); }

@@ -98,7 +98,7 @@ TEST_F(DiscontinuitySymbols, EveryReleaseRowFromBothDrawers) {
                 DrawLastDiscontinuity();
                 EXPECT_FALSE(board->shpNode[other].FillColor() == kWhite);
             } else {
-                Store.EditMode = 0;
+                Store.EditMode = ModeIdle;
                 DrawDiscontinuities();
                 EXPECT_EQ(board->shpNode[other].FillColor(), kWhite);
             }
@@ -114,7 +114,7 @@ TEST_F(DiscontinuitySymbols, MarksCreatedForEveryRecordTakeTheCurrentColour) {
     Store.Current.DiscontinuityColor = colour;
     const int n = node_at(0, 0);
     const int d = add_record(n, 1, 0, 0);
-    Store.EditMode = 0;
+    Store.EditMode = ModeIdle;
     DrawDiscontinuities();
     for (int j = 1; j <= 2; ++j) {
         EXPECT_EQ(disc_line(d, j).BorderColor(), colour) << j;
@@ -127,7 +127,7 @@ TEST_F(DiscontinuitySymbols, SlideMarksKeepTheirPixelsAtEveryZoom) {
     const int a = node_at(1, 1), b = node_at(4, -2);
     add_record(a, 1, 0, 0);
     add_record(b, 0, 1, 0);
-    Store.EditMode = 0;
+    Store.EditMode = ModeIdle;
     DrawDiscontinuities();
     for (const double zoom : {0.5, 2.0}) {
         Store.BoardZoom = zoom;
@@ -143,14 +143,14 @@ TEST_F(DiscontinuitySymbols, ChangedRecordIsRedrawnWithFreshDots) {
     add_record(a, 1, 0, 0);
     add_record(b, 0, 0, 1);
     add_record(c, 1, 0, 0);
-    Store.EditMode = 0;
+    Store.EditMode = ModeIdle;
     DrawDiscontinuities();
     ASSERT_FALSE(board->shpNode[a].Visible());
 
     // The node dialog turns record 1 from X only into rotation only.
     Store.Discontinuities[1].Release[0] = 0;
     Store.Discontinuities[1].Release[2] = 1;
-    Store.EditMode = 200;
+    Store.EditMode = ModeModify;
     Store.DiscontinuityState = 1;
     Store.NodeHasDiscontinuity = 1;
     Store.LoopK = 1;
@@ -173,17 +173,17 @@ TEST_F(DiscontinuitySymbols, NodeMoveAndFullRedrawDrawInPlace) {
     const int a = node_at(0, 0), b = node_at(3, 0);
     add_record(a, 1, 0, 0);
     add_record(b, 0, 1, 0);
-    Store.EditMode = 0;
+    Store.EditMode = ModeIdle;
     DrawDiscontinuities();
     const int items = static_cast<int>(board->Scene->items().size());
     Store.Nodes[a].Coord[1] = 1;
     Store.Nodes[b].Coord[1] = 1;
-    Store.EditMode = 100;
+    Store.EditMode = ModeMoveNode;
     Store.LoopK = 2;
     DrawDiscontinuities();
     EXPECT_EQ(disc_line(2, 1).Y1(), 180 - 8);
     EXPECT_EQ(disc_line(1, 1).Y1(), 200 - 4);
-    Store.EditMode = 0;
+    Store.EditMode = ModeIdle;
     Store.RedrawingAll = 1;
     DrawDiscontinuities();
     Store.RedrawingAll = 0;
@@ -193,13 +193,13 @@ TEST_F(DiscontinuitySymbols, NodeMoveAndFullRedrawDrawInPlace) {
     // colour no drawer writes stays on the same object.
     disc_line(1, 1).setBorderColor(0x123456);
     Store.Nodes[a].Coord[1] = 2;
-    Store.EditMode = 11;
+    Store.EditMode = ModeRemoveNode;
     Store.DeletingNode = 1;
     DrawDiscontinuities();
     Store.DeletingNode = 0;
     EXPECT_EQ(disc_line(1, 1).Y1(), 160 - 4);
     EXPECT_EQ(disc_line(1, 1).BorderColor(), 0x123456);
-    Store.EditMode = 0;
+    Store.EditMode = ModeIdle;
     // Drawing every record again outside those states replaces the objects.
     DrawDiscontinuities();
     EXPECT_EQ(static_cast<int>(board->Scene->items().size()), items);

@@ -28,7 +28,7 @@ protected:
         r.Load[0] = fx, r.Load[1] = fy, r.Load[2] = m;
         Store.JointLoadSideX[k] = sideX, Store.JointLoadSideY[k] = sideY;
         LoadJointLoadObjects(k);
-        Store.EditMode = 4;
+        Store.EditMode = ModeAddJointLoad;
         DrawJointLoads();
         return k;
     }
@@ -135,7 +135,7 @@ TEST_F(JointLoadSymbols, ZeroComponentLeavesItsLinesAsTheyWere) {
         load_line(k, j).setLine(1, 2, 3, 4);
         load_line(k, j).setVisible(true);
     }
-    Store.EditMode = 4;
+    Store.EditMode = ModeAddJointLoad;
     DrawJointLoads();
     EXPECT_TRUE(arrow_at(k, 4, {100, 200, 100, 300, 95, 210, 105, 210}));
     for (const int j : {1, 2, 3, 7, 8}) {
@@ -152,7 +152,7 @@ TEST_F(JointLoadSymbols, ChangedLoadLosesItsOldArrowAndTheOthersStay) {
     Store.JointLoads[1].Load[0] = 0;
     Store.JointLoads[1].Load[1] = 5;
     Store.JointLoadSideY[1] = 0;
-    Store.EditMode = 200;
+    Store.EditMode = ModeModify;
     Store.JointLoadState = 10;
     Store.CurrentJointLoad = 1;
     DrawJointLoads();

@@ -17,7 +17,7 @@ protected:
         Store.Cfg.MaxDiscontinuities = 10;
         SizeModelStore(Store);
         ResetModelDefaults(Store);
-        Store.EditMode = 0;
+        Store.EditMode = ModeIdle;
         Store.Current.UnitLoadLength = 1;
     }
 
@@ -58,7 +58,7 @@ protected:
         }
         // Every object created and drawn, as after File Open.
         LoadJointLoadObjects(1);
-        Store.EditMode = 0;
+        Store.EditMode = ModeIdle;
         DrawJointLoads();
         DrawElementLoad();
         DrawDiscontinuities();

@@ -396,7 +396,7 @@ TEST_F(MemberLoadSymbols, DirectCallDrawsWhatTheFullRedrawDraws) {
     for (int i = 1; i <= 51; ++i)
         direct.insert(direct.end(), {board->linElemLd[i].X1(), board->linElemLd[i].Y1(), board->linElemLd[i].X2(),
                                      board->linElemLd[i].Y2(), double(board->linElemLd[i].Visible())});
-    Store.EditMode = 0;
+    Store.EditMode = ModeIdle;
     RedrawModel();
     std::vector<double> redrawn;
     for (int i = 1; i <= 51; ++i)
@@ -444,7 +444,7 @@ TEST_F(MemberLoadSymbols, UnknownStyleIsToldOnceAndTheOtherLoadsAreDrawn) {
         Store.ElementLoads[k] = ElementLoadRecord{{1, 2, 0, 0}, e, 0, style, 0};
     }
     // Every block created and drawn, as the rebuild after File Open does.
-    Store.EditMode = 0;
+    Store.EditMode = ModeIdle;
     DrawElementLoad();
     script.expect({ShownMessage{"알잘려지지않은 부재중 하중의 종류를 발견 했읍니다.", 16, "Varkel"}});
     EXPECT_TRUE(objects_match());

@@ -27,7 +27,7 @@ protected:
         frmInp* board = InputBoard();
         board->ClearItemObjects();
         SizeSmallStore(Store);
-        Store.EditMode = 0;
+        Store.EditMode = ModeIdle;
         Store.ElementInfoAction = 0;
         Store.ModelDirty = 0;
         Store.SelfWeightFlag = 0;
@@ -47,7 +47,7 @@ protected:
             UnloadNamedForm(name);
         FlushDeletes();
         InputBoard()->ClearItemObjects();
-        Store.EditMode = 0;
+        Store.EditMode = ModeIdle;
         Store.ElementInfoAction = 0;
     }
 

@@ -63,7 +63,7 @@ protected:
 
     // Node-information mode for node n.
     static void AtNode(int n) {
-        Store.EditMode = 200;
+        Store.EditMode = ModeModify;
         Store.CurrentNode = n;
         ShowNodeInfo();
     }

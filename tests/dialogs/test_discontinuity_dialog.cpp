@@ -23,7 +23,7 @@ protected:
         Store.Current.UnitLoadLength = 1;
     }
     frmDisc* open_add(int n) {
-        Store.EditMode = 8;
+        Store.EditMode = ModeAddDiscontinuity;
         Store.DiscontinuityNode = n;
         return Open<frmDisc>();
     }

@@ -56,7 +56,7 @@ protected:
     }
 
     static frmInfoNode* OpenNode(int n) {
-        Store.EditMode = 200;
+        Store.EditMode = ModeModify;
         Store.CurrentNode = n;
         frmInfoNode* d = forms::load<frmInfoNode>();
         ShowNodeInfo();
@@ -65,7 +65,7 @@ protected:
     }
 
     static frmElemInfo* OpenElement(int e) {
-        Store.EditMode = 200;
+        Store.EditMode = ModeModify;
         Store.CurrentElement = Store.LoadElement = e;
         frmElemInfo* d = forms::load<frmElemInfo>();
         ShowElementInfo();
@@ -433,7 +433,7 @@ TEST_F(InfoTest, ModifyOpensTheDialogOfTheKindAndComesBackModal) {
 class NonMechTest : public InfoTest {
 protected:
     frmNonMech* OpenFromBoard(int member) {
-        Store.EditMode = 5;
+        Store.EditMode = ModeAddElementLoad;
         Store.LoadElement = member;
         return Open<frmNonMech>();
     }
@@ -543,7 +543,7 @@ protected:
         GiveTemperature(2, 1, 0.01, 20);
         GiveTemperature(2, 2, 0.02, 30);
         GiveFabrication(2, 0.5);
-        Store.EditMode = 200;
+        Store.EditMode = ModeModify;
         Store.CurrentElement = Store.LoadElement = 2;
         CollectMemberLoads();
     }
@@ -637,7 +637,7 @@ TEST_F(ModifyNonMechTest, AddingFromTheElementInformationStartsWithEmptyBoxes) {
 
 TEST_F(InfoTest, ADoubleClickOpensTheNodeAndASupportRemovedThereRefreshesTheFlags) {
     GiveSupport(3, 1, 1, 0);
-    Store.EditMode = 200;
+    Store.EditMode = ModeModify;
     InputBoard()->ClickKind = 1;
     Store.ClickX = 10;
     Store.ClickY = 0;
@@ -676,7 +676,7 @@ TEST_F(InfoTest, ADoubleClickOpensTheNodeAndASupportRemovedThereRefreshesTheFlag
 
 TEST_F(InfoTest, AddAfterModifyAddsANewLoadFromTheBoardsDoubleClick) {
     GiveTemperature(2, 1, 0.01, 20);
-    Store.EditMode = 200;
+    Store.EditMode = ModeModify;
     InputBoard()->ClickKind = 1;
     Store.ClickX = 7.5;  // on member 2-3, beside every node
     Store.ClickY = 0;

@@ -20,7 +20,7 @@ protected:
     }
     // The board's part of a click on node n in edit mode 4.
     frmLoad* open_add(int n) {
-        Store.EditMode = 4;
+        Store.EditMode = ModeAddJointLoad;
         Store.JointLoads[Store.JointLoadCount + 1].Node = n;
         return Open<frmLoad>();
     }
@@ -180,7 +180,7 @@ TEST_F(JointLoadTest, NodeInformationAddsALoadAndRefusesABadText) {
 
 TEST_F(JointLoadTest, AFullListRefusesInBothModes) {
     while (Store.JointLoadCount < Store.MaxJointLoads) GiveJointLoad(1, 1, 0, 0);
-    Store.EditMode = 4;
+    Store.EditMode = ModeAddJointLoad;
     frmLoad* d = Open<frmLoad>();
     Click(d->chkXDir);
     Type(d->txtXDir, "2");

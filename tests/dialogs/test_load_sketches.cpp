@@ -418,7 +418,7 @@ protected:
         BuildModel({{0, 0}, {10, 0}, {10, 5}, {0, 5}, {4, 2}},
                    {{1, 2}, {2, 3}, {2, 1}, {1, 3}, {5, 5}});
         Store.Current.UnitLoadLength = 1;
-        Store.EditMode = 5;
+        Store.EditMode = ModeAddElementLoad;
         Store.LoadElement = 1;
     }
 

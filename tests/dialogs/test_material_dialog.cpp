@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         DialogBoardTest::SetUp();
         BuildModel({{0, 0}, {4, 0}, {4, 3}}, {{1, 2}, {2, 3}});
-        Store.EditMode = 6;
+        Store.EditMode = ModeElementMaterial;
     }
 
     frmMA* open(int member) {

@@ -48,7 +48,7 @@ protected:
         BuildModel({{0, 0}, {10, 0}, {10, 5}}, {{1, 2}, {2, 3}});
         // 20 px per unit of load.
         Store.Current.UnitLoadLength = 1;
-        Store.EditMode = 5;
+        Store.EditMode = ModeAddElementLoad;
         Store.LoadElement = 1;
     }
 
@@ -346,7 +346,7 @@ protected:
         for (int k = 1; k <= 2; ++k) {
             LoadItemBlock(k);
         }
-        Store.EditMode = 200;
+        Store.EditMode = ModeModify;
         Store.ElementInfoAction = 2;
     }
     static void LoadItemBlock(int k) {

@@ -19,7 +19,7 @@ namespace {
 class NodeBoardTest : public NodeDialogTest {
 protected:
     frmSupp* support_at(int n) {
-        Store.EditMode = 3;
+        Store.EditMode = ModeAddSupport;
         Store.Supports[Store.SupportCount + 1].Node = n;
         Store.SupportAddNode = n;
         return Open<frmSupp>();
@@ -43,7 +43,7 @@ TEST_F(NodeBoardTest, FiveItemsThroughTheirDialogs) {
     Click(s->cmdOK);
     FlushDeletes();
     // The pin settles.
-    Store.EditMode = 7;
+    Store.EditMode = ModeAddSettlement;
     Store.CurrentSupport = 1;
     ResetInputs();
     frmSettle* t = Open<frmSettle>();
@@ -51,7 +51,7 @@ TEST_F(NodeBoardTest, FiveItemsThroughTheirDialogs) {
     Click(t->cmdOK);
     FlushDeletes();
     // A joint load at node 2.
-    Store.EditMode = 4;
+    Store.EditMode = ModeAddJointLoad;
     Store.JointLoads[1].Node = 2;
     frmLoad* l = Open<frmLoad>();
     Click(l->chkXDir);
@@ -61,7 +61,7 @@ TEST_F(NodeBoardTest, FiveItemsThroughTheirDialogs) {
     Click(l->cmdOK);
     FlushDeletes();
     // A hinge at node 2.
-    Store.EditMode = 8;
+    Store.EditMode = ModeAddDiscontinuity;
     Store.DiscontinuityNode = 2;
     frmDisc* d = Open<frmDisc>();
     Click(d->chkRDir);

@@ -26,7 +26,7 @@ protected:
 
     // The board's part of a click on the node of support k in edit mode 7.
     frmSettle* open_add(int k) {
-        Store.EditMode = 7;
+        Store.EditMode = ModeAddSettlement;
         Store.CurrentSupport = k;
         ResetInputs();
         return Open<frmSettle>();

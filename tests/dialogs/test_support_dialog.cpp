@@ -16,7 +16,7 @@ class SupportTest : public NodeDialogTest {
 protected:
     // The board's part of a click on node n in edit mode 3.
     frmSupp* open_add(int n) {
-        Store.EditMode = 3;
+        Store.EditMode = ModeAddSupport;
         Store.Supports[Store.SupportCount + 1].Node = n;
         Store.SupportAddNode = n;
         return Open<frmSupp>();
@@ -163,7 +163,7 @@ TEST_F(SupportTest, TypingChecksTheConstant) {
 
 TEST_F(SupportTest, FullListsRefuseAndKeepTheDialogOpen) {
     while (Store.SupportCount < Store.MaxSupports) GiveSupport(Store.SupportCount + 1, 1, 1, 0);
-    Store.EditMode = 3;
+    Store.EditMode = ModeAddSupport;
     Store.SupportAddNode = 2;
     frmSupp* d = Open<frmSupp>();
     Click(d->chkRotation);

@@ -229,7 +229,7 @@ TEST(ModelFileRead, EdgeCasesOfSmallFixtures) {
          }},
         {"buckling-then-influence.vkl", ModelReadStatus::Stopped, {{"%NODE 입력될 순서 입니다. ", 0, "Varkel"}},
          [](const ModelStore& s) {
-             EXPECT_EQ(s.AnalysisType, 1);
+             EXPECT_EQ(s.AnalysisType, AnalysisBuckling);
              EXPECT_EQ(s.NodeCount, 0);
          }},
         {"material-head-without-blank.vkl", ModelReadStatus::Complete, {}, [](const ModelStore& s) {

@@ -68,7 +68,7 @@ TEST(ModelStore, ResetGivesTheDefaults) {
     EXPECT_EQ(s.Materials[1].WeightPerArea, 1);
     EXPECT_EQ(s.StructureKind, 2);
     EXPECT_EQ(s.Divisions, 20);
-    EXPECT_EQ(s.AnalysisType, -1);
+    EXPECT_EQ(s.AnalysisType, AnalysisLinear);
     EXPECT_EQ(s.SelfWeightFlag, 0);
     EXPECT_EQ(s.NodeCount, 0);
     EXPECT_EQ(s.MaterialCount, 1);
@@ -101,7 +101,7 @@ TEST(ModelStore, ClearModelEmptiesItemsInUseAndTurnsRotationSpringsAbove) {
     s.Elements[1] = {};
     s.Elements[1].Node[0] = 1;
     s.Elements[1].Material = 2;
-    s.EditMode = 5;
+    s.EditMode = ModeAddElementLoad;
     int cleared = 0;
     Port.clearBoardObjects = [&] { cleared = s.SpringCount; };
 
@@ -116,7 +116,7 @@ TEST(ModelStore, ClearModelEmptiesItemsInUseAndTurnsRotationSpringsAbove) {
     EXPECT_EQ(s.ElementCount, 0);
     EXPECT_EQ(s.Elements[1].Material, 1);
     EXPECT_EQ(s.Elements[1].Node[0], 0);
-    EXPECT_EQ(s.EditMode, 0);
+    EXPECT_EQ(s.EditMode, ModeIdle);
 }
 
 TEST(ModelStore, AScratchStoreNeverReachesTheWindows) {

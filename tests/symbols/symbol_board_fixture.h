@@ -53,7 +53,7 @@ protected:
         const int k = StoreBuilder(Store).support(node, fixX, fixY, fixR);
         Store.SupportDir[k] = dir;
         LoadSupportObjects(k);
-        Store.EditMode = 3;
+        Store.EditMode = ModeAddSupport;
         DrawSupports();
         return k;
     }
@@ -62,7 +62,7 @@ protected:
         const int k = StoreBuilder(Store).spring(node, kx, ky, kr);
         Store.SpringSideX[k] = sideX, Store.SpringSideY[k] = sideY, Store.SpringSideR[k] = sideR;
         LoadSpringObjects(k);
-        Store.EditMode = 3;
+        Store.EditMode = ModeAddSupport;
         DrawSpring();
         return k;
     }

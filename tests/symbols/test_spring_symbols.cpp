@@ -113,7 +113,7 @@ TEST_F(SpringSymbols, ModifyingHidesTheSpringFirst) {
     ASSERT_TRUE(spring_line(k, 12).Visible());
     Store.Springs[k].Stiffness[1] = 0;
     Store.Nodes[n].Coord[0] = 1;
-    Store.EditMode = 200;
+    Store.EditMode = ModeModify;
     Store.SpringState = 1;
     Store.CurrentSpring = k;
     Store.LoopK = 0;
@@ -153,7 +153,7 @@ TEST_F(SpringSymbols, AddModeDrawsOnlyTheNewSpring) {
 
 TEST_F(SpringSymbols, EverySpringCaseCreatesTheObjectsOfEachSpring) {
     // No spring: nothing is created.
-    Store.EditMode = 0;
+    Store.EditMode = ModeIdle;
     DrawSpring();
     EXPECT_EQ(board->linSpr.loadedCount(), 0);
     EXPECT_EQ(board->shpSpr.loadedCount(), 0);
@@ -168,7 +168,7 @@ TEST_F(SpringSymbols, EverySpringCaseCreatesTheObjectsOfEachSpring) {
     Store.Springs[1] = Store.Springs[2];
     Store.SpringSideX[1] = 0, Store.SpringSideY[1] = 1, Store.SpringSideR[1] = 2;
     Store.SpringCount = 1;
-    Store.EditMode = 200;
+    Store.EditMode = ModeModify;
     Store.SpringState = 0;
     DrawSpring();
     EXPECT_EQ(Store.LoopK, 2);
@@ -193,7 +193,7 @@ TEST_F(SpringSymbols, OnlyTheXSpringLinesTakeTheSupportColour) {
     spring_line(k, 14).setBorderColor(other);
     spring_line(k, 25).setBorderColor(other);
     spring_circle(k, 2).setBorderColor(other);
-    Store.EditMode = 200;
+    Store.EditMode = ModeModify;
     Store.SpringState = 1;
     Store.CurrentSpring = k;
     DrawSpring();
@@ -222,7 +222,7 @@ TEST_F(SpringSymbols, SelectionNamingNoSpringDrawsNothing) {
     }
     Store.RedrawingAll = 0;
     Store.SpringCount = 0;
-    Store.EditMode = 3;
+    Store.EditMode = ModeAddSupport;
     DrawSpring();
     EXPECT_TRUE(same_line(spring_line(k, 1), {1, 2, 3, 4}));
 }

@@ -147,7 +147,7 @@ TEST_F(SupportSymbols, EveryKindOnItsSidesPlacesItsLinesAndRollers) {
         LoadSupportObjects(k);
         const int used = static_cast<int>(c.lines.size());
         mark_support_block(k, used + 1);
-        Store.EditMode = 3;
+        Store.EditMode = ModeAddSupport;
         DrawSupports();
 
         for (int j = 1; j <= used; ++j) {
@@ -219,7 +219,7 @@ TEST_F(SupportSymbols, EverySymbolHasOneSizeAtEveryZoom) {
             ASSERT_GE(atOne.size(), 16u);
             for (const double zoom : {0.5, 2.0}) {
                 Store.BoardZoom = zoom;
-                Store.EditMode = 0;
+                Store.EditMode = ModeIdle;
                 DrawSupports();
                 EXPECT_EQ(offsets(), atOne) << "zoom " << zoom;
             }
@@ -236,7 +236,7 @@ TEST_F(SupportSymbols, ThirdSupportUsesItsOwnBlock) {
     Store.SupportDir[k] = 3;
     LoadSupportObjects(k);
     mark_support_block(k, 8);
-    Store.EditMode = 3;
+    Store.EditMode = ModeAddSupport;
     DrawSupports();
     for (int i = 17; i <= 23; ++i) EXPECT_TRUE(board->linSupp[i].Visible()) << i;
     EXPECT_TRUE(line_marked(3, 8));  // line object 24
@@ -270,7 +270,7 @@ TEST_F(SupportSymbols, ModifyModeHidesAndRedrawsTheCurrentSupportOnly) {
     // The dialog turns support 1 into a fixed support on the right.
     Store.Supports[1].Fix[0] = 1;
     Store.SupportDir[1] = 3;
-    Store.EditMode = 200;
+    Store.EditMode = ModeModify;
     Store.SupportState = 1;
     Store.CurrentSupport = 1;
     Store.Nodes[b].Coord[0] = 5;  // the other support is not redrawn
@@ -302,7 +302,7 @@ TEST_F(SupportSymbols, NodeMoveRedrawsOnlyTheMovedNodesSupport) {
     mark_support_block(2, 5);
     Store.Nodes[a].Coord[1] = 1;
     Store.Nodes[b].Coord[1] = 1;
-    Store.EditMode = 100;
+    Store.EditMode = ModeMoveNode;
     Store.LoopK = 2;
     DrawSupports();
     EXPECT_TRUE(same_line(supp_line(2, 1), {127, 180, 153, 180}));
@@ -384,7 +384,7 @@ TEST_F(SupportSymbols, NodeDotsHideUnderRotationFixesAndSingleReleases) {
             for (int i = 0; i < 3; ++i) Store.Discontinuities[1].Release[i] = c.rel[i];
         }
         if (c.fix[0] || c.fix[1] || c.fix[2]) add_support(n, c.fix[0], c.fix[1], c.fix[2], 0);
-        Store.EditMode = 0;
+        Store.EditMode = ModeIdle;
         board->shpNode[other].setVisible(false);
         DrawSupports();
         EXPECT_EQ(board->shpNode[n].Visible(), c.visible);
@@ -406,7 +406,7 @@ TEST_F(SupportSymbols, SupportWithoutRestraintWarnsOnceAndDrawsNothing) {
     }
     Store.SupportCount = 3;
     Store.SupportKind[2] = 5;  // left by a removed support
-    Store.EditMode = 0;
+    Store.EditMode = ModeIdle;
     DrawSupports();
 
     script.expect({ShownMessage{"정보가 부족합니다!", 16, "Warning!"}});
@@ -447,7 +447,7 @@ TEST_F(SupportSymbols, DrawersLeaveTheColoursOfSettledSupports) {
     const int32_t settled = 0xFA00FA;
     for (int j = 1; j <= 8; ++j) supp_line(k, j).setBorderColor(settled);
     roller(k, 1).setFillColor(settled);
-    Store.EditMode = 0;
+    Store.EditMode = ModeIdle;
     DrawSupports();
     for (int j = 1; j <= 8; ++j) EXPECT_EQ(supp_line(k, j).BorderColor(), settled);
     EXPECT_EQ(roller(k, 1).FillColor(), settled);

@@ -16,7 +16,7 @@ protected:
         Store.Cfg.MaxSprings = 10;
         SizeModelStore(Store);
         ResetModelDefaults(Store);
-        Store.EditMode = 0;
+        Store.EditMode = ModeIdle;
     }
 
     // Seven supports in a row (kinds 1..7 on a side each), springs below.
@@ -31,7 +31,7 @@ protected:
         add_spring(node_at(6, -6), 1, 1, 1, 0, 0, 1);
         add_spring(node_at(12, -6), 0, 0, 1, 0, 0, 2);
         add_spring(node_at(18, -6), 0, 0, 1, 0, 0, 3);
-        Store.EditMode = 0;
+        Store.EditMode = ModeIdle;
     }
 
     static bool is_colour(const QImage& image, double x, double y, int32_t rgb) {

@@ -482,7 +482,7 @@ TEST(MemberPicking, ManyCandidatesKeepTheBest) {
     Store.NodeCount = 300;
     Store.ElementCount = 150;
     Store.StructureKind = kFrame;
-    Store.AnalysisType = -1;
+    Store.AnalysisType = AnalysisLinear;
     Store.AnalysisDone = 1;
     const StoreRoutine before = ReplaceSolverRoutine(SolverRoutine::Diagram, flat_diagram);
     frmShear* w = forms::load<frmShear>();
