@@ -465,22 +465,14 @@ TEST(MemberPicking, ManyCandidatesKeepTheBest) {
     SizeModelStore(Store);
     ResetModelDefaults(Store);
     Store.Materials[1] = MaterialRecord{1e6, 1e3, 1, 0};
+    StoreBuilder model(Store);
     for (int k = 1; k <= 150; ++k) {
         const double y = k == 120 ? 0.25 : 0.1 + 0.0021 * k;
-        Store.Nodes[2 * k - 1].Coord[0] = 0;
-        Store.Nodes[2 * k - 1].Coord[1] = y;
-        Store.Nodes[2 * k].Coord[0] = 10;
-        Store.Nodes[2 * k].Coord[1] = y;
-        ElementRecord& e = Store.Elements[k];
-        e.Node[0] = 2 * k - 1;
-        e.Node[1] = 2 * k;
-        e.ElementType = kFrame;
-        e.Material = 1;
+        const int a = model.node(0, y), b = model.node(10, y);
+        ElementRecord& e = Store.Elements[model.member(a, b, kFrame)];
         e.Orientation = 1;
         for (int j = 0; j < 6; ++j) e.EquationNo[j] = -1;  // restrained: no result to read
     }
-    Store.NodeCount = 300;
-    Store.ElementCount = 150;
     Store.StructureKind = kFrame;
     Store.AnalysisType = AnalysisLinear;
     Store.AnalysisDone = 1;
