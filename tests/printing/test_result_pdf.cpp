@@ -332,11 +332,11 @@ TEST_F(ResultPdfTest, ModeShapesOfBothAnalysesAndTheInfluenceLine) {
         const char* stem;
         size_t sampled;
     };
-    // The column's mode shape is drawn along the column itself, so no
-    // member shows beside it there.
-    for (const Case& c : {Case{"column-buckling.vkl", "buckling", 3}, Case{"beam-vibration.vkl", "vibration", 4}}) {
+    for (const Case& c : {Case{"column-buckling.vkl", "buckling", 4}, Case{"beam-vibration.vkl", "vibration", 4}}) {
         open_example(c.example);
-        Store.SelectedMode = 1;
+        // The first listed mode, as the list's view shows it: the lowest
+        // critical load or frequency, not the solver's first column.
+        Store.SelectedMode = Store.ModeOrder[1];
         check(forms::load<frmDBuckl>(), ResultKind::ModeShape, c.stem, c.sampled);
         viewers_test::close_window<frmDBuckl>();
     }
