@@ -13,7 +13,7 @@ using namespace printing;
 
 // The layout keeps sizing the dialog: the sheet sketch takes the width of
 // the printer's paper.
-frmSetPrint::frmSetPrint() : PageSetupBase("frmSetPrint", "용지설정-입력창") { forms::FixedFrameFlags(this); }
+frmSetPrint::frmSetPrint() : PageSetupBase("frmSetPrint", "용지설정-입력창") {}
 
 void frmSetPrint::Form_Load() {
     txtTopic->setText(Q("[입력창] " + Store.DisplayTitle));

@@ -74,8 +74,7 @@ Page& PageSetupBase::page() const { return ProgramPage(); }
 
 void PageSetupBase::build(const char* caption) {
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    forms::FixedFrameFlags(this);
     setModal(true);
     auto* layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

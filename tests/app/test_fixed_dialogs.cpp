@@ -27,6 +27,7 @@
 #include "dialogs/frmSupp.h"
 #include "model/ModelStore.h"
 #include "printing/frmSetPrint.h"
+#include "printing/frmSetPrintOut.h"
 #include "support/message_script.h"
 #include "support/screenshot.h"
 #include "support/store_fixture.h"
@@ -83,6 +84,7 @@ TEST(FixedDialogs, HaveNoMinimiseOrMaximiseBoxAndOneSize) {
         {"frmPreference", make<frmPreference>()}, {"frmSetupStructure", make<frmSetupStructure>()},
         {"frmInfoNode", make<frmInfoNode>()},     {"frmOutZoom", make<frmOutZoom>()},
         {"frmDeflRatio", make<frmDeflRatio>()},   {"frmSetPrint", make<frmSetPrint>()},
+        {"frmSetPrintOut", make<frmSetPrintOut>()},
     };
     for (const auto& [name, create] : dialogs) {
         SCOPED_TRACE(name);
