@@ -33,6 +33,7 @@ void replay_on(ImagePage& picture, double zoom, ResultKind kind, Draw draw) {
 frmPreViewOut::frmPreViewOut()
     : PreviewFrame("frmPreViewOut", "미리보기-출력창", Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint) {
     picPrinter->installEventFilter(this);
+    setWindowFlag(Qt::Tool, true);  // no task bar entry of its own
 }
 
 void frmPreViewOut::Form_Load() {

@@ -56,6 +56,20 @@ TEST_F(ResultPreviewWindowTest, CaptionFollowsTheWindowShown) {
     }
 }
 
+// A window of its own size with both boxes, kept off the task bar as the
+// result windows are.
+TEST_F(ResultPreviewWindowTest, SizableWithBothBoxesAndNoTaskBarEntry) {
+    Store.ActiveWindowName = "Deflection";
+    frmPreViewOut* p = forms::load<frmPreViewOut>();
+    const Qt::WindowFlags flags = p->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_NE(p->minimumSize(), p->maximumSize());
+    EXPECT_TRUE(p->isModal());
+    forms::unload<frmPreViewOut>();
+}
+
 TEST_F(ResultPreviewWindowTest, ClicksAlternateHalfAndFullSizeCentred) {
     frmPreViewOut* p = forms::load<frmPreViewOut>();
     p->resize(640, 480);

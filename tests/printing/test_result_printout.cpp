@@ -471,6 +471,10 @@ TEST_F(ResultPrintoutTest, SymbolsGoOneByOneAtTheirMappedPlaces) {
     // Support 1 gets a visible roller: its lines, its roller, then support 2's.
     picture.shpRoll[1].setVisible(true);
     picture.shpRoll1[1].setVisible(true);
+    // The deformed window draws its structure and displaced symbols with
+    // the mask pen; one structure line and one displaced support line here.
+    picture.linOriginal[1].setDrawMode(vbMaskPen);
+    picture.linSupp1[1].setDrawMode(vbMaskPen);
     printing::SetResultWindow(ResultKind::Deflection, &picture.objects);
     print("Deflection");
     const Mapping& m = mapping;
@@ -509,8 +513,22 @@ TEST_F(ResultPrintoutTest, SymbolsGoOneByOneAtTheirMappedPlaces) {
     const Op member = ops("Line")[0];
     const double ends[] = {m.x(10), m.y(10), m.x(110), m.y(10)};
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(member.args[static_cast<size_t>(i)], ends[i], 1e-3) << i;
-    // The mask pen of the objects goes to the page with them.
-    EXPECT_EQ(member.drawMode, picture.linOriginal[1].DrawMode());
+    // The mask pen of the objects goes to the page with them, and only theirs.
+    EXPECT_EQ(member.drawMode, vbMaskPen);
+    auto line_at = [&](double x1, double y1, double x2, double y2) -> const Op* {
+        for (const Op& o : page.ops)
+            if (o.name == "Line" && std::fabs(o.args[0] - m.x(x1)) < 1e-3 && std::fabs(o.args[1] - m.y(y1)) < 1e-3 &&
+                std::fabs(o.args[2] - m.x(x2)) < 1e-3 && std::fabs(o.args[3] - m.y(y2)) < 1e-3)
+                return &o;
+        return nullptr;
+    };
+    // Displaced support lines 1 and 9 (15, 15)-(25, 26) and (15, 15)-(25, 34).
+    const Op* masked = line_at(15, 15, 25, 26);
+    const Op* copied = line_at(15, 15, 25, 34);
+    ASSERT_NE(masked, nullptr);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(masked->drawMode, vbMaskPen);
+    EXPECT_EQ(copied->drawMode, vbCopyPen);
 }
 
 TEST_F(ResultPrintoutTest, NodeCirclesAndMarkersOnlyWhereShown) {
