@@ -82,7 +82,7 @@ void frmMain::mnuFileOpen_Click() {
         Store.ModelPath = *chosen;
         Store.FileTitle = Store.DisplayTitle = FileTitleOf(*chosen);
     }
-    Store.OpenCommandLinePending = 0;
+    Store.OpenCommandLinePending = VbFalse;
 
     const double zoom = Store.BoardZoom;
     ClearModel(Store);
@@ -125,10 +125,10 @@ bool frmMain::mnuFileSave_Click() {
     SetStatusPanel(1, "파일 저장");
     ClearStatusPanels(2, 4);
     // Save As runs Save itself once a name is chosen.
-    if (BoardCaption().compare(0, 10, NonameTitle) == 0 && Store.SaveForced == 0) return mnuFileSaveAs_Click();
+    if (BoardCaption().compare(0, 10, NonameTitle) == 0 && Store.SaveForced == VbFalse) return mnuFileSaveAs_Click();
     if (Store.ModelDirty == VbTrue || Store.SaveForced == VbTrue) {
         if (!WriteModelFile(Store.ModelPath, Store, std::time(nullptr))) return false;
-        Store.SaveForced = 0;
+        Store.SaveForced = VbFalse;
     }
     Store.ModelDirty = VbFalse;
     return true;

@@ -176,11 +176,11 @@ void frmInp::mnuEditCopy_Click() {
     {
         WaitCursor wait;
         fill_clipboard(s);
-        s.ClipboardFull = -1;
+        s.ClipboardFull = VbTrue;
         EnablePaste(true);
         ReleaseSelection();
     }
-    if (s.SelectionReleased == -1) {
+    if (s.SelectionReleased == VbTrue) {
         SetBoardStatus(2, "선택 모드");
         SetBoardStatus(3, "복사 완료");
     }
@@ -217,7 +217,7 @@ void frmInp::mnuEditCut_Click() {
     SetBoardStatus(3, "자르기 완료");
     EnableSelectionCommands(false);
     EnablePaste(true);
-    s.ClipboardFull = -1;
+    s.ClipboardFull = VbTrue;
     CheckSelection();
 }
 

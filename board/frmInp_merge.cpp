@@ -177,7 +177,7 @@ void remove_duplicates() {
 void end_release() {
     SelectionState& s = sel();
     ShowSelectionLines(false);
-    s.SelectionReleased = -1;
+    s.SelectionReleased = VbTrue;
     EnableSelectionCommands(false);
     SetBoardStatus(2, "선택 모드");
     SetBoardStatus(3, "구조물 고정");
@@ -194,8 +194,8 @@ void warn(const std::string& prompt) {
 
 void ReleaseSelection() {
     SelectionState& s = sel();
-    s.SelectionReleased = 0;
-    s.SelectionMerged = 0;
+    s.SelectionReleased = VbFalse;
+    s.SelectionMerged = VbFalse;
     for (int k = 1; k <= s.SelectedElementCount; ++k) s.SelectedElements[k].Removed = 0;
     find_pairs();
     if (s.MergeCandidateCount == 0) {
@@ -223,7 +223,7 @@ void ReleaseSelection() {
         // One pair can make a duplicate too: a member from a joined node to
         // a node already joined to its partner.
         remove_duplicates();
-        s.SelectionMerged = -1;
+        s.SelectionMerged = VbTrue;
         EnableUndo(true);
     }
     end_release();
@@ -310,7 +310,7 @@ void recreate_joined_node(int position) {
 
 void frmInp::mnuEditUndo_Click() {
     SelectionState& s = Selection;
-    if (Store.EditMode == ModeSelectWaiting && s.SelectionMerged == -1) {
+    if (Store.EditMode == ModeSelectWaiting && s.SelectionMerged == VbTrue) {
         if (!undo_places_free()) return;
         WaitCursor wait;
         Store.EditMode = ModeAddElement;
@@ -327,7 +327,7 @@ void frmInp::mnuEditUndo_Click() {
             Store.Nodes[e.Node].Coord[1] = BoardToModelY(e.Y);
         }
         for (int k = 1; k <= s.SelectedNodeCount; ++k) s.SelectedNodes[k].Partner = 0;
-        s.SelectionMerged = 0;
+        s.SelectionMerged = VbFalse;
         // Members now end at the re-created nodes and the others moved back.
         RedrawModel();
         PlaceSelectionLines(s.SelectionLeft, s.SelectionTop, s.SelectionRight, s.SelectionBottom);

@@ -251,7 +251,7 @@ void frmInp::mnuEditSelect_Click() {
     if (Store.EditMode == ModeSelectionHeld) {
         ReleaseSelection();
         // Declined or refused: the selection stays held, as after Copy.
-        if (Selection.SelectionReleased == 0) {
+        if (Selection.SelectionReleased == VbFalse) {
             CheckSelection();
             return;
         }
@@ -406,7 +406,7 @@ void EndSelectMode() {
         WaitCursor wait;
         if (Store.EditMode == ModeSelectionHeld) {
             ReleaseSelection();
-            if (b->Selection.SelectionReleased == 0) HighlightSelection(1);
+            if (b->Selection.SelectionReleased == VbFalse) HighlightSelection(1);
         }
         for (int i = 1; i <= 4; ++i) b->linElPhan.Unload(i);
         release_buffers();
@@ -428,7 +428,7 @@ bool SelectionConsistent(QString* fault) {
     if (!s.BuffersSized) return true;
     // After a join the lists keep what it joined, with the numbers the
     // nodes had, until Undo reads them or a new selection replaces them.
-    if (Store.EditMode == ModeSelectWaiting && s.SelectionMerged == -1) return true;
+    if (Store.EditMode == ModeSelectWaiting && s.SelectionMerged == VbTrue) return true;
     const int nodes = Store.NodeCount;
     const int unselected = nodes - s.SelectedNodeCount;
     if (unselected < 0) return fail("more nodes selected than exist");

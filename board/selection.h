@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "model/Array1.h"
+#include "model/ModelStore.h"
 #include "varkel/records.h"
 
 // A selected node: its number, the centre of its dot (board px) and the
@@ -44,13 +45,13 @@ struct SelectionState {
     int32_t ClipboardNodeCount = 0, ClipboardElementCount = 0, ClipboardDiscontinuityCount = 0;
     double ClipboardLeft = 0, ClipboardTop = 0, ClipboardRight = 0, ClipboardBottom = 0;
     double ClipboardCentreX = 0, ClipboardCentreY = 0;
-    int32_t ClipboardFull = 0;
+    int32_t ClipboardFull = VbFalse;
 
     // Board px; during a selection drag the centre holds the press point.
     double SelectionLeft = 0, SelectionTop = 0, SelectionRight = 0, SelectionBottom = 0;
     double SelectionCentreX = 0, SelectionCentreY = 0;
 
-    int32_t SelectionReleased = 0, SelectionMerged = 0;
+    int32_t SelectionReleased = VbFalse, SelectionMerged = VbFalse;
     // The node entry of each discontinuity copy, fixed when a join starts:
     // the join renumbers nodes, so a number can come to name another node.
     Array1<int32_t> DiscontinuityEntry;
@@ -67,7 +68,7 @@ struct DragState {
     // The snapped point of the last press: the paste target.
     double LastPressX = 0, LastPressY = 0;
     // ModelDirty before the press of a node move, for a refused drop.
-    int16_t DirtyBeforeMove = 0;
+    int16_t DirtyBeforeMove = VbFalse;
 };
 
 // The hourglass pointer while a command works.

@@ -426,7 +426,7 @@ void PageSetupBase::picPaper_MouseDown(int, int, double x, double y) {
     }
     for (int i = 1; i <= 4; ++i) linMove.Load(i).setVisible(true);
     place_move_lines(0, 0);
-    SketchDragging = -1;
+    SketchDragging = VbTrue;
 }
 
 void PageSetupBase::place_move_lines(double dx, double dy) {
@@ -438,12 +438,12 @@ void PageSetupBase::place_move_lines(double dx, double dy) {
 }
 
 void PageSetupBase::picPaper_MouseMove(int, int, double x, double y) {
-    if (SketchDragging != -1) return;
+    if (SketchDragging != VbTrue) return;
     place_move_lines(x - SketchDragX, y - SketchDragY);
 }
 
 void PageSetupBase::picPaper_MouseUp(int, int, double x, double y) {
-    if (SketchDragging != -1) return;
+    if (SketchDragging != VbTrue) return;
     if (page().Orientation() == 1) {
         PrintLeft += x - SketchDragX;
         PrintTop += y - SketchDragY;
@@ -455,7 +455,7 @@ void PageSetupBase::picPaper_MouseUp(int, int, double x, double y) {
     txtLeft->setText(plain_text(RoundHalfEven(PrintLeft / TwipsPerMm)));
     draw_sketch();
     for (int i = 1; i <= 4; ++i) linMove.Unload(i);
-    SketchDragging = 0;
+    SketchDragging = VbFalse;
 }
 
 // ---- events -------------------------------------------------------------------------------------------

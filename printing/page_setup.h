@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QRectF>
 
+#include "model/ModelStore.h"
 #include "platform/drawing_objects.h"
 #include "platform/forms.h"
 
@@ -61,7 +62,7 @@ public:
     double PrintedWidth = 0, PrintedHeight = 0;
     double BaseDrawWidth = 1;
     double SpringLineScale = 1;
-    int SketchDragging = 0;
+    int SketchDragging = VbFalse;
     double SketchDragX = 0, SketchDragY = 0;
 
     // The sketch as last drawn, in sketch units: the printable area, the
