@@ -145,13 +145,14 @@ TEST_F(AnalysisDialog, ResultMenusFitTheAnalysisAndTheStructure) {
     const char* all[] = {"mnuOutAxial", "mnuOutDeflection", "mnuOutShear", "mnuOutMoment", "mnuOutAll",
                          "mnuOutBuckl", "mnuOutDynamic", "mnuOutInflunce"};
     const MenuCase cases[] = {
-        {"linear truss", -1, kTruss, {"mnuOutAxial", "mnuOutDeflection"}},
-        {"linear frame", -1, kFrame,
+        {"linear truss", AnalysisLinear, kTruss, {"mnuOutAxial", "mnuOutDeflection"}},
+        {"linear frame", AnalysisLinear, kFrame,
          {"mnuOutAxial", "mnuOutDeflection", "mnuOutShear", "mnuOutMoment", "mnuOutAll"}},
-        {"nonlinear beam", 0, kBeam, {"mnuOutAxial", "mnuOutDeflection", "mnuOutShear", "mnuOutMoment", "mnuOutAll"}},
-        {"buckling frame", 1, kFrame, {"mnuOutBuckl"}},
-        {"influence frame", 2, kFrame, {"mnuOutInflunce"}},
-        {"vibration frame", 3, kFrame, {"mnuOutDynamic"}},
+        {"nonlinear beam", AnalysisNonlinear,
+         kBeam, {"mnuOutAxial", "mnuOutDeflection", "mnuOutShear", "mnuOutMoment", "mnuOutAll"}},
+        {"buckling frame", AnalysisBuckling, kFrame, {"mnuOutBuckl"}},
+        {"influence frame", AnalysisInfluence, kFrame, {"mnuOutInflunce"}},
+        {"vibration frame", AnalysisVibration, kFrame, {"mnuOutDynamic"}},
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -359,14 +359,14 @@ TEST_F(MainWindowTest, PrintAndPreviewActOnTheWindowLastUsed) {
         const char* previewCaption;
     };
     const Case cases[] = {
-        {"Deflection", -1, "frmDeflection", " 처짐곡선 인쇄", "용지설정-처짐곡선", "미리보기-처짐곡선"},
+        {"Deflection", AnalysisLinear, "frmDeflection", " 처짐곡선 인쇄", "용지설정-처짐곡선", "미리보기-처짐곡선"},
         // The force windows hand over to their page setup themselves.
-        {"Axial", -1, "frmAxial", " 축력도 인쇄", nullptr, nullptr},
-        {"Moment", -1, "frmMoment", " 모멘트도 인쇄", nullptr, nullptr},
-        {"Shear", -1, "frmShear", " 전단력도 인쇄", nullptr, nullptr},
-        {"DBuckl", 1, "frmDBuckl", " 좌굴형상도 인쇄", "용지설정-좌굴형상", "미리보기-좌굴형상"},
-        {"Dynamic", 3, "frmDBuckl", " 진동모드 인쇄", "용지설정-진동모드", "미리보기-진동모드"},
-        {"Influence", 2, "frmInfluence", " 영향선 인쇄", "용지설정-출력창", "미리보기-영향선"},
+        {"Axial", AnalysisLinear, "frmAxial", " 축력도 인쇄", nullptr, nullptr},
+        {"Moment", AnalysisLinear, "frmMoment", " 모멘트도 인쇄", nullptr, nullptr},
+        {"Shear", AnalysisLinear, "frmShear", " 전단력도 인쇄", nullptr, nullptr},
+        {"DBuckl", AnalysisBuckling, "frmDBuckl", " 좌굴형상도 인쇄", "용지설정-좌굴형상", "미리보기-좌굴형상"},
+        {"Dynamic", AnalysisVibration, "frmDBuckl", " 진동모드 인쇄", "용지설정-진동모드", "미리보기-진동모드"},
+        {"Influence", AnalysisInfluence, "frmInfluence", " 영향선 인쇄", "용지설정-출력창", "미리보기-영향선"},
     };
     Store.AnalysisDone = 1;
     forms::load<frmAxial>()->show();

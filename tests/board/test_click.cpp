@@ -50,29 +50,29 @@ TEST_F(ClickTest, MissesAndRefusalsShowOneMessageAndChangeNothing) {
     const std::string alreadyLoaded = std::string("이미 하중이 작용하는 절점입니다.") + CR + "수정모드에서 수정을 해 주세요.";
     const std::string alreadySettled = std::string("이미 침하가 일어난 절점입니다.") + CR + "수정모드에서 수정을 해 주세요.";
     const RefusalCase cases[] = {
-        {"add node on a node", 1, none, 5, 4, Warning("같은 절점으로는 부재를 만들 수 없습니다!"), 1},
-        {"support on a supported node", 3, [](ClickTest& t) { t.give_support(2, 1, 1, 0); }, 5, 0,
+        {"add node on a node", ModeAddNode, none, 5, 4, Warning("같은 절점으로는 부재를 만들 수 없습니다!"), 1},
+        {"support on a supported node", ModeAddSupport, [](ClickTest& t) { t.give_support(2, 1, 1, 0); }, 5, 0,
          Warning("이미 지점을 가지고 있는 절점입니다!"), 1},
-        {"support off the nodes", 3, none, 2, 2, Warning("절점을 선택해 주세요!"), 1},
-        {"support at a full list", 3,
+        {"support off the nodes", ModeAddSupport, none, 2, 2, Warning("절점을 선택해 주세요!"), 1},
+        {"support at a full list", ModeAddSupport,
          [](ClickTest& t) {
              for (int n = 1; n <= 4; ++n) t.give_support(n, 1, 1, 0);
          },
          10, 0, Warning("지점의 최대 갯수를 초과 했읍니다!"), 1},
-        {"joint load off the nodes", 4, none, 2, 2, Warning("절점을 선택해 주세요!"), 1},
-        {"joint load on a loaded node", 4, [](ClickTest& t) { t.give_joint_load(3, 1, 0, 0); }, 5, 4,
+        {"joint load off the nodes", ModeAddJointLoad, none, 2, 2, Warning("절점을 선택해 주세요!"), 1},
+        {"joint load on a loaded node", ModeAddJointLoad, [](ClickTest& t) { t.give_joint_load(3, 1, 0, 0); }, 5, 4,
          ShownMessage{alreadyLoaded, 16, "Warning!"}, 0},
-        {"joint load at a full list", 4,
+        {"joint load at a full list", ModeAddJointLoad,
          [](ClickTest& t) {
              t.give_joint_load(1, 1, 0, 0);
              Store.MaxJointLoads = 1;
          },
          5, 4, Warning("절점하중의 최대 갯수를 초과 했읍니다!"), 1},
-        {"member load off the members", 5, none, 2, 2, Warning("부재를 선택해주세요!"), 1},
-        {"material off the members", 6, none, 2, 2, Warning("부재를 선택해주세요!"), 1},
-        {"settlement without support", 7, none, 5, 0, ShownMessage{"지점을 가지고 있는 절점을 클릭해주세요.", 16, "Varkel"},
-         1},
-        {"settlement on a settled support", 7,
+        {"member load off the members", ModeAddElementLoad, none, 2, 2, Warning("부재를 선택해주세요!"), 1},
+        {"material off the members", ModeElementMaterial, none, 2, 2, Warning("부재를 선택해주세요!"), 1},
+        {"settlement without support", ModeAddSettlement,
+         none, 5, 0, ShownMessage{"지점을 가지고 있는 절점을 클릭해주세요.", 16, "Varkel"}, 1},
+        {"settlement on a settled support", ModeAddSettlement,
          [](ClickTest& t) {
              t.give_support(2, 1, 1, 0);
              t.give_settlement(2, -0.01);
@@ -80,27 +80,30 @@ TEST_F(ClickTest, MissesAndRefusalsShowOneMessageAndChangeNothing) {
          5, 0, ShownMessage{alreadySettled, 16, "Warning!"}, 0},
         // A file can hold two settlements at one node: the list of four is full
         // while support 4 has none.
-        {"settlement at a full list", 7,
+        {"settlement at a full list", ModeAddSettlement,
          [](ClickTest& t) {
              for (int n = 1; n <= 4; ++n) t.give_support(n, 1, 1, 0);
              for (int n : {1, 1, 2, 3}) t.give_settlement(n, -0.01);
          },
          10, 4, Warning("지점침하의 최대 갯수를 초과 했읍니다!"), 1},
-        {"discontinuity off the nodes", 8, none, 2, 2, Warning("불연속을 입력할 절점을 클릭해주세요."), 1},
-        {"discontinuity on a released node", 8, [](ClickTest& t) { t.give_discontinuity(3, 0, 0, 1); }, 5, 4,
+        {"discontinuity off the nodes", ModeAddDiscontinuity, none, 2, 2, Warning("불연속을 입력할 절점을 클릭해주세요."), 1},
+        {"discontinuity on a released node", ModeAddDiscontinuity,
+         [](ClickTest& t) { t.give_discontinuity(3, 0, 0, 1); }, 5, 4,
          Warning("이미 불연속을 가지고 있는 절점입니다."), 1},
-        {"discontinuity at a full list", 8,
+        {"discontinuity at a full list", ModeAddDiscontinuity,
          [](ClickTest& t) {
              for (int n = 1; n <= 4; ++n) t.give_discontinuity(n, 0, 0, 1);
          },
          10, 0, Warning("불연속의 최대 갯수를 초과 했읍니다!"), 1},
-        {"remove node off the nodes", 11, none, 2, 2, Warning("절점을 선택해 주세요!"), 1},
-        {"remove member off the members", 12, none, 2, 2, Warning("부재를 선택해주세요!"), 1},
-        {"remove support off the supports", 13, none, 5, 0, Warning("지점을 가지고 있는 절점을 선택해 주세요!"), 1},
-        {"remove joint load off the loads", 14, none, 5, 0, Warning("하중이 작용하는 절점을 클릭해 주세요!"), 1},
-        {"remove member loads off the members", 15, none, 2, 2, Warning("부재를 선택해주세요!"), 1},
-        {"remove settlement off the settlements", 17, none, 5, 0, Warning("지점침하가 일어난 절점을 클릭해 주세요!"), 1},
-        {"remove discontinuity off the releases", 18, none, 5, 0, Warning("불연속을 가지고 있는 절점을 클릭해주세요."), 1},
+        {"remove node off the nodes", ModeRemoveNode, none, 2, 2, Warning("절점을 선택해 주세요!"), 1},
+        {"remove member off the members", ModeRemoveElement, none, 2, 2, Warning("부재를 선택해주세요!"), 1},
+        {"remove support off the supports", ModeRemoveSupport, none, 5, 0, Warning("지점을 가지고 있는 절점을 선택해 주세요!"), 1},
+        {"remove joint load off the loads", ModeRemoveJointLoad, none, 5, 0, Warning("하중이 작용하는 절점을 클릭해 주세요!"), 1},
+        {"remove member loads off the members", ModeRemoveElementLoads, none, 2, 2, Warning("부재를 선택해주세요!"), 1},
+        {"remove settlement off the settlements", ModeRemoveSettlement,
+         none, 5, 0, Warning("지점침하가 일어난 절점을 클릭해 주세요!"), 1},
+        {"remove discontinuity off the releases", ModeRemoveDiscontinuity,
+         none, 5, 0, Warning("불연속을 가지고 있는 절점을 클릭해주세요."), 1},
     };
     for (const RefusalCase& c : cases) {
         open_board();
@@ -124,7 +127,8 @@ TEST_F(ClickTest, MissesAndRefusalsShowOneMessageAndChangeNothing) {
 
 TEST_F(ClickTest, ClicksInOtherModesAndOtherButtonsDoNothing) {
     const Counts before = counts();
-    for (int mode : {0, 100, 150, 200, 300, 320}) click_in(mode, 5, 0);
+    for (int mode : {ModeIdle, ModeMoveNode, ModeMoveStructure, ModeModify, ModeSelectWaiting, ModeSelectionHeld})
+        click_in(mode, 5, 0);
     // A right press gives no click; a node add needs the left button.
     click_in(ModeAddNode, 2, 2);
     Store.EditMode = ModeAddNode;
@@ -149,17 +153,19 @@ struct DialogCase {
 TEST_F(ClickTest, EachDialogOpensModalAfterItsVariablesAndMarksTheModel) {
     auto none = [](ClickTest&) {};
     const DialogCase cases[] = {
-        {"support", 3, none, 10, 0, false, "frmSupp", "Support 1 : Node 5",
+        {"support", ModeAddSupport, none, 10, 0, false, "frmSupp", "Support 1 : Node 5",
          [] {
              EXPECT_EQ(Store.Supports[1].Node, 5);
              EXPECT_EQ(Store.SupportAddNode, 5);
              EXPECT_EQ(Store.SupportCount, 0);
          }},
-        {"joint load", 4, [](ClickTest& t) { t.give_joint_load(1, 1, 0, 0); }, 5, 4, false, "frmLoad",
+        {"joint load", ModeAddJointLoad, [](ClickTest& t) { t.give_joint_load(1, 1, 0, 0); }, 5, 4, false, "frmLoad",
          "Load 2 : On Node 3", [] { EXPECT_EQ(Store.JointLoads[2].Node, 3); }},
-        {"member load", 5, none, 2, 0, false, "frmSELoad", "Element 1", [] { EXPECT_EQ(Store.LoadElement, 1); }},
-        {"material", 6, none, 5, 2, false, "frmMA", "Element 2", [] { EXPECT_EQ(Store.MaterialElement, 2); }},
-        {"settlement", 7,
+        {"member load", ModeAddElementLoad,
+         none, 2, 0, false, "frmSELoad", "Element 1", [] { EXPECT_EQ(Store.LoadElement, 1); }},
+        {"material", ModeElementMaterial,
+         none, 5, 2, false, "frmMA", "Element 2", [] { EXPECT_EQ(Store.MaterialElement, 2); }},
+        {"settlement", ModeAddSettlement,
          [](ClickTest& t) {
              t.give_support(3, 1, 1, 0);
              t.give_support(2, 1, 1, 0);
@@ -173,14 +179,15 @@ TEST_F(ClickTest, EachDialogOpensModalAfterItsVariablesAndMarksTheModel) {
              EXPECT_EQ(f->txtYdir->text(), "0");
              EXPECT_EQ(f->txtRotate->text(), "0");
          }},
-        {"discontinuity", 8, none, 5, 0, false, "frmDisc", "절점  2", [] { EXPECT_EQ(Store.DiscontinuityNode, 2); }},
-        {"node information", 200, none, 10, 0, true, "frmInfoNode", "Information of Node 5",
+        {"discontinuity", ModeAddDiscontinuity,
+         none, 5, 0, false, "frmDisc", "절점  2", [] { EXPECT_EQ(Store.DiscontinuityNode, 2); }},
+        {"node information", ModeModify, none, 10, 0, true, "frmInfoNode", "Information of Node 5",
          [] {
              EXPECT_EQ(Store.CurrentNode, 5);
              // Filled before it is shown: no support at node 5.
              EXPECT_EQ(Store.CurrentSupport, Store.SupportCount + 1);
          }},
-        {"member information", 200, none, 10, 2, true, "frmElemInfo", "Information of Element 4",
+        {"member information", ModeModify, none, 10, 2, true, "frmElemInfo", "Information of Element 4",
          [] {
              EXPECT_EQ(Store.CurrentElement, 4);
              EXPECT_EQ(Store.LoadElement, 4);
@@ -218,7 +225,7 @@ TEST_F(ClickTest, EachDialogOpensModalAfterItsVariablesAndMarksTheModel) {
 
 TEST_F(ClickTest, DoubleClickOutsideTheModifyModeOpensNothing) {
     ModalWatcher watcher;
-    for (int mode : {0, 100, 300}) {
+    for (int mode : {ModeIdle, ModeMoveNode, ModeSelectWaiting}) {
         Store.EditMode = mode;
         double_click(10, 0);
     }

@@ -208,7 +208,7 @@ TEST_F(DiscontinuitySymbols, NodeMoveAndFullRedrawDrawInPlace) {
 
 TEST_F(DiscontinuitySymbols, NoDiscontinuityDrawsNothing) {
     const int n = node_at(0, 0);
-    for (const int mode : {0, 100, 200}) {
+    for (const int mode : {ModeIdle, ModeMoveNode, ModeModify}) {
         Store.EditMode = mode;
         Store.DiscontinuityState = 1;
         Store.NodeHasDiscontinuity = 1;

@@ -196,8 +196,8 @@ TEST_F(JointLoadSymbols, SelectionNamingNoLoadDrawsNothing) {
     struct Case {
         int mode, state, current, loopK, count;
     };
-    const Case cases[] = {{4, 0, 0, 0, 0}, {100, 0, 0, 0, 1}, {100, 0, 0, 2, 1}, {200, 0, 3, 0, 1},
-                          {200, 0, -1, 0, 1}, {0, 0, 0, 0, 0}};
+    const Case cases[] = {{ModeAddJointLoad, 0, 0, 0, 0}, {ModeMoveNode, 0, 0, 0, 1}, {ModeMoveNode, 0, 0, 2, 1},
+                          {ModeModify, 0, 3, 0, 1},       {ModeModify, 0, -1, 0, 1},   {ModeIdle, 0, 0, 0, 0}};
     for (const Case& c : cases) {
         Store.EditMode = c.mode;
         Store.JointLoadState = c.state;

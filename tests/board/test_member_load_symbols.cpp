@@ -501,7 +501,11 @@ TEST_F(MemberLoadSymbols, SelectionNamingNoLoadDrawsNothing) {
     struct Case {
         int mode, redrawing, inPlace, action, loopK;
     };
-    const Case cases[] = {{0, 1, 0, 0, 0}, {0, 1, 0, 0, 2}, {100, 0, 1, 0, -1}, {200, 0, 0, 2, 5}, {200, 0, 0, 0, 0}};
+    const Case cases[] = {{ModeIdle, 1, 0, 0, 0},
+                          {ModeIdle, 1, 0, 0, 2},
+                          {ModeMoveNode, 0, 1, 0, -1},
+                          {ModeModify, 0, 0, 2, 5},
+                          {ModeModify, 0, 0, 0, 0}};
     for (const Case& c : cases) {
         Store.EditMode = c.mode;
         Store.RedrawingAll = c.redrawing;

@@ -150,7 +150,11 @@ TEST_F(ModeTest, ACommandEndsTheAreaSelection) {
 }
 
 TEST_F(ModeTest, EscapeInAnyModeGivesTheModifyMode) {
-    for (int mode : {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 17, 18, 100, 150, 200, 300, 320}) {
+    for (int mode : {ModeIdle, ModeAddNode, ModeAddElement, ModeAddSupport, ModeAddJointLoad, ModeAddElementLoad,
+                     ModeElementMaterial, ModeAddSettlement, ModeAddDiscontinuity, ModeRemoveNode, ModeRemoveElement,
+                     ModeRemoveSupport, ModeRemoveJointLoad, ModeRemoveElementLoads, ModeRemoveSettlement,
+                     ModeRemoveDiscontinuity, ModeMoveNode, ModeMoveStructure, ModeModify, ModeSelectWaiting,
+                     ModeSelectionHeld}) {
         pending_pick(mode);
         QTest::keyClick(board->picInput, Qt::Key_Escape);
         EXPECT_EQ(Store.EditMode, ModeModify) << mode;

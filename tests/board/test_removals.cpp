@@ -52,7 +52,7 @@ struct SingleCase {
 
 TEST_F(RemovalTest, FirstMiddleAndLastRecordOfEachNodeList) {
     const SingleCase cases[] = {
-        {"support", 13,
+        {"support", ModeRemoveSupport,
          [](RemovalTest& t, int n) {
              t.give_support(n, 1, 1, n == 3 ? 1 : 0);
              Store.SupportDir[Store.SupportCount] = n;
@@ -64,7 +64,7 @@ TEST_F(RemovalTest, FirstMiddleAndLastRecordOfEachNodeList) {
              return Store.SupportDir[k] == n && Store.SupportKind[k] != 0 && Store.Supports[k].Fix[2] == (n == 3);
          },
          [](int, int k) { return QString("Support : %1").arg(k); }},
-        {"spring", 13,
+        {"spring", ModeRemoveSupport,
          [](RemovalTest& t, int n) {
              t.give_spring(n, 10 * n, 0, 0);
              Store.SpringSideX[Store.SpringCount] = n;
@@ -78,7 +78,7 @@ TEST_F(RemovalTest, FirstMiddleAndLastRecordOfEachNodeList) {
                     Store.SpringSideY[k] == n / 2 % 2 && Store.SpringSideR[k] == 1 - n / 2 % 2;
          },
          [](int, int k) { return QString("Spring Support : %1").arg(k); }},
-        {"joint load", 14,
+        {"joint load", ModeRemoveJointLoad,
          [](RemovalTest& t, int n) {
              t.give_joint_load(n, n, -n, 0);
              // Neighbouring records (nodes 1, 3, 5) differ in both sides.
@@ -92,7 +92,7 @@ TEST_F(RemovalTest, FirstMiddleAndLastRecordOfEachNodeList) {
                     Store.JointLoadSideY[k] == 1 - r.Node / 2 % 2;
          },
          [](int n, int) { return QString("Load On Node : %1").arg(n); }},
-        {"settlement", 17,
+        {"settlement", ModeRemoveSettlement,
          [](RemovalTest& t, int n) {
              t.give_support(n, 1, 1, 0);
              t.give_settlement(n, -0.01 * n);
@@ -100,7 +100,8 @@ TEST_F(RemovalTest, FirstMiddleAndLastRecordOfEachNodeList) {
          [] { return nodes_of(Store.Settlements, Store.SettlementCount); },
          [](int k) { return Store.Settlements[k].Settle[1] == -0.01 * Store.Settlements[k].Node; },
          [](int n, int) { return QString("Settlement On Node : %1").arg(n); }},
-        {"discontinuity", 18, [](RemovalTest& t, int n) { t.give_discontinuity(n, n == 1, 0, n != 1); },
+        {"discontinuity", ModeRemoveDiscontinuity,
+         [](RemovalTest& t, int n) { t.give_discontinuity(n, n == 1, 0, n != 1); },
          [] { return nodes_of(Store.Discontinuities, Store.DiscontinuityCount); },
          [](int k) {
              const DiscontinuityRecord& r = Store.Discontinuities[k];

@@ -130,7 +130,7 @@ TEST_F(SpringSymbols, FullRedrawAndNodeMoveDrawSpringLoopKAndLeaveIt) {
     add_spring(b, 1, 0, 0, 1, 0, 0);
     Store.Nodes[a].Coord[1] = 1;
     Store.Nodes[b].Coord[1] = 1;
-    for (const int mode : {0, 100}) {
+    for (const int mode : {ModeIdle, ModeMoveNode}) {
         Store.EditMode = mode;
         Store.RedrawingAll = mode == 0 ? 1 : 0;
         Store.LoopK = 2;
@@ -210,7 +210,8 @@ TEST_F(SpringSymbols, SelectionNamingNoSpringDrawsNothing) {
     struct Case {
         int mode, redrawing, state, loopK, current;
     };
-    const Case cases[] = {{100, 0, 0, 0, 0}, {0, 1, 0, -1, 0}, {0, 1, 0, 2, 0}, {200, 0, 1, 0, 5}};
+    const Case cases[] = {
+        {ModeMoveNode, 0, 0, 0, 0}, {ModeIdle, 1, 0, -1, 0}, {ModeIdle, 1, 0, 2, 0}, {ModeModify, 0, 1, 0, 5}};
     for (const Case& c : cases) {
         Store.EditMode = c.mode;
         Store.RedrawingAll = c.redrawing;

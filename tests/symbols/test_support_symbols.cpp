@@ -331,9 +331,9 @@ TEST_F(SupportSymbols, SelectionNamingNoSupportDrawsNothingButStillSetsTheDots) 
         int mode, state, loopK, current, count;
     };
     const Case cases[] = {
-        {3, 0, 0, 0, 0},    // add mode with no support yet
-        {100, 0, 0, 0, 1},  // a node without a support
-        {100, 0, -3, 0, 1}, {100, 0, 2, 0, 1}, {200, 1, 0, 2, 1}, {200, 1, 0, -1, 1},
+        {ModeAddSupport, 0, 0, 0, 0},  // add mode with no support yet
+        {ModeMoveNode, 0, 0, 0, 1},  // a node without a support
+        {ModeMoveNode, 0, -3, 0, 1}, {ModeMoveNode, 0, 2, 0, 1}, {ModeModify, 1, 0, 2, 1}, {ModeModify, 1, 0, -1, 1},
     };
     for (const Case& c : cases) {
         Store.EditMode = c.mode;

@@ -99,7 +99,7 @@ TEST(NodeDisplacementDialog, MemberBarWalksTheEndsAtAYRelease) {
     MessageScript script;
     AnalysedModel m;
     y_released_tee(m);
-    ASSERT_TRUE(viewers_test::run_analysis(-1));
+    ASSERT_TRUE(viewers_test::run_analysis(AnalysisLinear));
     frmDeflection* w = forms::load<frmDeflection>();
     ASSERT_EQ(Store.DisplayNodeCount, 6);
     // The member ends at C move apart in Y, and so do their markers.
@@ -143,7 +143,7 @@ TEST(NodeDisplacementDialog, RotationReleaseOpensAtOneAndPlainNodesAreCompact) {
     MessageScript script;
     AnalysedModel m;
     hinged_beam(m);
-    ASSERT_TRUE(viewers_test::run_analysis(-1));
+    ASSERT_TRUE(viewers_test::run_analysis(AnalysisLinear));
     frmDeflection* w = forms::load<frmDeflection>();
     ASSERT_EQ(Store.DisplayNodeCount, 3);
 
@@ -185,7 +185,7 @@ TEST(NodeDisplacementDialog, UnsupportedNodeKeepsTheReactionFrameDisabled) {
     m.member(a, b, kBeam);
     m.support(a, 1, 1, 1);
     m.joint_load(b, 0, -1, 0);
-    ASSERT_TRUE(viewers_test::run_analysis(-1));
+    ASSERT_TRUE(viewers_test::run_analysis(AnalysisLinear));
     forms::load<frmDeflection>();
     frmDispl2* d = open_entry(2);
     EXPECT_FALSE(d->frmReact->isEnabled());
@@ -200,7 +200,7 @@ TEST(NodeDisplacementDialog, ClickPicksTheLowestMarkerUnderThePress) {
     MessageScript script;
     AnalysedModel m;
     y_released_tee(m);
-    ASSERT_TRUE(viewers_test::run_analysis(-1));
+    ASSERT_TRUE(viewers_test::run_analysis(AnalysisLinear));
     frmDeflection* w = forms::load<frmDeflection>();
     w->show();
     QApplication::processEvents();
@@ -252,7 +252,7 @@ TEST(NodeDisplacementDialog, HiddenMarkersAreClickable) {
     m.member(a, b, kBeam);
     m.support(a, 1, 1, 1);
     m.joint_load(b, 0, -1, 0);
-    ASSERT_TRUE(viewers_test::run_analysis(-1));
+    ASSERT_TRUE(viewers_test::run_analysis(AnalysisLinear));
     frmDeflection* w = forms::load<frmDeflection>();
     ASSERT_FALSE(w->ShpDefl[1].Visible());  // under the fixed support
     int picked = 0;
@@ -303,7 +303,7 @@ TEST(DeflectionRatioDialog, NewRatioMovesCurveMarkersAndDisplacedSymbols) {
     MessageScript script;
     AnalysedModel m;
     sway_portal(m);
-    ASSERT_TRUE(viewers_test::run_analysis(-1));
+    ASSERT_TRUE(viewers_test::run_analysis(AnalysisLinear));
     frmDeflection* w = forms::load<frmDeflection>();
     // The roller and the spring at node 4 stand off their undisplaced place.
     ASSERT_GT(std::fabs(w->linSupp1[9].X1() - w->linSupp[9].X1()), 5);
@@ -384,7 +384,7 @@ TEST(DeflectionRatioDialog, EmptyWindowAfterAnotherRunTakesTheRatioWithoutDrawin
     m.support(a, 1, 1, 0);
     m.support(b, 1, 0, 0);
     m.joint_load(b, 0, -1, 0);
-    ASSERT_TRUE(viewers_test::run_analysis(1));
+    ASSERT_TRUE(viewers_test::run_analysis(AnalysisBuckling));
     frmDeflection* w = forms::load<frmDeflection>();
     ASSERT_EQ(Store.DisplayNodeCount, 2);
     ASSERT_EQ(w->ShpDefl.loadedCount(), 0);

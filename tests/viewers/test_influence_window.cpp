@@ -171,7 +171,7 @@ TEST(InfluenceWindow, NamesFlagsAndAnEmptyWindowWithoutResults) {
     m.node(1, 0);
     m.member(1, 2, kBeam);
     Store.OpenWindows(7) = 0;
-    for (int type : {-1, 1, 3}) {
+    for (int type : {AnalysisLinear, AnalysisBuckling, AnalysisVibration}) {
         Store.AnalysisType = type;
         Store.AnalysisDone = 1;
         frmInfluence* w = forms::load<frmInfluence>();

@@ -79,10 +79,10 @@ TEST(ModeList, ListsTheShowableModesAndTheirValues) {
         const char* first;
     } cases[] = {
         // Mode 1 is eigenvalue 3, the smallest positive one.
-        {"order 3 1 2", 1, {3, 1, 2, -1, -1}, {20, 30, 10, 0, 0}, "3", "1.00E+01"},
-        {"buckling load", 1, {1, -1}, {12.5, 0}, "1", "1.25E+01"},
+        {"order 3 1 2", AnalysisBuckling, {3, 1, 2, -1, -1}, {20, 30, 10, 0, 0}, "3", "1.00E+01"},
+        {"buckling load", AnalysisBuckling, {1, -1}, {12.5, 0}, "1", "1.25E+01"},
         // f = sqrt(lambda) / (2 x 3.141592) = 1 Hz
-        {"vibration", 3, {1}, {4 * kPi * kPi}, "1", "1.00E+00"},
+        {"vibration", AnalysisVibration, {1}, {4 * kPi * kPi}, "1", "1.00E+00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,7 +101,7 @@ TEST(ModeList, ListsTheShowableModesAndTheirValues) {
     script.expect({});
 
     // The bar's top is the highest mode; its up arrow raises the number.
-    set_modes(1, {3, 1, 2, -1, -1}, {20, 30, 10, 0, 0});
+    set_modes(AnalysisBuckling, {3, 1, 2, -1, -1}, {20, 30, 10, 0, 0});
     frmBuckl* list = forms::load<frmBuckl>();
     list->show();
     QApplication::processEvents();
@@ -153,13 +153,13 @@ TEST(ModeList, WithoutAModeItSaysSoAndCannotView) {
     frmMain* main = main_window();
     MessageScript script;
     AnalysedModel m;
-    for (int type : {1, 3}) {
+    for (int type : {AnalysisBuckling, AnalysisVibration}) {
         SCOPED_TRACE(type);
         script.expect({});
         main->mnuOutBuckl->setEnabled(true);
         set_modes(type, {-1, -1, -1}, {0, 0, 0});
         frmBuckl* list = forms::load<frmBuckl>();
-        script.expect({ShownMessage{type == 1 ? "출력 가능한 좌굴 모드가 없습니다."
+        script.expect({ShownMessage{type == AnalysisBuckling ? "출력 가능한 좌굴 모드가 없습니다."
                                                              : "출력 가능한 진동 모드가 없습니다.",
                                                    16, "Varkel"}});
         EXPECT_FALSE(main->mnuOutBuckl->isEnabled());
@@ -174,7 +174,7 @@ TEST(ModeList, WithoutAModeItSaysSoAndCannotView) {
     // Two positive entries, but mode number 2 names no eigenvalue: View is
     // off there and hands nothing to the solver.
     script.expect({});
-    set_modes(1, {2, -1, 1}, {5, 7});
+    set_modes(AnalysisBuckling, {2, -1, 1}, {5, 7});
     Store.SelectedMode = 0;
     frmBuckl* list = forms::load<frmBuckl>();
     EXPECT_EQ(list->lblNBuckl->text(), "2");
@@ -195,7 +195,7 @@ TEST(ModeList, RealRunsListTheColumnsLoadsAndTheBeamsFrequency) {
     {
         AnalysedModel m;
         pinned_column(m, 2, 1);
-        ASSERT_TRUE(viewers_test::run_analysis(1));
+        ASSERT_TRUE(viewers_test::run_analysis(AnalysisBuckling));
         frmBuckl* list = forms::load<frmBuckl>();
         // Two cubic members: 9.94385 and 48 for EI = L = P = 1.
         EXPECT_EQ(list->lblNBuckl->text(), QString::number(Store.ShowableModeCount));
@@ -207,7 +207,7 @@ TEST(ModeList, RealRunsListTheColumnsLoadsAndTheBeamsFrequency) {
     {
         AnalysedModel m;
         vibrating_beam(m);
-        ASSERT_TRUE(viewers_test::run_analysis(3));
+        ASSERT_TRUE(viewers_test::run_analysis(AnalysisVibration));
         frmBuckl* list = forms::load<frmBuckl>();
         // omega_1 = 9.87217 sqrt(EI / m L^4); f = omega / 2 pi = 1.571
         EXPECT_EQ(list->txtLBuckl->text(), "1.57E+00");
@@ -220,7 +220,7 @@ TEST(ModeShapeWindow, ColumnModeIsDrawnFromItsNodalValues) {
     MessageScript script;
     AnalysedModel m;
     pinned_column(m, 2, 1);
-    ASSERT_TRUE(viewers_test::run_analysis(1));
+    ASSERT_TRUE(viewers_test::run_analysis(AnalysisBuckling));
     Store.Current.DeformedStructureLineWidth = 2;
     Store.SelectedMode = Store.ModeOrder[1];
     viewers_test::SolverSeam calls;
@@ -280,7 +280,7 @@ TEST(ModeShapeWindow, SpringsNodeCirclesAndRatioRules) {
     Store.SpringSideX[1] = 1;
     Store.SpringSideY[1] = 1;
     Store.SpringSideR[1] = 3;
-    ASSERT_TRUE(viewers_test::run_analysis(3));
+    ASSERT_TRUE(viewers_test::run_analysis(AnalysisVibration));
     Store.SelectedMode = Store.ModeOrder[1];
     frmDBuckl* w = forms::load<frmDBuckl>();
     EXPECT_EQ(w->windowTitle(), "Varkel 진동 모드 ");
@@ -340,7 +340,7 @@ TEST(ModeShapeWindow, NamesAndPrintStatusFollowTheRun) {
         int type;
         const char* name;
         const char* status;
-    } cases[] = {{1, "DBuckl", " 좌굴형상도 인쇄"}, {3, "Dynamic", " 진동모드 인쇄"}};
+    } cases[] = {{AnalysisBuckling, "DBuckl", " 좌굴형상도 인쇄"}, {AnalysisVibration, "Dynamic", " 진동모드 인쇄"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         Store.AnalysisType = c.type;
@@ -369,7 +369,7 @@ TEST(ModeShapeWindow, OpensOverTheVisibleListWhichIsModalAgainAfterwards) {
     MessageScript script;
     AnalysedModel m;
     pinned_column(m, 2, 1);
-    ASSERT_TRUE(viewers_test::run_analysis(1));
+    ASSERT_TRUE(viewers_test::run_analysis(AnalysisBuckling));
 
     bool listVisibleUnderShape = false, shapeModal = false, listStillOpen = false;
     bool shapeOnTop = false, listModalAgain = false, openAfterMinimise = false;

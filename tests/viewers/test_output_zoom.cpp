@@ -328,22 +328,22 @@ TEST(OutputZoom, EveryWindowRescalesItsItems) {
     auto force = [](ResultFrame* w) { return force_items(static_cast<ForceWindow*>(w)); };
     auto deformed = [](ResultFrame* w) { return deformed_items(static_cast<DeformedShapeWindow*>(w)); };
     const Case cases[] = {
-        {"axial, frame", viewers_test::sprung_portal, -1, [] { return forms::load<frmAxial>(); }, force, close_window<frmAxial>,
-         &Store.AxialViewScale},
-        {"axial, truss", [](AnalysedModel& m) { viewers_test::triangle_truss(m, 2, 10, 0); }, -1,
+        {"axial, frame", viewers_test::sprung_portal, AnalysisLinear,
          [] { return forms::load<frmAxial>(); }, force, close_window<frmAxial>, &Store.AxialViewScale},
-        {"shear", viewers_test::sprung_portal, -1, [] { return forms::load<frmShear>(); }, force, close_window<frmShear>,
-         &Store.ShearViewScale},
-        {"moment", viewers_test::sprung_portal, -1, [] { return forms::load<frmMoment>(); }, force, close_window<frmMoment>,
-         &Store.MomentViewScale},
-        {"deflection", viewers_test::sprung_portal, -1, [] { return forms::load<frmDeflection>(); },
+        {"axial, truss", [](AnalysedModel& m) { viewers_test::triangle_truss(m, 2, 10, 0); }, AnalysisLinear,
+         [] { return forms::load<frmAxial>(); }, force, close_window<frmAxial>, &Store.AxialViewScale},
+        {"shear", viewers_test::sprung_portal, AnalysisLinear,
+         [] { return forms::load<frmShear>(); }, force, close_window<frmShear>, &Store.ShearViewScale},
+        {"moment", viewers_test::sprung_portal, AnalysisLinear,
+         [] { return forms::load<frmMoment>(); }, force, close_window<frmMoment>, &Store.MomentViewScale},
+        {"deflection", viewers_test::sprung_portal, AnalysisLinear, [] { return forms::load<frmDeflection>(); },
          [](ResultFrame* w) {
              Items items = deformed_items(static_cast<DeformedShapeWindow*>(w));
              items.shapes.push_back(&static_cast<frmDeflection*>(w)->ShpDefl);
              return items;
          },
          close_window<frmDeflection>, &Store.DeformedViewScale},
-        {"mode shape", viewers_test::sprung_portal, 1,
+        {"mode shape", viewers_test::sprung_portal, AnalysisBuckling,
          [] {
              Store.SelectedMode = Store.ModeOrder[1];
              return forms::load<frmDBuckl>();
@@ -356,7 +356,7 @@ TEST(OutputZoom, EveryWindowRescalesItsItems) {
              Store.Influence.Coord[1] = 3;
              Store.Influence.ForceType = 3;
          },
-         2, [] { return forms::load<frmInfluence>(); }, deformed, close_window<frmInfluence>,
+         AnalysisInfluence, [] { return forms::load<frmInfluence>(); }, deformed, close_window<frmInfluence>,
          &Store.DeformedViewScale},
     };
     for (const Case& c : cases) {
@@ -364,7 +364,7 @@ TEST(OutputZoom, EveryWindowRescalesItsItems) {
         MessageScript script;
         AnalysedModel m;
         c.model(m);
-        if (c.type == -1) {
+        if (c.type == AnalysisLinear) {
             ASSERT_TRUE(m.analyse());
             viewers_test::classify_supports();
         } else {

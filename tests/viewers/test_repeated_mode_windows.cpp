@@ -85,7 +85,7 @@ TEST(RepeatedModeWindows, DoubleCrossListsEveryModeAndDrawsBothShapesOfAPair) {
     ResetModelDefaults(Store);
     ASSERT_EQ(ReadModelFile(std::string(VARKEL_FIXTURES) + "/double-cross-vibration.vkl", Store),
               ModelReadStatus::Complete);
-    ASSERT_TRUE(viewers_test::run_analysis(3));
+    ASSERT_TRUE(viewers_test::run_analysis(AnalysisVibration));
     // 33 nodes x 3 less the two pinned directions of the eight arm ends
     ASSERT_EQ(Store.FreeDofCount, 83);
 
