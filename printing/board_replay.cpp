@@ -285,4 +285,15 @@ void BoardReplay::Discontinuities() {
     }
 }
 
+void BoardReplay::Items() {
+    NumberLabels();
+    JointLoads();
+    ElementLoads();
+    Elements();
+    Supports();
+    Springs();
+    Nodes();
+    Discontinuities();
+}
+
 }  // namespace printing

@@ -36,6 +36,9 @@ struct BoardReplay {
     void Springs();
     void Nodes();
     void Discontinuities();
+    // Everything over the grid in the printout's order: labels and loads
+    // first, under the members and symbols.
+    void Items();
 };
 
 }  // namespace printing

@@ -40,14 +40,7 @@ void frmPreView::Form_Load() {
     BoardReplay r = preview_replay(*Picture, *board, PreviewZoom);
     r.GridPoints();
     r.GridLines();
-    r.NumberLabels();
-    r.JointLoads();
-    r.ElementLoads();
-    r.Elements();
-    r.Supports();
-    r.Springs();
-    r.Nodes();
-    r.Discontinuities();
+    r.Items();
     show_picture();
 }
 

@@ -35,14 +35,7 @@ void frmSetPrint::cmdOK_Click() {
         r.LineWidth = [this](double w) { return static_cast<double>(PrintLineWidth(w)); };
         if (chkGridPoint->isChecked()) r.GridPoints();
         if (chkGridLine->isChecked()) r.GridLines();
-        r.NumberLabels();
-        r.JointLoads();
-        r.ElementLoads();
-        r.Elements();
-        r.Supports();
-        r.Springs();
-        r.Nodes();
-        r.Discontinuities();
+        r.Items();
     }
     forms::unload_form(this, this, forms::vbFormCode);
 }
