@@ -6,18 +6,15 @@
 // Either way equation numbers 1..NT are the model's own.
 #pragma once
 
-#include <map>
-#include <utility>
 #include <vector>
 
+#include "band_storage.h"
+#include "factorisation.h"
+#include "ordering.h"
 #include "solver_context.h"
 #include "solver_settings.h"
 
 namespace varkel::solver {
-
-// Orders vertices 0..n-1 of a graph, given by sorted neighbour lists, so that
-// neighbours get close numbers: order[k] is the vertex placed k-th.
-std::vector<int> reverse_cuthill_mckee(const std::vector<std::vector<int>>& neighbours);
 
 class SystemMatrix {
 public:
@@ -52,25 +49,23 @@ public:
 
     // Half-bandwidth of the reordered free block and its order: placement()[k]
     // is the free equation (0-based) placed k-th (banded form).
-    int bandwidth() const { return kd_; }
-    const std::vector<int>& placement() const { return order_; }
+    int bandwidth() const { return ordering_.kd; }
+    const std::vector<int>& placement() const { return ordering_.order; }
     // Bytes held by the matrix storage.
     std::size_t bytes() const;
 
 private:
-    double& band(int i, int j);  // free i, j in the new order, 0-based
-    double band_at(int i, int j) const;
+    // The place in the band of free equation e (1..N).
+    int place(int e) const { return ordering_.where[static_cast<std::size_t>(e - 1)]; }
 
     Factorisation form_ = Factorisation::Banded;
     int N_ = 0, NT_ = 0;
     DenseMatrix dense_;
-    // banded: new position of free equation e is where_[e] (0-based); kd_ the
-    // half-bandwidth; ab_ the dgbtrf layout with 2 kd + kd + 1 rows
-    std::vector<int> where_, order_;
-    int kd_ = 0, ldab_ = 1;
-    std::vector<double> ab_;
-    std::map<std::pair<int, int>, double> coupling_;  // i > N or j > N
-    std::vector<int> pivots_;
+    std::vector<int> dense_pivots_;
+    BandOrdering ordering_;
+    BandMatrix band_;
+    BandFactors factors_;
+    RestrainedCouplings coupling_;
     double rcond_ = 0.0;
 };
 
