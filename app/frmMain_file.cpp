@@ -28,6 +28,7 @@ bool ends_with(const std::string& s, const std::string& tail) {
 void start_new_model(frmMain* m) {
     ClearModel(Store);
     ResetModelDefaults(Store);
+    BoardFollowsStoreZoom();
     ShowBoard();
     CentreBoardScrollBars();
     Store.ModelPath = noname_path();
@@ -111,6 +112,7 @@ void frmMain::mnuFileOpen_Click() {
         Store.PrevBoardHeight = oldHeight;
         ResizeBoardCanvas();
     }
+    BoardFollowsStoreZoom();
     RebuildBoard();
     Store.ModelDirty = VbFalse;
     CentreBoardScrollBars();

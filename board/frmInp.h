@@ -241,6 +241,11 @@ public:
     // Picture size in pixels (BoardZoom x BoardWidth by BoardZoom x BoardHeight).
     double ScaleWidth() const;
     double ScaleHeight() const;
+    // The zoom the picture, the grid and the axes were last built for.
+    double ViewZoom = 1;
+    // Rebuilds the picture, the grid and the axes when the store's zoom is
+    // not the one they were built for (a model reset sets it back to 1:1).
+    void FollowStoreZoom();
 
 private:
     void build_menus();

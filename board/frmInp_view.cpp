@@ -160,6 +160,7 @@ void RebuildView() {
 
     const float fh = relative_position(f->hsbGRid);
     const float fv = relative_position(f->vsbGrid);
+    f->ViewZoom = Store.BoardZoom;
     f->Form_Resize();
     PlaceGridLines();
     DrawGridDots();
@@ -183,6 +184,16 @@ void frmInp::apply_zoom(double zoom, const QString& status) {
     Store.PrevBoardHeight = Store.Current.BoardHeight;
     Store.PrevBoardWidth = Store.Current.BoardWidth;
     RebuildView();
+}
+
+void frmInp::FollowStoreZoom() {
+    if (ViewZoom == Store.BoardZoom) return;
+    picInput->resize(whole(Store.BoardZoom * Store.Current.BoardWidth), whole(Store.BoardZoom * Store.Current.BoardHeight));
+    Store.PrevBoardHeight = Store.Current.BoardHeight;
+    Store.PrevBoardWidth = Store.Current.BoardWidth;
+    Store.ResizingBoard = 1;
+    RebuildView();
+    Store.ResizingBoard = 0;
 }
 
 void frmInp::mnuViewZoomHalf_Click() { apply_zoom(0.5, "확대.축소 1:0.5"); }

@@ -477,6 +477,7 @@ void frmInp::Form_QueryUnload(int& Cancel, int UnloadMode) {
 
     ClearModel(Store);
     ResetModelDefaults(Store);
+    FollowStoreZoom();
     hide();
     Cancel = 1;
     Store.OpenWindows(1) = 0;

@@ -69,6 +69,8 @@ void ResizeBoardCanvas() {
     Store.ResizingBoard = 0;
 }
 
+void BoardFollowsStoreZoom() { InputBoard()->FollowStoreZoom(); }
+
 void RebuildBoard() {
     if (Store.NodeCount <= 0) return;
     frmInp* b = InputBoard();

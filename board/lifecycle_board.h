@@ -19,6 +19,8 @@ void CloseBoard();
 // Sizes the canvas for the board size and zoom and rebuilds the grid without
 // redrawing or marking the model.
 void ResizeBoardCanvas();
+// The picture, grid and axes follow the zoom the store holds.
+void BoardFollowsStoreZoom();
 // Puts a model that was just read onto the board.
 void RebuildBoard();
 // The board's print and preview commands.

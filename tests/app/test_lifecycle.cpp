@@ -3,6 +3,10 @@
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 #include "model/model_file.h"
 #include "app/startup.h"
@@ -667,4 +671,109 @@ TEST_F(LifecycleTest, NewClosesTheResultWindows) {
     for (const char* name : {"frmAxial", "frmDeflection", "frmDBuckl"}) EXPECT_EQ(FindNamedForm(name), nullptr) << name;
     for (int k = 3; k <= 7; ++k) EXPECT_EQ(Store.OpenWindows(k), 0) << k;
     EXPECT_EQ(Store.AnalysisDone, 0);
+}
+
+namespace {
+
+// The dots the board painted on row y, right of x, in ascending x.
+std::vector<int> dots_right_of(const frmInp* board, int x, int y) {
+    std::vector<int> xs;
+    for (const QPoint& p : board->picInput->dots())
+        if (p.y() == y && p.x() > x) xs.push_back(p.x());
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+}  // namespace
+
+// A reset takes the zoom back to 1:1; the grid, the axes and whatever is then
+// placed or drawn follow it, so that four dots are four grid steps.
+TEST_F(LifecycleTest, GridAndNodesAfterNewCloseAndOpenUseTheStoresZoom) {
+    enum class Command { New, CloseThenNew, Open, CloseThenOpen };
+    struct Case {
+        double zoomBefore;
+        Command command;
+        double zoomAfter;  // Open keeps the zoom, the reset does not
+    };
+    const Case cases[] = {
+        {0.5, Command::New, 1},  {2, Command::New, 1},  {1, Command::New, 1},
+        {0.5, Command::CloseThenNew, 1}, {2, Command::CloseThenNew, 1},
+        {0.5, Command::Open, 0.5}, {2, Command::Open, 2},
+        {0.5, Command::CloseThenOpen, 1}, {2, Command::CloseThenOpen, 1},
+    };
+    const std::string file = std::string(VARKEL_FIXTURES) + "/plain-beam.vkl";
+    frmInp* board = forms::find<frmInp>();
+    ASSERT_NE(board, nullptr);
+    for (const Case& c : cases) {
+        const std::string what = "zoom " + std::to_string(c.zoomBefore) + " command " +
+                                 std::to_string(static_cast<int>(c.command));
+        Store.ModelDirty = VbFalse;
+        main->mnuFileNew_Click();
+        QAction* zoom = c.zoomBefore == 0.5 ? board->mnuViewZoomHalf
+                        : c.zoomBefore == 2 ? board->mnuViewZoom12
+                                            : board->mnuViewZoom11;
+        zoom->trigger();
+        ASSERT_EQ(Store.ModelDirty, VbTrue);
+        const ShownMessage saveQuestion{"저장하시겠습니까?", 3, "Varkel "};
+        const ShownMessage boardQuestion{" 문서가 변경되었습니다. 새화일을 먼저 저장하시겠습니까?", 35, NewCaption};
+        const bool closeFirst = c.command == Command::CloseThenNew || c.command == Command::CloseThenOpen;
+        if (closeFirst) {
+            messages.answer(vbNo);
+            main->mnuFileClose_Click();
+            messages.expect({boardQuestion}, what);
+        }
+        if (c.command == Command::New || c.command == Command::CloseThenNew) {
+            if (!closeFirst) messages.answer(vbNo);
+            main->mnuFileNew_Click();
+        } else {
+            if (!closeFirst) messages.answer(vbNo);
+            dialogs.choose(file);
+            main->mnuFileOpen_Click();
+            dialogs.expect({OpenDialog}, what);
+        }
+        messages.expect(closeFirst ? ShownMessages{} : ShownMessages{saveQuestion}, what);
+        ASSERT_EQ(Store.BoardZoom, c.zoomAfter) << what;
+
+        const double step = 20 * c.zoomAfter;
+        EXPECT_EQ(board->picInput->width(), c.zoomAfter * Store.Current.BoardWidth) << what;
+        EXPECT_EQ(board->picInput->height(), c.zoomAfter * Store.Current.BoardHeight) << what;
+        const int ox = static_cast<int>(Store.BoardOriginX), oy = static_cast<int>(Store.BoardOriginY);
+        EXPECT_EQ(ox % static_cast<int>(100 * c.zoomAfter), 0) << what;
+        const std::vector<int> row = dots_right_of(board, ox, oy);
+        ASSERT_GE(row.size(), 5u) << what;
+        for (size_t i = 0; i < 5; ++i) EXPECT_EQ(row[i], ox + (i + 1) * step) << what << " dot " << i + 1;
+
+        // Dots drawn between two grid lines left of the structure, one step
+        // apart and nothing between.
+        const int y = oy - static_cast<int>(2 * step);
+        const QRect strip(ox - static_cast<int>(5 * step), y, static_cast<int>(5 * step), 1);
+        const QImage image = board->picInput->grab(strip).toImage();
+        for (int i = 1; i <= 4; ++i) {
+            const int dot = static_cast<int>(i * step);
+            EXPECT_EQ(RgbFromColor(image.pixelColor(dot, 0)), board->picInput->DotColor) << what << " dot " << i;
+            EXPECT_NE(RgbFromColor(image.pixelColor(dot - static_cast<int>(step / 2), 0)), board->picInput->DotColor)
+                << what << " between dots " << i - 1 << " and " << i;
+        }
+
+        if (c.command == Command::Open || c.command == Command::CloseThenOpen) {
+            // Node 2 of the beam lies at (5, 0), ten dots right of the origin
+            // with the file's grid step of 0.5.
+            ASSERT_EQ(Store.Current.GridSpacing, 0.5);
+            ASSERT_GE(row.size(), 10u) << what;
+            const ShapeObject& dot = board->shpNode[2];
+            EXPECT_EQ(dot.Left() + dot.Width() / 2, row[9]) << what;
+            EXPECT_EQ(dot.Top() + dot.Height() / 2, oy) << what;
+            continue;
+        }
+        // A member drawn four dots long is four grid steps long.
+        board->mnuInputNodeAdd->trigger();
+        QTest::mouseClick(board->picInput->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(ox, oy));
+        QTest::mouseClick(board->picInput->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row[3], oy));
+        messages.expect({}, what);
+        ASSERT_EQ(Store.NodeCount, 2) << what;
+        EXPECT_EQ(Store.Nodes[2].Coord[0] - Store.Nodes[1].Coord[0], 4 * Store.Current.GridSpacing) << what;
+        EXPECT_EQ(Store.Nodes[2].Coord[1], Store.Nodes[1].Coord[1]) << what;
+        EXPECT_EQ(main->StatusPanel(3).toStdString(), "Node 2  ( 4 , 0 )") << what;
+    }
+    Store.ModelDirty = VbFalse;
 }
