@@ -485,8 +485,6 @@ QWidget* frmSetGrp::build_output_tab() {
     return tab;
 }
 
-// ---- opening ------------------------------------------------------------------
-
 void frmSetGrp::show_node_size(int size) {
     QRadioButton* presets[] = {optNode4, optNode6, optNode8, optNode10, optNode12, optNode14};
     bool preset = false;

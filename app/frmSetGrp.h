@@ -47,7 +47,7 @@ public:
 
     void Form_Load() override;
 
-    // ---- size tab -------------------------------------------------------
+    // size tab
     void vsbNodeSize_Change();
     void vsbMemberSize_Change();
     void txtNodeSize_Change();
@@ -59,7 +59,7 @@ public:
     void cmdSizeOK_Click();
     void cmdSizeCancel_Click();
 
-    // ---- colour tab -----------------------------------------------------
+    // colour tab
     void cmdColorNode_Click();
     void cmdColorElement_Click();
     void cmdColorLoad_Click();
@@ -70,12 +70,12 @@ public:
     void cmdColorStructure1_Click();
     void cmdColorDeformedShape_Click();
 
-    // ---- grid tab -------------------------------------------------------
+    // grid tab
     void vsbGridScale1_Change();
     void cmdGridOK_Click();
     void cmdGridCancel_Click();
 
-    // ---- font, mouse and output tabs ------------------------------------
+    // font, mouse and output tabs
     void cmdFontNode_Click();
     void cmdFontElement_Click();
     void cmdMouseOk_Click();

@@ -52,8 +52,6 @@ void each_loaded(ObjectArray<T>& objects, int count, F&& apply) {
         if (objects.isLoaded(i)) apply(objects[i]);
 }
 
-// ---- board recolouring (template and every object of the kind) --------------
-
 void recolour_nodes(int32_t rgb) {
     if (frmInp* b = loaded_board()) each_loaded(b->shpNode, Store.NodeCount, [rgb](ShapeObject& s) { s.setFillColor(rgb); });
 }
@@ -118,8 +116,6 @@ void RefreshBoardAfterSettings() {
     // The redraw painted a held selection in the board's colours.
     if (mode == ModeSelectionHeld) HighlightSelection(0);
 }
-
-// ---- size tab -------------------------------------------------------------------
 
 void frmSetGrp::vsbNodeSize_Change() { txtNodeSize->setText(QString::number(vsbNodeSize->value())); }
 
@@ -262,8 +258,6 @@ void frmSetGrp::cmdSizeCancel_Click() {
     lbForceSize->setText(PlainNumber(Store.Current.UnitLoadLength));
 }
 
-// ---- colour tab -----------------------------------------------------------------
-
 void frmSetGrp::pick_colour(int32_t& setting, ColorSwatch* swatch, void (*recolour)(int32_t), bool marksDirty,
                             bool selectionColours) {
     // Black is offered first; Cancel keeps the colour.
@@ -305,8 +299,6 @@ void frmSetGrp::cmdColorStructure1_Click() {
 void frmSetGrp::cmdColorDeformedShape_Click() {
     pick_colour(Store.Current.DeformedShapeColor, picColorDeformedShape, recolour_nothing, false, false);
 }
-
-// ---- grid tab -------------------------------------------------------------------
 
 void frmSetGrp::vsbGridScale1_Change() {
     txtGridScale->setText(Q(HashHashNumber(vsbGridScale1->value() / 10.0)));
@@ -390,8 +382,6 @@ void frmSetGrp::cmdGridCancel_Click() {
     lbMomentUnit->setText(UnitChoices[UnitSystem - 1].cancelCaption);
 }
 
-// ---- font tab -------------------------------------------------------------------
-
 void frmSetGrp::change_font(bool nodes) {
     DisplaySettings& c = Store.Current;
     std::string& name = nodes ? Store.NodeNumberFontName : Store.ElementNumberFontName;
@@ -429,8 +419,6 @@ void frmSetGrp::change_font(bool nodes) {
 
 void frmSetGrp::cmdFontNode_Click() { change_font(true); }
 void frmSetGrp::cmdFontElement_Click() { change_font(false); }
-
-// ---- mouse and output tabs -----------------------------------------------------
 
 void frmSetGrp::cmdMouseOk_Click() {
     const double pitches[] = {20, 10, 4, 2, 1};

@@ -13,7 +13,6 @@ class QWidget;
 // the analysis dialog, closing the result windows, Save and Save As).
 void FillProgramPort();
 
-// ---- windows by name ------------------------------------------------------
 // The loaded form of that class name, or null.
 QWidget* FindNamedForm(const std::string& name);
 // Unloads it through its close handlers; nothing when it is not loaded.
@@ -30,7 +29,6 @@ void CloseResultWindow(int k, const std::string& caption);
 // The mode-shape, axial, shear, moment, deflection and influence windows.
 void CloseResultWindows();
 
-// ---- ending the program ------------------------------------------------------
 // Destroys every window without its close handling and quits. Tests replace
 // the ending with a handler.
 void EndProgram();

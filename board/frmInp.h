@@ -60,20 +60,20 @@ public:
     frmInp();
     ~frmInp() override;
 
-    // ---- window events --------------------------------------------------
+    // window events
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Resize();
     void Form_Click();
 
-    // ---- scroll bars ----------------------------------------------------
+    // scroll bars
     void hsbGRid_Change();
     void hsbGRid_Scroll();
     void vsbGrid_Change();
     void vsbGrid_Scroll();
 
-    // ---- view menu ------------------------------------------------------
+    // view menu
     void mnuViewOrigin_Click();
     void mnuViewZoomHalf_Click();
     void mnuViewZoom11_Click();
@@ -82,8 +82,8 @@ public:
     void mnuNodeNumber_Click();
     void mnuElemNumber_Click();
 
-    // ---- picture events (Button 1 left, 2 right, 4 middle; Shift 1 shift,
-    // 2 ctrl, 4 alt; X, Y picture pixels) ---------------------------------
+    // picture events (Button 1 left, 2 right, 4 middle; Shift 1 shift, 2 ctrl,
+    // 4 alt; X, Y picture pixels)
     void picInput_MouseDown(int Button, int Shift, float X, float Y);
     void picInput_MouseMove(int Button, int Shift, float X, float Y);
     void picInput_MouseUp(int Button, int Shift, float X, float Y);
@@ -92,7 +92,7 @@ public:
     void picInput_KeyPress(int KeyAscii);
     void Toolbox_ButtonClick(const QString& Key);
 
-    // ---- edit menu ------------------------------------------------------
+    // edit menu
     void mnuEditSelect_Click();
     void mnuEditMove_Click();
     void mnuEditUndo_Click();
@@ -106,7 +106,7 @@ public:
     void mnuEditRotate180_Click();
     void mnuEditRotate270_Click();
 
-    // ---- edit-mode commands of the input menus -------------------------
+    // edit-mode commands of the input menus
     void mnuInputNodeAdd_Click();
     void mnuInputNodeRemove_Click();
     void mnuInputNodeModify_Click();
@@ -128,7 +128,7 @@ public:
     void mnuInputLoadWeightAdd_Click();
     void mnuInputLoadWeightRemove_Click();
 
-    // ---- board commands -------------------------------------------------
+    // board commands
     void mnuRun_Click();
     void mnuPrintStart_Click();
     void mnuPrintPreView_Click();
@@ -137,7 +137,7 @@ public:
     // called once by the constructor.
     void ConnectEditCommands();
 
-    // ---- controls -------------------------------------------------------
+    // controls
     QWidget* ClientArea = nullptr;     // the window's inner area
     ToolBox* Toolbox = nullptr;        // docked at the left edge
     QGraphicsScene* Scene = nullptr;   // picture pixels
@@ -191,7 +191,7 @@ public:
     QMenu* mnuPrint = nullptr;
     QAction *mnuPrintPreView = nullptr, *mnuPrintStart = nullptr;
 
-    // ---- drawing objects of the view ------------------------------------
+    // drawing objects of the view
     ObjectArray<LineObject> linHorgrd;  // horizontal grid lines
     ObjectArray<LineObject> linVergrd;  // vertical grid lines
     LineObject* linHmg = nullptr;       // centre marks (in the scene)
@@ -203,14 +203,14 @@ public:
     ObjectArray<LineObject> linElPhan;
     ObjectArray<ShapeObject> shpPhan;  // 1: the phantom dot of a node move
 
-    // ---- area selection and drag state ----------------------------------
+    // area selection and drag state
     SelectionState Selection;
     DragState Drag;
     // 1 after a left press or release alone, 2 with Shift alone: which of the
     // click handlers' actions a click takes.
     int ClickKind = 0;
 
-    // ---- drawing objects of the model (index 0: hidden template) --------
+    // drawing objects of the model (index 0: hidden template)
     ObjectArray<ShapeObject> shpNode;     // 1 per node
     ObjectArray<LabelObject> lblNode;     // 1 per node
     ObjectArray<LineObject> linElem;      // 1 per member
@@ -262,7 +262,7 @@ private:
 // The board, created and loaded on first use.
 frmInp* InputBoard();
 
-// ---- view (the procedures other windows call) ---------------------------
+// view (the procedures other windows call)
 void RebuildView();
 void PlaceGridLines();
 void DrawGridDots();
@@ -284,7 +284,7 @@ void EndSelectMode();
 // Writes status panel `panel` of the main window when it is loaded.
 void SetBoardStatus(int panel, const QString& text);
 
-// ---- placing and drawing nodes, members and labels ----------------------
+// placing and drawing nodes, members and labels
 void RedrawModel();
 void PlaceNodes();
 void PlaceElements();
@@ -297,7 +297,6 @@ void ColourSettledSupports();
 // The member limit: true (after the warning) when no member can be added.
 bool ElementLimitReached();
 
-// ---- hit-testing --------------------------------------------------------
 // Node n is hit by the click point (ClickX, ClickY).
 bool NodeHit(int n);
 // A node lies exactly at the click point.

@@ -111,8 +111,6 @@ bool joins_same_nodes(int member, int a, int b) {
     return (e.Node[0] == a && e.Node[1] == b) || (e.Node[0] == b && e.Node[1] == a);
 }
 
-// ---- add node and split -------------------------------------------------------
-
 bool node_place_free() {
     if (Store.NodeCount < std::min(NodeLimit, Store.MaxNodes)) return true;
     warn("Maximun Number of Nodes is 100!");
@@ -178,8 +176,6 @@ void click_add_node() {
     PlaceNewNode();
 }
 
-// ---- add member ---------------------------------------------------------------
-
 void click_add_element() {
     ModelStore& s = Store;
     const int n = hit_node();
@@ -213,8 +209,6 @@ void click_add_element() {
     s.ModelDirty = VbTrue;
     PlaceNewElement();
 }
-
-// ---- dialogs of a node or member ------------------------------------------------
 
 void click_add_support() {
     ModelStore& s = Store;
@@ -300,8 +294,6 @@ void click_add_discontinuity() {
     SetBoardStatus(3, "절점  " + number(n));
     open_dialog<frmDisc>();
 }
-
-// ---- removals -----------------------------------------------------------------------
 
 void click_remove_node() {
     ModelStore& s = Store;
@@ -408,8 +400,6 @@ void click_remove_discontinuity() {
 }
 
 }  // namespace
-
-// ---- picture events -------------------------------------------------------------------
 
 void frmInp::picInput_Click() {
     if (ClickKind == 2) {

@@ -48,8 +48,6 @@ void unload_box() {
     for (int i = 1; i <= 4; ++i) board()->linElPhan.Unload(i);
 }
 
-// ---- presses by mode ---------------------------------------------------------
-
 void press_node_move() {
     ModelStore& s = Store;
     s.CurrentSupport = s.CurrentJointLoad = s.CurrentSpring = s.CurrentDiscontinuity = 0;
@@ -113,8 +111,6 @@ void press_selection() {
     ReleaseSelection();
 }
 
-// ---- moves by mode ---------------------------------------------------------
-
 void move_node_phantoms(double x, double y) {
     ModelStore& s = Store;
     frmInp* b = board();
@@ -143,8 +139,6 @@ void move_selection(double x, double y) {
     const double dx = x - s.SelectionCentreX, dy = y - s.SelectionCentreY;
     PlaceSelectionLines(s.SelectionLeft + dx, s.SelectionTop + dy, s.SelectionRight + dx, s.SelectionBottom + dy);
 }
-
-// ---- releases by mode ----------------------------------------------------------
 
 // The other end of a member at the moving node lies on (x, y).
 bool drop_on_joined_node(double x, double y) {
@@ -292,8 +286,6 @@ void release_selection(double x, double y) {
 
 }  // namespace
 
-// ---- picture events ------------------------------------------------------------------
-
 void frmInp::picInput_MouseDown(int Button, int Shift, float X, float Y) {
     SnapPress(X, Y);
     Drag.LastPressX = picInput->CurrentX;
@@ -370,8 +362,6 @@ void frmInp::picInput_MouseUp(int Button, int Shift, float X, float Y) {
     CheckSelection();
 }
 
-// ---- node move -----------------------------------------------------------------------
-
 template <typename R>
 static int first_record_at(const Array1<R>& list, int count, int node) {
     for (int k = 1; k <= count; ++k)
@@ -413,8 +403,6 @@ void PrepareNodeMove() {
     phantom.move(dot.Left(), dot.Top(), first.Width(), first.Height());
     phantom.setVisible(true);
 }
-
-// ---- whole move ------------------------------------------------------------------------
 
 void frmInp::mnuEditMove_Click() {
     SetBoardStatus(1, "구조물 편집");

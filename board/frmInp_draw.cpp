@@ -273,8 +273,6 @@ void ColourSettledSupports() {
     }
 }
 
-// ---- number toggles ---------------------------------------------------------
-
 void frmInp::mnuNodeNumber_Click() {
     NodeNumbersShown = !NodeNumbersShown;
     mnuNodeNumber->setText(NodeNumbersShown ? "절점 번호 감추기 (&N)" : "절점 번호 보기 (&N)");

@@ -39,8 +39,6 @@ void show_arrow(ObjectArray<LineObject>& lines, int first, const ArrowFigure& f,
     }
 }
 
-// ---- joint loads ------------------------------------------------------------
-
 bool joint_load_drawable(int k) {
     if (k < 1 || k > Store.JointLoadCount || !node_in_use(Store.JointLoads[k].Node)) return false;
     frmInp& b = *InputBoard();
@@ -95,8 +93,6 @@ void draw_joint_load(int k) {
         circle.setVisible(true);
     }
 }
-
-// ---- member loads -----------------------------------------------------------
 
 bool element_load_drawable(int k) {
     const ModelStore& s = Store;

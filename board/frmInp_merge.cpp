@@ -229,8 +229,6 @@ void ReleaseSelection() {
     end_release();
 }
 
-// ---- Undo -------------------------------------------------------------------------------
-
 namespace {
 
 int joined_count() {

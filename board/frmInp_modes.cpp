@@ -65,8 +65,6 @@ void clear_panels_2_to_4() {
 
 }  // namespace
 
-// ---- edit modes ------------------------------------------------------------------
-
 void frmInp::mnuInputNodeAdd_Click() { enter_mode(ModeAddNode, "절점 추가", true); }
 void frmInp::mnuInputNodeRemove_Click() { enter_mode(ModeRemoveNode, "절점 제거", true); }
 void frmInp::mnuInputNodeModify_Click() { enter_mode(ModeMoveNode, "위치 수정", true); }
@@ -104,8 +102,6 @@ void frmInp::mnuInputLoadWeightRemove_Click() {
     SetBoardStatus(2, "자중 고려 안함");
     Store.SelfWeightFlag = 0;
 }
-
-// ---- tool box and Escape -----------------------------------------------------------
 
 void frmInp::Toolbox_ButtonClick(const QString& Key) {
     if (Key == "Node_Add") mnuInputNodeAdd_Click();
@@ -151,8 +147,6 @@ void frmInp::picInput_KeyPress(int KeyAscii) {
     SetBoardStatus(2, "수정 모드(Double Click)");
     SetBoardStatus(3, QString());
 }
-
-// ---- board commands ------------------------------------------------------------------
 
 void frmInp::mnuRun_Click() {
     SetBoardStatus(1, "해석");
@@ -228,8 +222,6 @@ void frmInp::mnuStructInfo_Click() {
     SetBoardStatus(2, "구조물 정보");
     forms::load<frmInformation>()->show();
 }
-
-// ---- menu connections ------------------------------------------------------------------
 
 void frmInp::ConnectEditCommands() {
     const std::pair<QAction*, void (frmInp::*)()> commands[] = {

@@ -223,8 +223,6 @@ void ListUnselectedNodes() {
         if (!selected_position(n)) s.UnselectedNodes[++count] = n;
 }
 
-// ---- enabling ------------------------------------------------------------------
-
 void EnableSelectionCommands(bool enabled) {
     frmInp* b = board();
     for (const char* key : {"Cut", "Copy", "Delete", "Mirror", "Rotate"}) b->SetEditCommandEnabled(key, enabled);
@@ -232,8 +230,6 @@ void EnableSelectionCommands(bool enabled) {
 
 void EnableUndo(bool enabled) { board()->SetEditCommandEnabled("Undo", enabled); }
 void EnablePaste(bool enabled) { board()->SetEditCommandEnabled("Paste", enabled); }
-
-// ---- the Select command ---------------------------------------------------------
 
 void frmInp::mnuEditSelect_Click() {
     if (Store.ElementPickPhase == 2) {
@@ -259,8 +255,6 @@ void frmInp::mnuEditSelect_Click() {
     Store.EditMode = ModeSelectWaiting;
     CheckSelection();
 }
-
-// ---- building the selection -----------------------------------------------------
 
 void CollectSelection() {
     SelectionState& s = sel();
@@ -362,8 +356,6 @@ void ToggleSelectionAt() {
     FitSelectionRectangle();
 }
 
-// ---- highlight ---------------------------------------------------------------------
-
 int HighlightSelection(int flag) {
     SelectionState& s = sel();
     frmInp* b = board();
@@ -397,8 +389,6 @@ int HighlightSelection(int flag) {
     return 0;
 }
 
-// ---- the end of the selection mode -------------------------------------------------
-
 void EndSelectMode() {
     if (!selection_mode()) return;
     frmInp* b = board();
@@ -416,8 +406,6 @@ void EndSelectMode() {
     }
     Store.EditMode = ModeIdle;
 }
-
-// ---- the invariant --------------------------------------------------------------------
 
 bool SelectionConsistent(QString* fault) {
     const SelectionState& s = sel();

@@ -31,8 +31,6 @@ void restore_position(QScrollBar* bar, float f) {
 
 }  // namespace
 
-// ---- mapping ----------------------------------------------------------------
-
 double ModelToBoardX(double x) {
     return Store.BoardOriginX + x * 20 * Store.BoardZoom / Store.Current.GridSpacing;
 }
@@ -64,8 +62,6 @@ void SnapPress(float X, float Y) {
     Store.ClickX = BoardToModelX(static_cast<float>(picture->CurrentX));
     Store.ClickY = BoardToModelY(static_cast<float>(picture->CurrentY));
 }
-
-// ---- grid -------------------------------------------------------------------
 
 namespace {
 
@@ -173,8 +169,6 @@ void RebuildView() {
         Store.ModelDirty = VbTrue;
     }
 }
-
-// ---- zoom -------------------------------------------------------------------
 
 void frmInp::apply_zoom(double zoom, const QString& status) {
     SetBoardStatus(2, status);

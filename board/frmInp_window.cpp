@@ -290,8 +290,6 @@ void frmInp::build_view_objects() {
     phantomDot.setZValue(5);
 }
 
-// ---- templates and the objects of the items --------------------------------
-
 void frmInp::ApplyTemplates() {
     const DisplaySettings& c = Store.Current;
 
@@ -415,8 +413,6 @@ bool frmInp::ObjectsMatchModel(QString* fault) const {
 double frmInp::ScaleWidth() const { return picInput->width(); }
 double frmInp::ScaleHeight() const { return picInput->height(); }
 
-// ---- window events ----------------------------------------------------------
-
 void frmInp::InstallPortEntries() {
     Port.applyBoardTemplates = [this] { ApplyTemplates(); };
     Port.clearBoardObjects = [this] { ClearItemObjects(); };
@@ -492,8 +488,6 @@ void frmInp::mousePressEvent(QMouseEvent* e) {
     QMainWindow::mousePressEvent(e);
     Form_Click();
 }
-
-// ---- layout and scrolling ---------------------------------------------------
 
 void frmInp::Form_Resize() {
     if (isMinimized()) return;

@@ -108,8 +108,6 @@ public:
     DeletingNodeScope& operator=(const DeletingNodeScope&) = delete;
 };
 
-// ---- node deletion, in its steps ---------------------------------------
-
 // A file can hold two records of a kind at one node: every one goes.
 void remove_attachments_at(int v) {
     ModelStore& s = Store;
@@ -202,8 +200,6 @@ void renumber_after_removed_members() {
 
 }  // namespace
 
-// ---- single records -----------------------------------------------------------
-
 void RemoveSupport() {
     ModelStore& s = Store;
     const int v = s.Supports[s.CurrentSupport].Node;
@@ -275,8 +271,6 @@ void RemoveDiscontinuity() {
     hide_dots_fixed_in_rotation();
 }
 
-// ---- member-keyed removals --------------------------------------------------
-
 void RemoveElementLoads() {
     ModelStore& s = Store;
     unload_every_member_load_object();
@@ -347,8 +341,6 @@ void RemoveElement() {
     b->lblElem.Unload(n);
 }
 
-// ---- node deletion ------------------------------------------------------------
-
 void DeleteNode() {
     ModelStore& s = Store;
     const int v = s.CurrentNode;
@@ -386,8 +378,6 @@ void DeleteNode() {
         b->lblElem.Unload(e);
     }
 }
-
-// ---- the model's own invariant -------------------------------------------------
 
 bool ModelReferencesValid(QString* fault) {
     const ModelStore& s = Store;

@@ -80,7 +80,7 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// ---- area selection ------------------------------------------------------
+// area selection
 void CollectSelection();
 void FitSelectionRectangle();
 // The four rubber-band lines on a rectangle: top, left, bottom, right edge.
@@ -110,5 +110,5 @@ bool SelectionConsistent(QString* fault = nullptr);
 // Checks SelectionConsistent in debug builds while a selection mode is on.
 void CheckSelection();
 
-// ---- dragging ------------------------------------------------------------
+// dragging
 void PrepareNodeMove();

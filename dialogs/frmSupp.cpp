@@ -133,8 +133,6 @@ void frmSupp::Form_Load() {
     optRsDn->setChecked(true);
 }
 
-// ---- interlocks -------------------------------------------------------------------
-
 void frmSupp::ApplyRestraintInterlock() {
     const int x = Tick(chkXdirection), y = Tick(chkYdirection), r = Tick(chkRotation);
     const std::array<std::pair<int, QCheckBox*>, 3> springs{{{x, chkXS}, {y, chkYS}, {r, chkMS}}};
@@ -187,8 +185,6 @@ void frmSupp::txtXS_Change() { check_stiffness_text(txtXS); }
 void frmSupp::txtYS_Change() { check_stiffness_text(txtYS); }
 void frmSupp::txtMS_Change() { check_stiffness_text(txtMS); }
 
-// ---- filling from the node ----------------------------------------------------------
-
 void frmSupp::ShowNodeSupport() {
     if (Store.NodeHasSupport == 1) {
         const SupportRecord& s = Store.Supports[Store.CurrentSupport];
@@ -232,8 +228,6 @@ void frmSupp::ShowNodeSupport() {
         }
     }
 }
-
-// ---- OK -----------------------------------------------------------------------------
 
 std::optional<std::array<double, 3>> frmSupp::read_constants() {
     std::array<double, 3> c{};

@@ -216,8 +216,6 @@ void MemberLoadDialog::build() {
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
-// ---- the target record ------------------------------------------------------
-
 bool MemberLoadDialog::ModifyMode() const {
     return kind_.modifiable && Store.ElementInfoAction == 2 && Store.EditMode == ModeModify;
 }
@@ -235,8 +233,6 @@ int& MemberLoadDialog::target_side() {
     if (k < 1 || k > Store.MaxElementLoads) return ScratchSide;
     return Store.ElementLoadSide[k];
 }
-
-// ---- load -------------------------------------------------------------------
 
 void MemberLoadDialog::member_geometry() {
     const ElementRecord& e = Store.Elements[Store.LoadElement];
@@ -432,8 +428,6 @@ void MemberLoadDialog::StoreLoadSide() {
     }
 }
 
-// ---- position checks while typing ---------------------------------------------
-
 void MemberLoadDialog::check_single_position(QLineEdit* box, bool dotToo) {
     if (UnfinishedNumber(box->text(), dotToo)) return;
     const std::optional<double> a = BoxNumber(box);
@@ -457,8 +451,6 @@ void MemberLoadDialog::txtDist_Change() {
 
 void MemberLoadDialog::txtDist1_Change() { check_pair_position(txtDist1, txtDist2, AMessage); }
 void MemberLoadDialog::txtDist2_Change() { check_pair_position(txtDist2, txtDist1, BMessage); }
-
-// ---- OK and Cancel --------------------------------------------------------------
 
 void MemberLoadDialog::DrawAddedLoad() {
     Store.LoopK = Store.ElementLoadCount;

@@ -44,7 +44,7 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
-    // ---- controls (null where the dialog has none) ------------------------
+    // controls (null where the dialog has none)
     QGroupBox* Frame1 = nullptr;   // "하중 입력 기준 방향"
     QRadioButton* optGlobal = nullptr;
     QRadioButton* optLocal = nullptr;
@@ -62,7 +62,7 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-    // ---- preview ----------------------------------------------------------
+    // preview
     QGraphicsScene* PreviewScene = nullptr;
     QGraphicsView* picLoad = nullptr;
     LineObject* linElem = nullptr;

@@ -29,8 +29,6 @@ void StayOnScreenWithoutModality(QDialog* dialog) {
     dialog->show();
 }
 
-// ---- category -------------------------------------------------------------------
-
 frmSELoad::frmSELoad() {
     setObjectName("frmSELoad");
     setWindowTitle("Varkel 하중의 종류");
@@ -56,8 +54,6 @@ void frmSELoad::cmdOK_Click() {
 }
 
 void frmSELoad::cmdCancel_Click() { forms::unload<frmSELoad>(); }
-
-// ---- type -----------------------------------------------------------------------
 
 frmTypeElLd::frmTypeElLd() {
     setObjectName("frmTypeElLd");

@@ -117,7 +117,7 @@ private:
 };
 
 struct ModelStore {
-    // ---- records --------------------------------------------------------
+    // records
     Array1<NodeRecord> Nodes;
     Array1<ElementRecord> Elements;
     Array1<MaterialRecord> Materials;
@@ -133,7 +133,7 @@ struct ModelStore {
     Array1<TemperatureRecord> Temperatures;
     InfluenceRecord Influence{};
 
-    // ---- companion arrays -----------------------------------------------
+    // companion arrays
     Array1<int32_t> SupportKind, SupportDir;
     Array1<int32_t> SpringSideX, SpringSideY, SpringSideR;
     Array1<int32_t> JointLoadSideX, JointLoadSideY;
@@ -142,7 +142,7 @@ struct ModelStore {
     Array1<int32_t> LoadListIndex, LoadListKind;
     Array1<double> ElemEA, ElemEI, ElemArea, ElemWeight;
 
-    // ---- solver results -------------------------------------------------
+    // solver results
     Array1<double> Displacements;
     Array1<double> EigenValues;
     Array2<double> EigenVectors;      // TotalDof x TotalDof
@@ -155,21 +155,21 @@ struct ModelStore {
     std::array<int32_t, 7> OpenWindowFlags{};
     int32_t& OpenWindows(int k) { return OpenWindowFlags.at(static_cast<size_t>(k - 1)); }
 
-    // ---- counts ---------------------------------------------------------
+    // counts
     int32_t NodeCount = 0, ElementCount = 0, MaterialCount = 1, SupportCount = 0;
     int32_t SpringCount = 0, SettlementCount = 0, DiscontinuityCount = 0, EndReleaseCount = 0;
     int32_t JointLoadCount = 0, ElementLoadCount = 0, FixedEndForceCount = 0;
     int32_t FabricationErrorCount = 0, TemperatureCount = 0;
     int32_t UniformTempCount = 0, NonuniformTempCount = 0;
 
-    // ---- capacities -----------------------------------------------------
+    // capacities
     Capacities Cfg;  // CfgMaxNodes ... CfgDofPerNode
     int32_t MaxNodes = 0, MaxElements = 0, MaxSprings = 0, MaxMaterials = 0, MaxSupports = 0;
     int32_t MaxDiscontinuities = 0, MaxJointLoads = 0, MaxElementLoads = 0;
     int32_t MaxFabricationErrors = 0, MaxTemperatures = 0, DofPerNode = 3, TotalDof = 0;
     int32_t CoordsPerNode = 2, NodeDofCount = 3;
 
-    // ---- analysis options -----------------------------------------------
+    // analysis options
     int32_t AnalysisType = AnalysisLinear;
     double NonlinearTolerance = 1E-07;
     int32_t NonlinearMaxIterations = 20;
@@ -177,11 +177,11 @@ struct ModelStore {
     int32_t Divisions = 20;
     int32_t StructureKind = 2;
 
-    // ---- solver scalars -------------------------------------------------
+    // solver scalars
     int32_t FreeDofCount = 0, NumberedDofCount = 0, SolverError = 0;
     int32_t DiagramElement = 0, DiagramKind = 0, SelectedMode = 0;
 
-    // ---- names and files ------------------------------------------------
+    // names and files
     std::string ModelPath, FileTitle, DisplayTitle;
     std::string OutputFileName;  // handed to the solver blank-padded to 255
     std::string SettingsPath;
@@ -189,30 +189,30 @@ struct ModelStore {
     int16_t SaveForced = VbFalse;
     int16_t OpenCommandLinePending = VbFalse;
 
-    // ---- structure-dialog defaults --------------------------------------
+    // structure-dialog defaults
     double DefaultEA = 1, DefaultEI = 1, DefaultArea = 1, DefaultWeight = 0.1;
 
-    // ---- window and state flags -----------------------------------------
+    // window and state flags
     int32_t AnalysisDone = 0;
     ModelChangeFlag ModelDirty;
     int32_t MainWindowState = 0;
     int32_t MainFrameHeight = 0;
     std::string ActiveWindowName;
 
-    // ---- display settings -----------------------------------------------
+    // display settings
     DisplaySettings Current;   // NodeColor ...
     DisplaySettings Defaults;  // DefaultNodeColor ...
     std::string NodeNumberFontName = "굴림";
     std::string ElementNumberFontName = "굴림";
 
-    // ---- board state the store resets -----------------------------------
+    // board state the store resets
     double BoardZoom = 1;
     int32_t EditMode = ModeIdle;
     int32_t MaterialElement = 1;
     int32_t MouseButton = 1;
     int32_t ElementPickPhase = 1;
 
-    // ---- input board: view, drawing and hit-testing ---------------------
+    // input board: view, drawing and hit-testing
     double PrevBoardWidth = -100, PrevBoardHeight = -100;
     double BoardOriginX = 0, BoardOriginY = 0;
     int32_t ResizingBoard = 0;
@@ -224,7 +224,6 @@ struct ModelStore {
     double ClickX = 0, ClickY = 0;
     int32_t SupportState = 0, SpringState = 0;
 
-    // ---- symbols on the board -------------------------------------------
     // Joint-load request of the node dialogs (0 none, 1 draw the current
     // load, 10 changed, 11 removed); member loads redrawn in place after a
     // node move; the member-information action (0 add, 1 reload all,
@@ -232,7 +231,6 @@ struct ModelStore {
     int32_t JointLoadState = 0, LoadRedrawInPlace = 0, ElementInfoAction = 0;
     int32_t DiscontinuityState = 0, NodeHasDiscontinuity = 0, DeletingNode = 0;
 
-    // ---- node and member dialogs ----------------------------------------
     // The member that receives a new member load and its length (model
     // units); the node a new support's spring goes to; the node of a new
     // discontinuity; 1 when the support dialog stored a support.
@@ -247,7 +245,6 @@ struct ModelStore {
     // redraws of the same model do not warn again; cleared with the model.
     Array1<int16_t> SupportWarned;
 
-    // ---- result views ---------------------------------------------------
     // Each force window's transform: x = Ox + S * X, y = Oy - S * Y (pixels).
     double AxialViewScale = 0, AxialViewOriginX = 0, AxialViewOriginY = 0;
     double ShearViewScale = 0, ShearViewOriginX = 0, ShearViewOriginY = 0;
@@ -283,13 +280,12 @@ struct ModelStore {
     // Entries of ModeOrder that name a mode.
     int32_t ShowableModeCount = 0;
 
-    // ---- print region ---------------------------------------------------
+    // print region
     double PrintRegionLeft = 0, PrintRegionTop = 0, PrintRegionWidth = 0, PrintRegionHeight = 0;
     double PrintRegionAspect = 0;
     // The page setup's region edges (board pixels), set before it loads.
     double RegionLeft = 0, RegionTop = 0, RegionRight = 0, RegionBottom = 0;
 
-    // ---- removal scratch ------------------------------------------------
     // The members at a node (ascending; the node being deleted, or the one
     // the node information shows) with the end at it (1 or 2), and the number
     // of records the last member-keyed removal took out.
@@ -299,12 +295,12 @@ struct ModelStore {
     // fabrication dialog edits.
     int32_t LoadListCount = 0, NonMechRecordIndex = 0;
 
-    // ---- current items and shared counters ------------------------------
+    // current items and shared counters
     int32_t LoopI = 0, LoopJ = 0, LoopK = 0;
     int32_t CurrentNode = 0, CurrentElement = 0, CurrentSupport = 0, CurrentSpring = 0;
     int32_t CurrentJointLoad = 0, CurrentSettlement = 0, CurrentDiscontinuity = 0;
 
-    // ---- shared message box ---------------------------------------------
+    // shared message box
     std::string MsgTitle, MsgPrompt;
     int32_t MsgButtons = 0, MsgAnswer = 0;
 

@@ -8,7 +8,6 @@
 #include <utility>
 
 struct ProgramPort {
-    // ---- the main window ------------------------------------------------
     // Status panels 1..4 of the main window: the one writer of that bar.
     std::function<void(int, const std::string&)> setStatusPanel;
     std::function<std::string(int)> statusPanel;
@@ -28,7 +27,7 @@ struct ProgramPort {
     // Every change of the model, that is every ModelDirty = -1 but the run's.
     std::function<void()> modelChanged;
 
-    // ---- the input board, while it exists --------------------------------
+    // the input board, while it exists
     std::function<void()> applyBoardTemplates;  // reset step 7
     std::function<void()> clearBoardObjects;    // clear steps 1..8 (objects only)
 };

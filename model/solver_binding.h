@@ -39,7 +39,6 @@ struct SecondOrderOutcome {
 };
 SecondOrderOutcome CallNonlinearStatus();
 
-// ---- the test seam ------------------------------------------------------
 // A function of the store in a routine's place; an empty one gives the
 // library back. Returns the one that was set before.
 enum class SolverRoutine { Diagram, ModeShape };

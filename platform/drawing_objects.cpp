@@ -39,8 +39,6 @@ void apply_draw_mode(QPainter* painter, int mode) {
 
 }  // namespace
 
-// ---- lines -----------------------------------------------------------------
-
 LineObject::LineObject() { setAcceptedMouseButtons(Qt::NoButton); }
 
 void LineObject::copyFrom(const LineObject& o) {
@@ -74,8 +72,6 @@ void LineObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     painter->setPen(pen_of(color_, width_, style_));
     painter->drawLine(QPointF(x1_, y1_), QPointF(x2_, y2_));
 }
-
-// ---- shapes ----------------------------------------------------------------
 
 ShapeObject::ShapeObject() { setAcceptedMouseButtons(Qt::NoButton); }
 
@@ -132,8 +128,6 @@ void ShapeObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         default: painter->drawRect(box); break;
     }
 }
-
-// ---- labels ----------------------------------------------------------------
 
 namespace {
 constexpr int HaloRadius = 2;

@@ -34,8 +34,6 @@ void Page::SetDrawWidth(double width) {
     drawWidth_ = whole < 1 ? 1 : whole;
 }
 
-// ---- pages drawn through QPainter ----------------------------------------------
-
 double PainterPage::TextWidth(const QString& text) {
     return QFontMetricsF(font_of(*this), device()).horizontalAdvance(text) / scale();
 }
@@ -137,8 +135,6 @@ void PainterPage::PSet(double x, double y, int32_t color) {
     paint(p, dot, color, false);
 }
 
-// ---- the printer ------------------------------------------------------------------
-
 PrinterPage::PrinterPage() = default;
 PrinterPage::~PrinterPage() = default;
 
@@ -194,8 +190,6 @@ bool PrinterPage::EndDoc() {
     return ok;
 }
 
-// ---- preview pictures -------------------------------------------------------------
-
 ImagePage::ImagePage(double unitsWide, double unitsHigh, double zoom)
     : unitsWide_(unitsWide),
       unitsHigh_(unitsHigh),
@@ -229,8 +223,6 @@ QPainter* ImagePage::painter() {
     }
     return painter_.get();
 }
-
-// ---- recording ---------------------------------------------------------------------
 
 RecordingPage::Op& RecordingPage::record(const char* name, std::vector<double> args, int32_t color, int drawMode) {
     Op op;
@@ -277,8 +269,6 @@ bool RecordingPage::EndDoc() {
     record("EndDoc", {});
     return true;
 }
-
-// ---- the program's page ---------------------------------------------------------------
 
 namespace {
 

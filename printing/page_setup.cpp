@@ -154,8 +154,6 @@ void PageSetupBase::build(const char* caption) {
     for (QLineEdit* box : {txtTopic, txtTopicMargin, txtLeft, txtTop, txtScaleRatio}) box->installEventFilter(this);
 }
 
-// ---- page mapping ---------------------------------------------------------------------
-
 float PageSetupBase::PrintX(double x) const {
     return static_cast<float>(PrintLeft + ScaleRatio * TwipsPerPixel * (x - Store.RegionLeft));
 }
@@ -199,8 +197,6 @@ bool PageSetupBase::StartPrintout(const char* headerFont) {
     p.SetDrawWidth(1);
     return true;
 }
-
-// ---- load and the sketch ------------------------------------------------------------------
 
 void PageSetupBase::ShapeSketch() {
     const double w = page().ScaleWidth(), h = page().ScaleHeight();
@@ -295,8 +291,6 @@ void PageSetupBase::draw_sketch() {
     sheet_->setPixmap(sheet);
 }
 
-// ---- orientation and printer ----------------------------------------------------------------
-
 void PageSetupBase::reset_band_when_no_room() {
     if (max_ratio_for(HeaderMargin) > 0) return;
     HeaderMargin = default_header_margin();
@@ -327,8 +321,6 @@ void PageSetupBase::cmdSetup_Click() {
 }
 
 void PageSetupBase::cmdCancel_Click() { forms::unload_form(this, this, forms::vbFormCode); }
-
-// ---- the text boxes -----------------------------------------------------------------------------
 
 void PageSetupBase::TextBox_GotFocus(QLineEdit*) { cmdOK->setDefault(false); }
 
@@ -401,8 +393,6 @@ void PageSetupBase::header_minimum() {
     UpdatePageSketch();
 }
 
-// ---- dragging on the sketch ------------------------------------------------------------------------
-
 void PageSetupBase::picPaper_MouseDown(int, int, double x, double y) {
     const bool portrait = page().Orientation() == 1;
     QRectF outline;
@@ -457,8 +447,6 @@ void PageSetupBase::picPaper_MouseUp(int, int, double x, double y) {
     for (int i = 1; i <= 4; ++i) linMove.Unload(i);
     SketchDragging = VbFalse;
 }
-
-// ---- events -------------------------------------------------------------------------------------------
 
 bool PageSetupBase::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picPaper->viewport()) {

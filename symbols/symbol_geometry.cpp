@@ -222,8 +222,6 @@ SymbolBox RollerBox(const SupportFigure& figure, int roller) {
     return {c.x - h / 2, c.y - h / 2, h, h};
 }
 
-// ---- springs ---------------------------------------------------------------
-
 int SpringSideX(int side) { return side == 1 ? 1 : 0; }
 int SpringSideY(int side) { return side == 0 ? 0 : 1; }
 int SpringSideR(int side) { return side >= 0 && side <= 3 ? side : 3; }

@@ -20,8 +20,6 @@ SymbolPoint board_anchor(int node) {
                        Store.BoardZoom, Store.Current.GridSpacing);
 }
 
-// ---- supports -------------------------------------------------------------
-
 bool support_drawable(int k) {
     if (k < 1 || k > Store.SupportCount || !node_in_use(Store.Supports[k].Node)) return false;
     frmInp& b = *InputBoard();
@@ -70,8 +68,6 @@ void hide_dot(int node) {
     frmInp& b = *InputBoard();
     if (node_in_use(node) && b.shpNode.isLoaded(node)) b.shpNode[node].setVisible(false);
 }
-
-// ---- springs --------------------------------------------------------------
 
 bool spring_drawable(int k) {
     if (k < 1 || k > Store.SpringCount || !node_in_use(Store.Springs[k].Node)) return false;

@@ -150,8 +150,6 @@ protected:
     DialogScript dialogs;
 };
 
-// ---- opening --------------------------------------------------------------------
-
 TEST_F(GraphicsSettings, OpensOnTheCurrentSettingsAndShowsSixTabs) {
     // The file's display part: size 8, member width 3, grid .5 on 3000 x 2500,
     // snap 10, "Meter  "; a unit load of 2 grid steps.
@@ -220,8 +218,6 @@ TEST_F(GraphicsSettings, AnotherSizeOrUnitShowsTheOtherOptionAndNoUnit) {
     EXPECT_EQ(d->UnitSystem, 0);
     for (QRadioButton* o : {d->optMKS, d->optKorea, d->optCGS, d->optEngland}) EXPECT_FALSE(o->isChecked());
 }
-
-// ---- size tab ---------------------------------------------------------------------
 
 TEST_F(GraphicsSettings, SizeApplyTakesPresetsAndOtherSizes) {
     struct Case {
@@ -388,8 +384,6 @@ TEST_F(GraphicsSettings, SizeCancelShowsTheStoredSizesAgain) {
     script.expect(none());
 }
 
-// ---- grid tab ----------------------------------------------------------------------
-
 TEST_F(GraphicsSettings, GridApplyTakesTheSpacingInTenthsAndTheBoardInSquaresOf100) {
     struct Case {
         const char* spacing;
@@ -543,8 +537,6 @@ TEST_F(GraphicsSettings, SpacingApplyMovesEveryItemInEveryMode) {
         EXPECT_EQ(board_geometry(board), after);
     }
 }
-
-// ---- colour tab ----------------------------------------------------------------------
 
 TEST_F(GraphicsSettings, EachBoardColourReachesItsTableOfObjects) {
     constexpr int32_t Chosen = 0x336699;
@@ -704,8 +696,6 @@ TEST_F(GraphicsSettings, SelectionColoursStayApartFromTheNodeAndMemberColours) {
     script.expect(none());
 }
 
-// ---- font tab -----------------------------------------------------------------------
-
 TEST_F(GraphicsSettings, FontReachesEveryNumberLabelWithItsSevenAttributes) {
     for (bool nodes : {true, false}) {
         SCOPED_TRACE(nodes ? "nodes" : "members");
@@ -744,8 +734,6 @@ TEST_F(GraphicsSettings, FontReachesEveryNumberLabelWithItsSevenAttributes) {
     }
     script.expect(none());
 }
-
-// ---- mouse and output tabs -------------------------------------------------------------
 
 TEST_F(GraphicsSettings, MouseOptionsSetTheSnapStep) {
     const double pitches[] = {20, 10, 4, 2};
@@ -804,8 +792,6 @@ TEST_F(GraphicsSettings, OutputCancelTouchesOnlyOpenResultWindows) {
     delete deflection;
     script.expect(none());
 }
-
-// ---- defaults -----------------------------------------------------------------------------
 
 TEST_F(GraphicsSettings, DefaultsButtonAppliesWhatIsTypedAndWritesItAsTheDefaults) {
     UserSettingsFolder user;

@@ -243,8 +243,6 @@ TEST_F(StructureDialog, SolverChoiceOnlyMarksTheModel) {
     messages.expect(messages_of({}));
 }
 
-// ---- capacities --------------------------------------------------------------------
-
 class CapacityDialog : public MainWindowTest {
 protected:
     void SetUp() override {

@@ -90,7 +90,7 @@ protected:
     }
 
 public:
-    // ---- items as their dialogs or the file leave them (drawn in mode 0) ---
+    // items as their dialogs or the file leave them (drawn in mode 0)
     int give_support(int node, int fx, int fy, int fr) {
         const int k = StoreBuilder(Store).support(node, fx, fy, fr);
         LoadSupportObjects(k);

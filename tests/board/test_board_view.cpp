@@ -298,8 +298,6 @@ TEST_F(BoardTest, WindowEventsSetActiveNameAndIdleStatus) {
     EXPECT_EQ(status(2), "입력 대기 상태");
 }
 
-// ---- closing -----------------------------------------------------------------
-
 class BoardCloseTest : public BoardTest {
 protected:
     void draw_small_model() {

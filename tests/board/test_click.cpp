@@ -34,8 +34,6 @@ protected:
     }
 };
 
-// ---- misses and refusals -------------------------------------------------------
-
 struct RefusalCase {
     const char* what;
     int mode;
@@ -136,8 +134,6 @@ TEST_F(ClickTest, ClicksInOtherModesAndOtherButtonsDoNothing) {
     EXPECT_EQ(Store.NodeCount, before.nodes + 1);
     script.expect({});
 }
-
-// ---- dialogs ------------------------------------------------------------------------
 
 struct DialogCase {
     const char* what;
@@ -277,8 +273,6 @@ TEST_F(ClickTest, ItemsAddedThroughTheDialogsAClickOpensGoAgainInTheRemovalModes
     script.expect({});
 }
 
-// ---- adding nodes --------------------------------------------------------------------
-
 TEST_F(ClickTest, AddNodeAtTheClickPoint) {
     Store.ModelDirty = VbFalse;
     click_in(ModeAddNode, -3, 2);
@@ -291,8 +285,6 @@ TEST_F(ClickTest, AddNodeAtTheClickPoint) {
     EXPECT_TRUE(consistent());
     script.expect({});
 }
-
-// ---- adding members ------------------------------------------------------------------
 
 TEST_F(ClickTest, SameNodeTwiceWarnsAndThePickStaysPending) {
     click_in(ModeAddElement, 5, 4);
@@ -358,8 +350,6 @@ TEST_F(ClickTest, ANewMemberTakesMaterialOneAndTheStructureKind) {
     script.expect({});
     EXPECT_TRUE(consistent());
 }
-
-// ---- the member split ------------------------------------------------------------------
 
 TEST_F(ClickTest, SplitYesMakesTwoMembersWithTheOldMaterialAndType) {
     // Member 3 = (3, 4) from (5, 4) to (10, 4), material 2, type 3.

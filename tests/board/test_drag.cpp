@@ -68,8 +68,6 @@ TEST_F(DragTest, CtrlOrAltClickActsAsAPlainClick) {
     script.expect({});
 }
 
-// ---- node move -------------------------------------------------------------------------
-
 TEST_F(DragTest, NodeMoveNeedsANode) {
     Store.EditMode = ModeMoveNode;
     press(pixel(2, 2));
@@ -195,8 +193,6 @@ TEST_F(DragTest, EverySymbolAtAMovedNodeFollows) {
     script.expect({});
 }
 
-// ---- whole move ------------------------------------------------------------------------
-
 TEST_F(DragTest, WholeMoveShiftsEveryNodeByTheDrag) {
     board->mnuEditMove->trigger();
     ASSERT_EQ(Store.EditMode, ModeMoveStructure);
@@ -261,8 +257,6 @@ TEST_F(DragTest, ShiftReleaseEndsANodeOrWholeMove) {
     }
     script.expect({});
 }
-
-// ---- moving a held selection -----------------------------------------------------------
 
 TEST_F(DragTest, SelectionMoveStaysOnThePicture) {
     struct Case {

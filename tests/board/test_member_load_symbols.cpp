@@ -239,8 +239,6 @@ TEST_F(MemberLoadSymbols, MomentCentredOnTheDotOfEitherEnd) {
     }
 }
 
-// ---- distributed loads ------------------------------------------------------
-
 TEST_F(MemberLoadSymbols, UniformGlobalLoadAboveTheMember) {
     for (const double zoom : {1.0, 2.0}) {
         SCOPED_TRACE(zoom);
@@ -384,8 +382,6 @@ TEST_F(MemberLoadSymbols, TrapezoidLiesOnTheSideItsAxesAndSideGive) {
     }
 }
 
-// ---- the dispatcher ---------------------------------------------------------
-
 TEST_F(MemberLoadSymbols, DirectCallDrawsWhatTheFullRedrawDraws) {
     const int e = member({0, 0, 4, 3});
     add_load(e, 1, 1, 1, 1, 2);
@@ -434,8 +430,6 @@ TEST_F(MemberLoadSymbols, EachStateDrawsItsLoads) {
     EXPECT_TRUE(objects_match());
     EXPECT_TRUE(ld(k3, 1).Visible());
 }
-
-// ---- what a model file can bring --------------------------------------------
 
 TEST_F(MemberLoadSymbols, UnknownStyleIsToldOnceAndTheOtherLoadsAreDrawn) {
     const int e = member({0, 0, 4, 0});

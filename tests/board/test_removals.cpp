@@ -38,8 +38,6 @@ protected:
     void click_node(int mode, int n) { click_in(mode, xOf[static_cast<size_t>(n)], yOf[static_cast<size_t>(n)]); }
 };
 
-// ---- one record of a node list -------------------------------------------------
-
 struct SingleCase {
     const char* what;
     int mode;
@@ -188,8 +186,6 @@ TEST_F(RemovalTest, RemovingADiscontinuityRestoresTheDots) {
     EXPECT_TRUE(consistent());
 }
 
-// ---- colours after removals ------------------------------------------------------------
-
 TEST_F(RemovalTest, ASupportRedrawnIntoASettledSupportsObjectsGetsItsOwnColour) {
     give_support(1, 1, 1, 0);
     give_support(2, 1, 1, 0);
@@ -242,8 +238,6 @@ TEST_F(RemovalTest, ARemovedMomentLeavesNoCircleBehind) {
     EXPECT_TRUE(board->linLoad[1].Visible());  // the X arrow of the remaining load
     EXPECT_TRUE(consistent());
 }
-
-// ---- member-keyed removals ---------------------------------------------------------------
 
 TEST_F(RemovalTest, MemberLoadsOfOneMemberGoInOneRemoval) {
     struct Case {
@@ -327,8 +321,6 @@ TEST_F(RemovalTest, MemberLoadModeRemovesLoadsTemperaturesAndFabricationErrorsOf
     script.expect({});
 }
 
-// ---- members ------------------------------------------------------------------------------
-
 TEST_F(RemovalTest, RemovingAMemberRenumbersItsFollowersAndTheirLoads) {
     for (int e = 1; e <= 4; ++e) {
         Store.Elements[e].Material = e;
@@ -384,8 +376,6 @@ TEST_F(RemovalTest, RemovingTheLastMemberMovesNothing) {
     EXPECT_EQ(members_of_loads(), std::vector<int>{1});
     EXPECT_TRUE(consistent());
 }
-
-// ---- nodes ---------------------------------------------------------------------------------
 
 TEST_F(RemovalTest, DeletingABareLastNodeRemovesOnlyItsDotAndLabel) {
     add_node(-5, 3);

@@ -166,8 +166,6 @@ TEST_F(SelectionTest, CommandsStartDisabledWithTheirToolBoxKeys) {
     EXPECT_TRUE(band_hidden());
 }
 
-// ---- highlight -----------------------------------------------------------------------
-
 class HighlightTest : public SelectionTest {
 protected:
     void SetUp() override {

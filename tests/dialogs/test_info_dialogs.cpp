@@ -93,8 +93,6 @@ protected:
     }
 };
 
-// ---- node information -----------------------------------------------------------
-
 TEST_F(InfoTest, ShowNodeInfoFindsEachItemOrPointsPastTheList) {
     GiveSupport(1, 1, 1, 1);
     GiveSupport(3, 1, 1, 0);
@@ -264,8 +262,6 @@ TEST_F(InfoTest, AFullMaterialTableStopsTheNodeApply) {
     EXPECT_TRUE(d->isVisible());
 }
 
-// ---- element information ---------------------------------------------------------
-
 TEST_F(InfoTest, AMemberWithoutLoadsShowsAnEmptyList) {
     frmElemInfo* d = OpenElement(2);
     EXPECT_EQ(d->windowTitle(), "Varkel 부재 정보");
@@ -427,8 +423,6 @@ TEST_F(InfoTest, ModifyOpensTheDialogOfTheKindAndComesBackModal) {
         FlushDeletes();
     }
 }
-
-// ---- temperature and fabrication ----------------------------------------------
 
 class NonMechTest : public InfoTest {
 protected:
@@ -633,8 +627,6 @@ TEST_F(ModifyNonMechTest, AddingFromTheElementInformationStartsWithEmptyBoxes) {
     EXPECT_EQ(Store.UniformTempCount, 2);
 }
 
-// ---- from the board --------------------------------------------------------------
-
 TEST_F(InfoTest, ADoubleClickOpensTheNodeAndASupportRemovedThereRefreshesTheFlags) {
     GiveSupport(3, 1, 1, 0);
     Store.EditMode = ModeModify;
@@ -715,8 +707,6 @@ TEST_F(InfoTest, AddAfterModifyAddsANewLoadFromTheBoardsDoubleClick) {
     EXPECT_FALSE(forms::isLoaded<frmNonMech>());
     messages.expect({});
 }
-
-// ---- pictures -----------------------------------------------------------------
 
 TEST_F(InfoTest, ScreenshotOfBothDialogs) {
     GiveTemperature(2, 1, 0.01, 20);

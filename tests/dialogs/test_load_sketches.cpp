@@ -406,8 +406,6 @@ TEST(LoadSketchFigures, LetterPlacementsUseTheLettersOwnSize) {
     }
 }
 
-// ---- the dialogs ------------------------------------------------------------------
-
 namespace {
 
 class LoadSketchDialogTest : public DialogBoardTest {

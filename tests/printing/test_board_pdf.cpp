@@ -206,8 +206,6 @@ TEST_F(BoardPdfTest, PrinterThatCannotPrintSaysSo) {
     script.expect({{"인쇄할 수 없습니다. 프린터를 확인해 주세요.", 16, "Varkel"}});
 }
 
-// ---- the preview window -------------------------------------------------------------
-
 namespace {
 
 class BoardPreviewTest : public BoardPdfTest {

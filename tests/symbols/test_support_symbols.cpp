@@ -245,8 +245,6 @@ TEST_F(SupportSymbols, ThirdSupportUsesItsOwnBlock) {
     EXPECT_TRUE(objects_match());
 }
 
-// ---- dispatch by edit mode --------------------------------------------------
-
 TEST_F(SupportSymbols, AddModeDrawsOnlyTheLastSupport) {
     const int a = node_at(0, 0), b = node_at(2, 0);
     const int first = ++Store.SupportCount;
@@ -349,8 +347,6 @@ TEST_F(SupportSymbols, SelectionNamingNoSupportDrawsNothingButStillSetsTheDots) 
     EXPECT_FALSE(board->linSupp.tmpl().Visible());
 }
 
-// ---- node dots -------------------------------------------------------------
-
 TEST_F(SupportSymbols, NodeDotsHideUnderRotationFixesAndSingleReleases) {
     struct Case {
         std::string name;
@@ -391,8 +387,6 @@ TEST_F(SupportSymbols, NodeDotsHideUnderRotationFixesAndSingleReleases) {
         EXPECT_TRUE(board->shpNode[other].Visible());
     }
 }
-
-// ---- what a model file can bring --------------------------------------------
 
 TEST_F(SupportSymbols, SupportWithoutRestraintWarnsOnceAndDrawsNothing) {
     const int a = node_at(0, 0), b = node_at(2, 0), c = node_at(4, 0);
