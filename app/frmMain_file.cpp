@@ -39,6 +39,9 @@ void start_new_model(frmMain* m) {
     m->ClearStatusPanels(3, 4);
     Store.OpenWindows(1) = 1;
     BoardToolBoxFollowsMenu();
+    // The board's own setup marks the canvas it builds; an empty model has
+    // nothing to save.
+    Store.ModelDirty = VbFalse;
 }
 
 // The model path named on the command line, when it is still to be opened.

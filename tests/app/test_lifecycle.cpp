@@ -180,6 +180,8 @@ TEST_F(LifecycleTest, QuestionsAndAnswersOfTheFileCommands) {
         EXPECT_EQ(Store.NodeCount == 1, c.modelKept);
         if (c.modelKept) {
             EXPECT_EQ(Store.ModelDirty, c.written ? 0 : VbTrue);
+        } else {
+            EXPECT_EQ(Store.ModelDirty, 0);  // the new, empty model has nothing to save
         }
         EXPECT_EQ(programEnded, c.ended ? 1 : 0);
         EXPECT_EQ(cancel, c.closeCancelled ? 1 : 0);
