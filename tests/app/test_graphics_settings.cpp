@@ -666,6 +666,28 @@ TEST_F(GraphicsSettings, ColourDialogMarksTheModelOnlyForTheFourBoardTables) {
     script.expect(none());
 }
 
+// Cancel keeps every colour but the board is refreshed all the same: an item
+// drawn out of place is put back, and the model counts as changed.
+TEST_F(GraphicsSettings, ACancelledColourDialogStillRefreshesTheBoard) {
+    frmInp* b = InputBoard();
+    ASSERT_GT(Store.NodeCount, 0);
+    const double left = b->shpNode[1].Left(), top = b->shpNode[1].Top();
+    const int32_t colours[] = {Store.Current.NodeColor, Store.Current.ElementColor};
+    frmSetGrp* d = dialog();
+    b->shpNode[1].setLeft(left + 37);
+    b->shpNode[1].setTop(top + 41);
+    Store.ModelDirty = VbFalse;
+    dialogs.cancel();
+    click(d->cmdColorNode);
+    dialogs.expect({colour_request()});
+    EXPECT_EQ(b->shpNode[1].Left(), left);
+    EXPECT_EQ(b->shpNode[1].Top(), top);
+    EXPECT_EQ(Store.Current.NodeColor, colours[0]);
+    EXPECT_EQ(Store.Current.ElementColor, colours[1]);
+    EXPECT_EQ(Store.ModelDirty, VbTrue);
+    script.expect(none());
+}
+
 TEST_F(GraphicsSettings, SelectionColoursStayApartFromTheNodeAndMemberColours) {
     struct Case {
         QPushButton* frmSetGrp::*button;
