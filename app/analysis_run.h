@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "model/program_port.h"
 #include "model/solver_binding.h"
 
 struct ModelStore;
@@ -33,6 +35,24 @@ void CloseOpenResultWindows(ModelStore& s);
 // the model, so their windows close and the Output items refuse until the
 // next run.
 void OutdateResults(ModelStore& s);
+
+// Watches an option of the next run for the length of a scope: when it ends
+// other than it began, an analysis input changed and the results of the last
+// run are outdated (also when a dialog stored one box and refused the next).
+template <typename T>
+class RunOptionWatch {
+public:
+    explicit RunOptionWatch(const T& option) : option_(option), before_(option) {}
+    ~RunOptionWatch() {
+        if (std::memcmp(&before_, &option_, sizeof(T)) != 0) CallPort(Port.analysisInputsChanged);
+    }
+    RunOptionWatch(const RunOptionWatch&) = delete;
+    RunOptionWatch& operator=(const RunOptionWatch&) = delete;
+
+private:
+    const T& option_;
+    const T before_;
+};
 
 // The save commands the run offers before it analyses: those of the main
 // window unless replaced.

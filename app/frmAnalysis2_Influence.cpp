@@ -74,6 +74,7 @@ void frmAnalysis2_Influence::Form_Load() {
 }
 
 void frmAnalysis2_Influence::cmdOk_Click() {
+    const RunOptionWatch watch(Store.Influence);
     std::optional<double> x = OptionNumber(txtX);
     if (!x) return;
     Store.Influence.Coord[0] = *x;

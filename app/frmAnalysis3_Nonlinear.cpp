@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "model/ModelStore.h"
+#include "app/analysis_run.h"
 #include "platform/msgbox.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
@@ -76,6 +77,8 @@ void frmAnalysis3_Nonlinear::Form_Load() {
 
 void frmAnalysis3_Nonlinear::cmdOk_Click() {
     // No range is enforced: the values are stored as typed.
+    const RunOptionWatch passesWatch(Store.NonlinearMaxIterations);
+    const RunOptionWatch toleranceWatch(Store.NonlinearTolerance);
     std::optional<int32_t> passes = OptionWholeNumber(txIteration);
     if (!passes) return;
     Store.NonlinearMaxIterations = *passes;

@@ -104,7 +104,7 @@ void FillProgramPort() {
     Port.showAnalysisDialog = [] { ShowAnalysisDialog(); };
     Port.closeResultWindows = [] { CloseResultWindows(); };
     Port.closeResultWindow = [](int k, const std::string& caption) { CloseResultWindow(k, caption); };
-    Port.modelChanged = [] { OutdateResults(Store); };
+    Port.analysisInputsChanged = [] { OutdateResults(Store); };
     Port.restoreBoardIfMinimised = [] {
         QWidget* board = FindNamedForm("frmInp");
         if (board && board->isVisible() && board->isMinimized()) board->showNormal();

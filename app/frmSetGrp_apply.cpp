@@ -106,7 +106,7 @@ void derive_selection_colours() {
 
 void RefreshBoardAfterSettings() {
     if (!board_shows_nodes()) return;
-    Store.ModelDirty = VbTrue;
+    Store.ModelDirty.MarkDisplayChanged();
     // The drawers draw a single item in the add and move modes; the whole
     // model is redrawn only in the idle mode.
     const int mode = Store.EditMode;
@@ -265,7 +265,7 @@ void frmSetGrp::pick_colour(int32_t& setting, ColorSwatch* swatch, void (*recolo
         setting = *chosen;
         swatch->setColor(*chosen);
         recolour(*chosen);
-        if (marksDirty) Store.ModelDirty = VbTrue;
+        if (marksDirty) Store.ModelDirty.MarkDisplayChanged();
     }
     // Set before the redraw, so that a held selection is repainted in them.
     if (selectionColours && board_shows_nodes()) derive_selection_colours();

@@ -38,6 +38,12 @@ void every_member_gets_kind() {
 
 void mark_model() { Store.ModelDirty = BoardVisible() ? VbTrue : VbFalse; }
 
+// The solver choice changes nothing the analysis reads.
+void mark_file_only() {
+    if (BoardVisible()) Store.ModelDirty.MarkDisplayChanged();
+    else Store.ModelDirty = VbFalse;
+}
+
 }  // namespace
 
 frmSetupStructure::frmSetupStructure() {
@@ -214,7 +220,7 @@ void frmSetupStructure::cmdMaterialWeightOk_Click() {
 void frmSetupStructure::cmdMaterialWeightCancel_Click() { forms::unload<frmSetupStructure>(); }
 
 void frmSetupStructure::cmdSolverOk_Click() {
-    mark_model();
+    mark_file_only();
     forms::unload<frmSetupStructure>();
 }
 

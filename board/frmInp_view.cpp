@@ -166,7 +166,7 @@ void RebuildView() {
 
     if (Store.ResizingBoard != 1) {
         RedrawModel();
-        Store.ModelDirty = VbTrue;
+        Store.ModelDirty.MarkDisplayChanged();
     }
 }
 

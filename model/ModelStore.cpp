@@ -20,7 +20,7 @@ void zero(T& record) {
 ModelChangeFlag& ModelChangeFlag::operator=(int16_t value) {
     value_ = value;
     // Only the program's own store has windows that hear of changes.
-    if (value == VbTrue && this == &Store.ModelDirty) CallPort(Port.modelChanged);
+    if (value == VbTrue && this == &Store.ModelDirty) CallPort(Port.analysisInputsChanged);
     return *this;
 }
 

@@ -103,14 +103,19 @@ struct Capacities {
     bool operator==(const Capacities&) const = default;
 };
 
-// ModelDirty. Every change of the model sets it to -1 through here, so the
-// program port hears of each one: a change after a run outdates its results.
+// ModelDirty: the model differs from its file. Setting it to -1 says that
+// an analysis input changed (nodes, members, materials, supports, loads, the
+// structure kind ...), and the program port hears of it: the results of an
+// earlier run no longer fit the model. The two marks below make the model
+// differ from its file without outdating anything.
 class ModelChangeFlag {
 public:
     ModelChangeFlag& operator=(int16_t value);
     operator int16_t() const { return value_; }
     // The run marks the model modified without outdating what it computed.
     void MarkByRun() { value_ = VbTrue; }
+    // Colours, sizes, fonts, the grid and the zoom: the results still fit.
+    void MarkDisplayChanged() { value_ = VbTrue; }
 
 private:
     int16_t value_ = VbFalse;

@@ -24,8 +24,9 @@ struct ProgramPort {
     std::function<void()> closeResultWindows;  // reset step 10
     std::function<void()> restoreBoardIfMinimised;  // reset step 11
     std::function<void()> refreshFontCaptions;  // reset step 8
-    // Every change of the model, that is every ModelDirty = -1 but the run's.
-    std::function<void()> modelChanged;
+    // An analysis input changed: every ModelDirty = -1, and the options of
+    // the next run. The display part and the run's own mark do not come here.
+    std::function<void()> analysisInputsChanged;
 
     // the input board, while it exists
     std::function<void()> applyBoardTemplates;  // reset step 7

@@ -1,6 +1,7 @@
 // Runs through the dialog with the real solver library of the program
 // folder; expected numbers are those of structural mechanics.
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QTest>
 #include <cmath>
@@ -11,7 +12,13 @@
 #include "app/frmMain.h"
 #include "app/lifecycle.h"
 #include "board/frmInp.h"
+#include "app/frmSetGrp.h"
+#include "app/frmSetupStructure.h"
+#include "dialogs/frmLoad.h"
 #include "dialogs/frmMA.h"
+#include "dialogs/frmSupp.h"
+#include "dialogs/modal_script.h"
+#include "user_settings_folder.h"
 #include "viewers/frmDBuckl.h"
 #include "model/model_file.h"
 #include "support/dialog_script.h"
@@ -389,6 +396,26 @@ TEST_F(AnalysisRunWithMainWindow, OpenResultWindowsAreClosedBeforeTheSolverRuns)
 
 // The results of an earlier run are stale once the solver has failed: the
 // Output items must refuse instead of drawing them.
+// A run closes the structure dialog with its own: what the dialog showed may
+// no longer be what was analysed. A refused run leaves it open.
+TEST_F(AnalysisRunWithMainWindow, ASuccessfulRunClosesTheStructureDialog) {
+    cantilever();
+    Store.ModelDirty = VbFalse;
+    forms::load<frmSetupStructure>()->show();
+    Store.Divisions = 0;
+    EXPECT_EQ(run(&frmAnaType::optLin), one({"부재는 1이상 20이하의 수로 등분가능합니다.", 48, InputErrorTitle}));
+    EXPECT_TRUE(forms::isLoaded<frmSetupStructure>());
+    Store.Divisions = 10;
+    frmAnaType* d = open_dialog();
+    d->optLin->setChecked(true);
+    d->txtOutName->setText("result.out");
+    MessageScript script;
+    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    script.expect(one(written_message()));
+    EXPECT_FALSE(forms::isLoaded<frmSetupStructure>());
+    EXPECT_FALSE(forms::isLoaded<frmAnaType>());
+}
+
 TEST_F(AnalysisRunWithMainWindow, AfterASolverFailureTheOutputItemsRefuse) {
     cantilever();
     EXPECT_EQ(run(&frmAnaType::optLin), one(written_message()));
@@ -523,19 +550,84 @@ TEST_F(AfterARun, NewAsksBeforeWritingTheModelFile) {
 }
 
 // Results drawn on a changed model are wrong with no hint: the first change
-// after a run closes their windows, and the Output items refuse until the
-// next run.
-TEST_F(AfterARun, AnEditClosesTheResultWindowsAndTheOutputItemsRefuse) {
+// of what the analysis reads closes their windows, and the Output items
+// refuse until the next run. Each change is made once, on the real board or
+// dialog that makes it.
+TEST_F(AfterARun, EveryChangedAnalysisInputClosesTheResultWindows) {
     frmMain* m = main;
     frmInp* board = InputBoard();
     auto click = [board](double x, double y) {
         const QPoint at(static_cast<int>(std::lround(ModelToBoardX(x))), static_cast<int>(std::lround(ModelToBoardY(y))));
         QTest::mouseClick(board->picInput->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     };
+    auto type = [](QLineEdit* box, const char* text) {
+        box->selectAll();
+        box->del();
+        QTest::keyClicks(box, text);
+    };
+    auto structure = [](QRadioButton* frmSetupStructure::*kind) {
+        frmSetupStructure* d = forms::load<frmSetupStructure>();
+        d->show();
+        (d->*kind)->click();
+        d->cmdElementTypeOK->click();
+    };
     const std::pair<const char*, std::function<void()>> edits[] = {
-        {"beam removed on the board", [&] { board->mnuInputElementRemove_Click(); click(3, 4); }},
         {"node added on the board", [&] { board->mnuInputNodeAdd_Click(); click(3, 2); }},
-        {"zoom changed", [&] { board->mnuViewZoomHalf_Click(); }},
+        {"member removed on the board", [&] { board->mnuInputElementRemove_Click(); click(3, 4); }},
+        {"material of a member",
+         [&] {
+             ModalScript script;
+             script.on<frmMA>([&type](frmMA* d) {
+                 type(d->txtEA, "1000");
+                 d->cmdOK->click();
+             });
+             board->mnuInputMaterialIndivisual_Click();
+             click(3, 4);
+             EXPECT_EQ(script.pending(), 0u);
+             EXPECT_EQ(Store.ElemEA[2], 1000);
+         }},
+        {"support added to a node",
+         [&] {
+             ModalScript script;
+             script.on<frmSupp>([](frmSupp* d) {
+                 d->chkXdirection->click();
+                 d->cmdOK->click();
+             });
+             board->mnuInputSupportAdd_Click();
+             click(0, 4);
+             EXPECT_EQ(script.pending(), 0u);
+         }},
+        {"joint load added to a node",
+         [&] {
+             ModalScript script;
+             script.on<frmLoad>([&type](frmLoad* d) {
+                 d->chkXDir->click();
+                 type(d->txtXDir, "5");
+                 d->cmdOK->click();
+             });
+             board->mnuInputLoadNodeAdd_Click();
+             click(6, 4);
+             EXPECT_EQ(script.pending(), 0u);
+         }},
+        {"joint load removed", [&] { board->mnuInputLoadNodeRemove_Click(); click(0, 4); }},
+        {"member loads removed", [&] { board->mnuInputLoadElementRemove_Click(); click(3, 4); }},
+        {"support removed", [&] { board->mnuInputSupportRemove_Click(); click(6, 0); }},
+        {"structure kind", [&] { structure(&frmSetupStructure::optKindTruss); }},
+        {"nonlinear tolerance",
+         [&] {
+             frmAnalysis3_Nonlinear* d = forms::load<frmAnalysis3_Nonlinear>();
+             d->show();
+             type(d->txLimit, "1E-05");
+             d->cmdOk->click();
+         }},
+        {"influence point",
+         [&] {
+             frmAnalysis2_Influence* d = forms::load<frmAnalysis2_Influence>();
+             d->show();
+             type(d->txtX, "3");
+             type(d->txtY, "4");
+             d->cmdOk->click();
+         }},
     };
     for (const auto& [what, edit] : edits) {
         SCOPED_TRACE(what);
@@ -546,7 +638,6 @@ TEST_F(AfterARun, AnEditClosesTheResultWindowsAndTheOutputItemsRefuse) {
         MessageScript script;
         edit();
         script.expect({});
-        EXPECT_EQ(Store.ModelDirty, VbTrue);
         EXPECT_EQ(Store.AnalysisDone, 0);
         for (const OutputItem& o : outputItems) {
             SCOPED_TRACE(o.name);
@@ -563,13 +654,99 @@ TEST_F(AfterARun, AnEditClosesTheResultWindowsAndTheOutputItemsRefuse) {
         EXPECT_FALSE(m->mnuOutBuckl->isEnabled());
         EXPECT_FALSE(m->mnuOutDynamic->isEnabled());
         EXPECT_FALSE(m->mnuOutInflunce->isEnabled());
-
-        // The next run gives the windows back.
+        for (const char* f : {"frmMA", "frmSetupStructure", "frmAnalysis3_Nonlinear", "frmAnalysis2_Influence"})
+            UnloadNamedForm(f);
+        Store.EditMode = ModeIdle;
         Store.ModelDirty = VbFalse;
-        ASSERT_EQ(run(&frmAnaType::optLin), one(written_message()));
-        m->mnuOutMoment_Click();
-        EXPECT_EQ(Store.OpenWindows(5), 1);
-        UnloadNamedForm("frmMoment");
+        m->mnuFileNew_Click();
+    }
+    // The next run gives the windows back.
+    open_and_run();
+    m->mnuOutMoment_Click();
+    EXPECT_EQ(Store.OpenWindows(5), 1);
+}
+
+// The display part is saved with the model, so a change of it marks the
+// model modified; the results still fit the structure and stay. Each change
+// is made once, on the real dialog or menu item.
+TEST_F(AfterARun, DisplayChangesMarkTheModelAndKeepTheResults) {
+    UserSettingsFolder user;
+    user.copy_shipped();
+    frmMain* m = main;
+    frmInp* board = InputBoard();
+    auto graphics = [](QPushButton* frmSetGrp::*button) {
+        frmSetGrp* d = forms::load<frmSetGrp>();
+        d->show();
+        (d->*button)->click();
+    };
+    DialogScript dialogs;
+    common_dialogs::Answer red;
+    red.color = 0x0000FF;
+    common_dialogs::Request colour;
+    colour.kind = common_dialogs::Kind::Color;
+    auto font = [] {
+        common_dialogs::Request r;
+        r.kind = common_dialogs::Kind::Font;
+        r.fontName = Store.NodeNumberFontName;
+        r.fontSize = Store.Current.NodeNumberFontSize;
+        r.fontBold = Store.Current.NodeNumberFontBold != 0;
+        return r;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"size apply", [&] { graphics(&frmSetGrp::cmdSizeOK); }},
+        {"colour chosen",
+         [&] {
+             dialogs.answer(red);
+             graphics(&frmSetGrp::cmdColorNode);
+             dialogs.expect({colour});
+         }},
+        {"colour dialog cancelled",
+         [&] {
+             dialogs.cancel();
+             graphics(&frmSetGrp::cmdColorElement);
+             dialogs.expect({colour});
+         }},
+        {"font chosen",
+         [&] {
+             const common_dialogs::Request asked = font();
+             dialogs.font({"Sans", 12});
+             graphics(&frmSetGrp::cmdFontNode);
+             dialogs.expect({asked});
+         }},
+        {"grid apply", [&] { graphics(&frmSetGrp::cmdGridOK); }},
+        {"mouse apply", [&] { graphics(&frmSetGrp::cmdMouseOk); }},
+        {"result widths apply", [&] { graphics(&frmSetGrp::cmdOutOk); }},
+        {"defaults written", [&] { graphics(&frmSetGrp::cmdSystemSetup); }},
+        {"solver tab of the structure dialog",
+         [&] {
+             frmSetupStructure* d = forms::load<frmSetupStructure>();
+             d->show();
+             d->cmdSolverOk->click();
+         }},
+        {"zoom changed", [&] { board->mnuViewZoomHalf_Click(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        open_and_run();
+        for (const OutputItem& o : outputItems) (m->*o.click)();
+        Store.ModelDirty = VbFalse;  // as if saved after the run
+
+        MessageScript script;
+        change();
+        script.expect({});
+        dialogs.expect({});
+        EXPECT_EQ(Store.ModelDirty, VbTrue);
+        EXPECT_EQ(Store.AnalysisDone, 1);
+        for (const OutputItem& o : outputItems) {
+            EXPECT_EQ(Store.OpenWindows(o.slot), 1) << o.name;
+            EXPECT_NE(FindNamedForm(std::string("frm") + (o.slot == 3 ? "Axial" : o.slot == 4 ? "Shear"
+                                                         : o.slot == 5 ? "Moment" : "Deflection")),
+                      nullptr)
+                << o.name;
+        }
+        for (const char* f : {"frmSetGrp", "frmSetupStructure", "frmAxial", "frmShear", "frmMoment", "frmDeflection"})
+            UnloadNamedForm(f);
+        board->mnuViewZoom11_Click();
         Store.ModelDirty = VbFalse;
         m->mnuFileNew_Click();
     }
