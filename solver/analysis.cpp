@@ -48,7 +48,10 @@ bool solve_static(Model& m, SystemMatrix& K)
     Array1<double> F;
     F.resize(m.FreeDofCount);
     LOAD_VECTOR(m, K, F);
-    K.solve(F);
+    if (!K.solve(F)) {
+        m.SolverError = 1;
+        return false;
+    }
     for (int i = 1; i <= m.FreeDofCount; ++i)
         if (!std::isfinite(F[i])) {
             report(" ERROR!!! THE SOLUTION IS NOT FINITE ");

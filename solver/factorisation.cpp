@@ -37,12 +37,13 @@ double BandFactors::rcond(const BandMatrix& f, double anorm) const
     return info == 0 ? rcond : 0.0;
 }
 
-void BandFactors::solve(const BandMatrix& f, double* x) const
+bool BandFactors::solve(const BandMatrix& f, double* x) const
 {
     const int n = f.order(), kd = f.kd(), ld = f.ld(), one = 1;
-    if (n <= 0) return;
+    if (n <= 0) return true;
     int info = 0;
     dgbtrs_("N", &n, &kd, &kd, &one, f.data(), &ld, pivots_.data(), x, &n, &info, 1);
+    return info == 0;
 }
 
 }  // namespace varkel::solver

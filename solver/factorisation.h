@@ -17,8 +17,8 @@ public:
     // The reciprocal 1-norm condition estimate of the factorised matrix,
     // anorm its 1-norm taken before the factorisation.
     double rcond(const BandMatrix& f, double anorm) const;
-    // x := A^-1 x for the n places of the band.
-    void solve(const BandMatrix& f, double* x) const;
+    // x := A^-1 x for the n places of the band; false when LAPACK refuses the call.
+    [[nodiscard]] bool solve(const BandMatrix& f, double* x) const;
 
 private:
     std::vector<int> pivots_;

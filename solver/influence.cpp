@@ -528,7 +528,11 @@ void run_influence_analysis(Model& m)
             MERGE_AT_POINT(m, s);
             return;
         }
-        K.solve(F);
+        if (!K.solve(F)) {
+            m.SolverError = 1;
+            MERGE_AT_POINT(m, s);
+            return;
+        }
     }
 
     for (int q = 1; q <= m.Displacements.bound(); ++q) m.Displacements[q] = 0;

@@ -70,21 +70,22 @@ void SystemMatrix::factorise(Model& m)
     if (std::isnan(rcond_) || rcond_ < 1e-16) m.SolverError = 1;
 }
 
-void SystemMatrix::solve(Array1<double>& x) const
+bool SystemMatrix::solve(Array1<double>& x) const
 {
     const int N = N_, one = 1;
-    if (N <= 0) return;
+    if (N <= 0) return true;
     if (form_ == Factorisation::Dense) {
         const int ld = dense_.ld();
         int info = 0;
         dgetrs_("N", &N, &one, dense_.data(), &ld, dense_pivots_.data(), x.data(), &N, &info, 1);
-        return;
+        return info == 0;
     }
     const std::vector<int>& order = ordering_.order;
     std::vector<double> y(order.size());
     for (std::size_t k = 0; k < order.size(); ++k) y[k] = x[order[k] + 1];
-    factors_.solve(band_, y.data());
+    if (!factors_.solve(band_, y.data())) return false;
     for (std::size_t k = 0; k < order.size(); ++k) x[order[k] + 1] = y[k];
+    return true;
 }
 
 void SystemMatrix::subtract_restrained_columns(const Array1<double>& d, Array1<double>& W) const

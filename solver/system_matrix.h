@@ -36,8 +36,8 @@ public:
     // number, or a pivot is exactly zero.
     void factorise(Model& m);
     double rcond() const { return rcond_; }
-    // x(1..N) := K^-1 x with the factors.
-    void solve(Array1<double>& x) const;
+    // x(1..N) := K^-1 x with the factors; false when LAPACK refuses the call.
+    [[nodiscard]] bool solve(Array1<double>& x) const;
 
     // W(i) -= K(i, j) d(j) over restrained j, for free i (settlements).
     void subtract_restrained_columns(const Array1<double>& d, Array1<double>& W) const;

@@ -102,6 +102,90 @@ TEST(FactorisationPaths, ReorderingGivesTheNarrowBandOfTheGraphWhateverItsNumber
     }
 }
 
+// A broom: a tail of `tail` vertices ending at X; X holds m leaves and a
+// vertex B that holds c leaves. X and B take the lowest labels, so label
+// order meets B before the leaves of X.
+std::vector<std::pair<int, int>> broom_edges(int tail, int m, int c, int& vertices)
+{
+    const int X = 0, B = 1;
+    int n = 2, previous = X;
+    std::vector<std::pair<int, int>> e;
+    for (int k = 0; k < tail; ++k, previous = n++) e.push_back({previous, n});
+    e.push_back({X, B});
+    for (int k = 0; k < m; ++k) e.push_back({X, n++});
+    for (int k = 0; k < c; ++k) e.push_back({B, n++});
+    vertices = n;
+    return e;
+}
+
+TEST(FactorisationPaths, ReorderingTakesNeighboursByRisingDegree)
+{
+    // From either end of the broom, Cuthill-McKee numbers X's children (its m
+    // leaves, then B, the one of highest degree) in one run, so X reaches B at
+    // m + 1, and B's c leaves follow B at once: band max(m + 1, c). With B
+    // ahead of the m leaves, B's last leaf lies m + c places after B.
+    struct Case {
+        std::string what;
+        int tail, m, c;
+        bool scrambled;
+    };
+    const Case cases[] = {
+        {"short tail", 3, 3, 4, false},
+        {"short tail, labels scrambled", 3, 3, 4, true},
+        {"long tail, a bigger head", 6, 3, 5, false},
+        {"hub of six leaves beside three", 1, 3, 6, false},
+    };
+    for (const Case& c : cases) {
+        int n = 0;
+        auto edges = broom_edges(c.tail, c.m, c.c, n);
+        if (c.scrambled) {
+            ASSERT_NE(n % 7, 0) << c.what;
+            for (auto& [a, b] : edges) {
+                a = (a * 7 + 3) % n;
+                b = (b * 7 + 3) % n;
+            }
+        }
+        const auto nb = graph(n, edges);
+        const std::vector<int> order = solver::reverse_cuthill_mckee(nb);
+        ASSERT_EQ(order.size(), static_cast<std::size_t>(n)) << c.what;
+        EXPECT_LE(bandwidth_after(nb, order), std::max(c.m + 1, c.c)) << c.what;
+    }
+}
+
+// The assembled free block read back through the band, against the dense
+// matrix of the same model: the entries at the band's edge |i - j| = kd
+// belong to the band.
+TEST(FactorisationPaths, BandHoldsTheEntriesAtItsEdge)
+{
+    for (const bool shuffled : {false, true}) {
+        SolverModel t = grid_frame({4, 5, shuffled});
+        t.AnalysisType = kLinear;
+        solver::Model m;
+        ASSERT_TRUE(solver::load_model(caller_of(t), m));
+        solver::POSTINPUT(m);
+        solver::LOCATE(m);
+        solver::SystemMatrix banded, dense;
+        banded.build(m, solver::Factorisation::Banded);
+        dense.build(m, solver::Factorisation::Dense);
+        solver::ASSEMBLE_MATRICES(m, banded, nullptr, nullptr);
+        solver::ASSEMBLE_MATRICES(m, dense, nullptr, nullptr);
+        const int N = m.FreeDofCount, kd = banded.bandwidth();
+        ASSERT_GT(kd, 0);
+        std::vector<int> where(static_cast<std::size_t>(N));
+        for (int k = 0; k < N; ++k) where[static_cast<std::size_t>(banded.placement()[static_cast<std::size_t>(k)])] = k;
+        int atEdge = 0;
+        for (int i = 1; i <= N; ++i)
+            for (int j = 1; j <= N; ++j) {
+                const double d = dense.at(i, j);
+                EXPECT_EQ(banded.at(i, j), d) << "K(" << i << ", " << j << ")" << (shuffled ? " shuffled" : "");
+                const int gap = std::abs(where[static_cast<std::size_t>(i - 1)] - where[static_cast<std::size_t>(j - 1)]);
+                if (gap == kd && d != 0.0) ++atEdge;
+            }
+        // kd is the widest coupling, so some assembled entry lies on the edge
+        EXPECT_GT(atEdge, 0) << (shuffled ? "shuffled" : "row by row");
+    }
+}
+
 TEST(FactorisationPaths, GridFramesAgreeWithTheDenseLuHoweverTheNodesAreNumbered)
 {
     struct Case {
