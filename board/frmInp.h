@@ -39,6 +39,9 @@ public:
 
     // The window's current drawing position: the last snapped press.
     double CurrentX = 0, CurrentY = 0;
+    // The model point under the pointer itself at the last mouse event,
+    // not snapped: members are picked there.
+    double PointerX = 0, PointerY = 0;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -313,5 +316,9 @@ struct MemberAtClick {
     double dX = 0, dY = 0, pickDX = 0, pickDY = 0;
 };
 MemberAtClick FindElementAt();
-// The member at the click point; 0 after the warning of a miss.
+MemberAtClick FindElementAt(double x, double y);
+// The member under the pointer (PointerX, PointerY), else the member at the
+// snapped click point.
+MemberAtClick FindElementAtPointer();
+// The member under the pointer; 0 after the warning of a miss.
 int PickElement();

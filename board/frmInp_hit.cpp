@@ -17,9 +17,9 @@ bool between(double v, double a, double b) { return std::min(a, b) <= v && v <= 
 enum class Test { Hit, Miss, OffAxis };
 
 // `r` holds the member's dX, dY; the test adds pickDX, pickDY.
-Test inclined_test(double x2, double y2, MemberAtClick& r) {
-    r.pickDX = x2 - Store.ClickX;
-    r.pickDY = y2 - Store.ClickY;
+Test inclined_test(double x2, double y2, double cx, double cy, MemberAtClick& r) {
+    r.pickDX = x2 - cx;
+    r.pickDY = y2 - cy;
     if (r.pickDX != 0) {
         const double diff = r.dY / r.dX - r.pickDY / r.pickDX;
         return std::fabs(diff) < 0.2 * Store.BoardZoom ? Test::Hit : Test::OffAxis;
@@ -29,13 +29,12 @@ Test inclined_test(double x2, double y2, MemberAtClick& r) {
     return std::fabs(r.dX) < r.dY / r.pickDY ? Test::Hit : Test::OffAxis;
 }
 
-Test member_test(int i, MemberAtClick& r) {
+Test member_test(int i, double cx, double cy, MemberAtClick& r) {
     const ElementRecord& e = Store.Elements[i];
     const double x1 = Store.Nodes[e.Node[0]].Coord[0], y1 = Store.Nodes[e.Node[0]].Coord[1];
     const double x2 = Store.Nodes[e.Node[1]].Coord[0], y2 = Store.Nodes[e.Node[1]].Coord[1];
     r.dX = x2 - x1;
     r.dY = y2 - y1;
-    const double cx = Store.ClickX, cy = Store.ClickY;
     if (r.dX == 0) {
         const bool hit = x2 >= cx - AxisTolerance && x1 <= cx + AxisTolerance && between(cy, y1, y2);
         return hit ? Test::Hit : Test::Miss;
@@ -45,7 +44,7 @@ Test member_test(int i, MemberAtClick& r) {
         return hit ? Test::Hit : Test::Miss;
     }
     if (!between(cx, x1, x2) || !between(cy, y1, y2)) return Test::Miss;
-    return inclined_test(x2, y2, r);
+    return inclined_test(x2, y2, cx, cy, r);
 }
 
 }  // namespace
@@ -67,10 +66,12 @@ bool NodeAtClickPoint() {
     return false;
 }
 
-MemberAtClick FindElementAt() {
+MemberAtClick FindElementAt() { return FindElementAt(Store.ClickX, Store.ClickY); }
+
+MemberAtClick FindElementAt(double x, double y) {
     MemberAtClick r;
     for (int i = 1; i <= Store.ElementCount; ++i) {
-        const Test t = member_test(i, r);
+        const Test t = member_test(i, x, y, r);
         if (t == Test::Hit) {
             r.found = MemberFound::Hit;
             r.member = i;
@@ -85,8 +86,19 @@ MemberAtClick FindElementAt() {
     return r;
 }
 
+// An inclined member passes through few snap points, so the pointer's own
+// position is tested first; a member along the grid is still caught from
+// half a snap step away, where only the snapped point lies on it.
+MemberAtClick FindElementAtPointer() {
+    const BoardPicture* picture = InputBoard()->picInput;
+    const MemberAtClick own = FindElementAt(picture->PointerX, picture->PointerY);
+    if (own.found == MemberFound::Hit) return own;
+    const MemberAtClick snapped = FindElementAt();
+    return snapped.found == MemberFound::Hit ? snapped : own;
+}
+
 int PickElement() {
-    const MemberAtClick r = FindElementAt();
+    const MemberAtClick r = FindElementAtPointer();
     if (r.found == MemberFound::Hit) return r.member;
     Beep();
     const char* prompt = r.found == MemberFound::Nothing ? "부재를 선택해주세요!" : "부재의 중립축을 선택해 주세요!";

@@ -349,7 +349,7 @@ void ToggleSelectionAt() {
     if (const int n = node_at_pixel(picture->CurrentX, picture->CurrentY)) {
         toggle_node(n);
     } else {
-        const MemberAtClick found = FindElementAt();
+        const MemberAtClick found = FindElementAtPointer();
         if (found.found == MemberFound::Hit && found.member > 0) toggle_member(found.member);
     }
     HighlightSelection(0);

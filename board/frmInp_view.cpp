@@ -59,6 +59,8 @@ void SnapPress(float X, float Y) {
     BoardPicture* picture = board()->picInput;
     picture->CurrentX = SnapToGrid(X);
     picture->CurrentY = SnapToGrid(Y);
+    picture->PointerX = BoardToModelX(X);
+    picture->PointerY = BoardToModelY(Y);
     Store.ClickX = BoardToModelX(static_cast<float>(picture->CurrentX));
     Store.ClickY = BoardToModelY(static_cast<float>(picture->CurrentY));
 }

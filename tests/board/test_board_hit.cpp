@@ -25,9 +25,13 @@ protected:
         }
         Store.EditMode = ModeIdle;
     }
+    // The pointer and its snapped point both at (x, y).
+    // The pointer and its snapped point both at (x, y).
     void click(double x, double y) {
         Store.ClickX = x;
         Store.ClickY = y;
+        board->picInput->PointerX = x;
+        board->picInput->PointerY = y;
     }
 };
 

@@ -4,6 +4,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
 
 #include "dialogs/frmDisc.h"
 #include "dialogs/frmLoad.h"
@@ -500,3 +504,111 @@ TEST_F(EditTest, AddNodeAtOneHundredNodesLeavesTheCountAndObjects) {
 }
 
 }  // namespace
+
+// ---- picking members where the pointer is -------------------------------------------
+
+namespace {
+
+struct Member {
+    double x1, y1, x2, y2;
+};
+
+// A click on picture pixel p, as the window system delivers it.
+void click_pixel(frmInp* board, QPoint p) {
+    QTest::mouseClick(board->picInput->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+}  // namespace
+
+// Each member alone on the board, clicked at the pixel of its midpoint in a
+// member mode; most of these midpoints lie off every snap point.
+TEST_F(EditTest, MembersOfEverySlopeArePickedAtTheirMidpointAtEveryZoom) {
+    const Member members[] = {
+        {5, 0, 8, 4},  // through no grid point near its middle
+        {0, 0, 7, 1},  // shallow
+        {0, 0, 1, 3},  // steep
+        {2, 5, 9, 2},  // falling to the right
+        {9, 2, 2, 5},  // the same drawn right to left
+        {0, 0, 3, 3},  // 45 degrees
+        {0, 0, 4, 0},  // along the grid
+        {1, 0, 1, 3},
+    };
+    for (double zoom : {0.5, 1.0, 2.0}) {
+        for (const Member& m : members) {
+            open_board();
+            if (zoom == 0.5) board->mnuViewZoomHalf_Click();
+            if (zoom == 2) board->mnuViewZoom12_Click();
+            add_node(m.x1, m.y1);
+            add_node(m.x2, m.y2);
+            ASSERT_TRUE(add_member(1, 2));
+            const std::string what = "zoom " + std::to_string(zoom) + " member (" + std::to_string(m.x1) + ", " +
+                                     std::to_string(m.y1) + ")-(" + std::to_string(m.x2) + ", " +
+                                     std::to_string(m.y2) + ")";
+            Store.CurrentElement = 0;
+            click_in(ModeRemoveElementLoads, (m.x1 + m.x2) / 2, (m.y1 + m.y2) / 2);
+            script.expect({}, what);
+            EXPECT_EQ(Store.CurrentElement, 1) << what;
+            EXPECT_EQ(status(3), "Loads On Element 1") << what;
+        }
+    }
+}
+
+// The example of a student: the member-load tool and the double click of the
+// modify mode on a member from (5, 0) to (8, 4), clicked at (6.5, 2), at the
+// default snap step; a click off the member still warns.
+TEST_F(EditTest, TheMemberLoadToolAndTheDoubleClickPickAnInclinedMember) {
+    add_node(5, 0);
+    add_node(8, 4);
+    ASSERT_TRUE(add_member(1, 2));
+    ASSERT_EQ(Store.Current.SnapPitch, 20);
+    {
+        ModalWatcher watcher;
+        click_in(ModeAddElementLoad, 6.5, 2);
+        EXPECT_EQ(watcher.shown(), std::vector<std::string>{"frmSELoad"});
+    }
+    script.expect({});
+    EXPECT_EQ(Store.LoadElement, 1);
+    {
+        ModalWatcher watcher;
+        Store.EditMode = ModeModify;
+        double_click(6.5, 2);
+        EXPECT_EQ(watcher.shown(), std::vector<std::string>{"frmElemInfo"});
+    }
+    script.expect({});
+    EXPECT_EQ(Store.CurrentElement, 1);
+    EXPECT_EQ(status(3), "Information of Element 1");
+
+    // Half a grid step beside the axis, inside the member's box.
+    click_in(ModeAddElementLoad, 7, 2);
+    script.expect({{"부재의 중립축을 선택해 주세요!", 16, "Warning!"}});
+}
+
+// Nodes, new points and members along the grid keep the snap: a click a few
+// pixels beside them still finds them.
+TEST_F(EditTest, NodesNewPointsAndGridMembersKeepTheSnap) {
+    add_node(0, 0);
+    add_node(4, 0);
+    ASSERT_TRUE(add_member(1, 2));
+    const QPoint mid = pixel(2, 0);
+
+    // 8 pixels below the horizontal member: 0.4 off its axis, but the snapped
+    // point lies on it.
+    Store.EditMode = ModeRemoveElementLoads;
+    click_pixel(board, mid + QPoint(0, 8));
+    script.expect({});
+    EXPECT_EQ(status(3), "Loads On Element 1");
+
+    // 7 pixels from node 2: the node catches the snapped click.
+    Store.EditMode = ModeRemoveNode;
+    click_pixel(board, pixel(4, 0) + QPoint(-7, 6));
+    script.expect({});
+    EXPECT_EQ(Store.NodeCount, 1);
+
+    // A new node goes to the snapped point, not to the pixel pressed.
+    Store.EditMode = ModeAddNode;
+    click_pixel(board, pixel(3, 2) + QPoint(6, -4));
+    script.expect({});
+    ASSERT_EQ(Store.NodeCount, 2);
+    EXPECT_EQ(Store.Nodes[2].Coord[0], 3);
+    EXPECT_EQ(Store.Nodes[2].Coord[1], 2);
+}

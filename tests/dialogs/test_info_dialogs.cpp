@@ -672,6 +672,8 @@ TEST_F(InfoTest, AddAfterModifyAddsANewLoadFromTheBoardsDoubleClick) {
     InputBoard()->ClickKind = 1;
     Store.ClickX = 7.5;  // on member 2-3, beside every node
     Store.ClickY = 0;
+    InputBoard()->picInput->PointerX = 7.5;  // the pointer there too
+    InputBoard()->picInput->PointerY = 0;
     ModalScript script;
     script.on<frmElemInfo>([](frmElemInfo* e) { QTest::mouseClick(e->cmdModify, Qt::LeftButton); });
     script.on<frmNonMech>([](frmNonMech* d) {
