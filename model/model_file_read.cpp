@@ -193,6 +193,9 @@ private:
     void analysis() {
         expect_head("%ANALYSIS", "%ANALYSIS (해석 방법)을 입력할 순서 입니다!");
         s_.AnalysisType = in_.whole();
+        // A type the writer refuses would open a model that can never be saved.
+        if (s_.AnalysisType < AnalysisLinear || s_.AnalysisType > AnalysisVibration)
+            throw SectionOutOfOrder{"해석 종류는 -1,0,1,2,3 만 사용합니다. 입력 화일을 확인하세요!"};
         if (s_.AnalysisType == AnalysisNonlinear) {
             in_.text();
             s_.NonlinearTolerance = in_.number();

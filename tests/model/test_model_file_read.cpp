@@ -342,6 +342,22 @@ TEST(ModelFileRead, SectionOutOfOrderStopsWithItsMessage) {
     }
 }
 
+// The writer refuses every other type, so a model read with one could never
+// be saved again: the read refuses it with the writer's own message.
+TEST(ModelFileRead, AnalysisTypeTheWriterRefusesStopsTheRead) {
+    for (const char* type : {" 99 ", " -2 ", " 4 "}) {
+        SCOPED_TRACE(type);
+        MessageScript script;
+        ModelStore s;
+        fresh_store(s);
+        const std::string text =
+            golden_with("%ANALYSIS Type ( -1:Linear Equil. 0:Nonlinear Equil. 1:Eigenvalue 2:Influence line ) >", 1, type);
+        EXPECT_EQ(ReadModelText(text, "golden.vkl", s), ModelReadStatus::Stopped);
+        script.expect(std::vector<ShownMessage>{{"해석 종류는 -1,0,1,2,3 만 사용합니다. 입력 화일을 확인하세요!", 0, "Varkel"}});
+        EXPECT_EQ(s.NodeCount, 0);
+    }
+}
+
 TEST(ModelFileRead, CountBeyondCapacityIsNamedAfterABeep) {
     // Capacities of the small store: 10 nodes, 12 members, 4 materials,
     // 4 supports, 4 discontinuities, 4 springs, 6 joint loads, 8 member
