@@ -461,6 +461,12 @@ void show_read_error(const std::string& path) {
     MsgBox(path + " 파일을 읽는 도중 오류가 발생하였습니다.", 0, "Varkel");
 }
 
+void show_size_message(const std::string& path, std::uintmax_t size) {
+    MsgBox(path + " 파일은 " + std::to_string(size) + " 바이트로, 모델 파일이 될 수 있는 크기(" +
+               std::to_string(MaxModelFileBytes / (1024 * 1024)) + " MB)를 넘습니다.",
+           0, "Varkel");
+}
+
 }  // namespace
 
 ModelReadStatus ReadModelText(std::string_view bytes, const std::string& path, ModelStore& s) {
@@ -485,20 +491,45 @@ ModelReadStatus ReadModelText(std::string_view bytes, const std::string& path, M
 }
 
 ModelReadStatus ReadModelFile(const std::string& path, ModelStore& s) {
+    // A folder, a device or a pipe is no model file: opening a pipe waits for
+    // a writer, and a device like /dev/zero never ends.
+    std::error_code kindError;
+    if (!std::filesystem::is_regular_file(path, kindError)) {
+        show_read_error(path);
+        return ModelReadStatus::Stopped;
+    }
     std::ifstream in(path, std::ios::binary);
     std::error_code sizeError;
     const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
     if (in && !sizeError && size > MaxModelFileBytes) {
-        MsgBox(path + " 파일은 " + std::to_string(size) + " 바이트로, 모델 파일이 될 수 있는 크기(" +
-                   std::to_string(MaxModelFileBytes / (1024 * 1024)) + " MB)를 넘습니다.",
-               0, "Varkel");
+        show_size_message(path, size);
         return ModelReadStatus::Stopped;
     }
     std::string bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in || in.bad()) {
+    try {
+        // At most one byte past the limit: a file that grows while it is read
+        // is refused as too large.
+        char chunk[65536];
+        while (in && bytes.size() <= MaxModelFileBytes) {
+            in.read(chunk, sizeof chunk);
+            bytes.append(chunk, static_cast<size_t>(in.gcount()));
+        }
+    } catch (const std::exception&) {
         show_read_error(path);
         return ModelReadStatus::Stopped;
     }
-    return ReadModelText(bytes, path, s);
+    if (in.bad() || (!in.eof() && bytes.size() <= MaxModelFileBytes)) {
+        show_read_error(path);
+        return ModelReadStatus::Stopped;
+    }
+    if (bytes.size() > MaxModelFileBytes) {
+        show_size_message(path, bytes.size());
+        return ModelReadStatus::Stopped;
+    }
+    try {
+        return ReadModelText(bytes, path, s);
+    } catch (const std::bad_alloc&) {
+        show_read_error(path);
+        return ModelReadStatus::Stopped;
+    }
 }

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -457,6 +458,25 @@ TEST_F(LifecycleTest, CommandLinePathOpensWithoutADialogOnce) {
     dialogs.cancel();
     main->mnuFileOpen_Click();
     dialogs.expect({OpenDialog});
+}
+
+// A command line naming a folder, a pipe or a device gets the read message
+// and the empty model; nothing waits for a writer or ends the program.
+TEST_F(LifecycleTest, CommandLineThatNamesNoFileGivesTheReadMessage) {
+    const std::string pipe = path("pipe.vkl");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& named : {S(dir.path()), pipe, std::string("/dev/zero")}) {
+        SCOPED_TRACE(named);
+        Store.OpenCommandLinePending = VbTrue;
+        Store.CommandLinePath = named;
+        main->mnuFileOpen_Click();
+        messages.expect({{named + " 파일을 읽는 도중 오류가 발생하였습니다.", 0, "Varkel"}});
+        dialogs.expect({});
+        EXPECT_EQ(Store.NodeCount, 0);
+        EXPECT_EQ(Store.ModelDirty, 0);
+        EXPECT_EQ(BoardCaption(), NewCaption);
+        EXPECT_EQ(programEnded, 0);
+    }
 }
 
 TEST(FileTitle, IsThePartAfterTheLastSeparator) {

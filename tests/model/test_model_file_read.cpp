@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -406,6 +407,9 @@ TEST(ModelFileRead, CountBeyondCapacityIsNamedAfterABeep) {
 
 TEST(ModelFileRead, DamagedFilesGiveTheReadMessage) {
     QTemporaryDir dir;
+    // No writer ever comes: opening it the usual way would wait for ever.
+    const std::string pipe = dir.filePath("pipe.vkl").toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     struct Case {
         const char* what;
         std::string path;
@@ -421,6 +425,9 @@ TEST(ModelFileRead, DamagedFilesGiveTheReadMessage) {
         {"material 0", fixture("material-zero.vkl"), ""},
         {"no display part", fixture("no-display-part.vkl"), ""},
         {"missing file", dir.filePath("missing.vkl").toStdString(), ""},
+        {"a folder", dir.path().toStdString(), ""},
+        {"a pipe", pipe, ""},
+        {"a device without an end", "/dev/zero", ""},
         mutated("negative-count.vkl", "-- Number of Nodal Point ", 1, " -1 "),
         mutated("count-not-a-long.vkl", "-- Number of Nodal Point ", 1, " 1E+10 "),
         mutated("node-row-beyond-bound.vkl", "Node    X-coord    Y-coord  ", 1, " 11        0         0 "),
