@@ -295,7 +295,18 @@ extern "C" void ANALYSIS(int32_t* AnalysisType, double* NonlinearTolerance, int3
     last_second_order = SecondOrderStatus{};
     *SolverError = 0;
     const int type = *AnalysisType;
-    if (type < kLinear || type > kVibration) return;
+    // The library is called by other programs too: a code it does not know
+    // is a failure, not an analysis that did nothing.
+    if (type < kLinear || type > kVibration) {
+        report(" ERROR!!! UNKNOWN ANALYSIS TYPE ");
+        *SolverError = 1;
+        return;
+    }
+    if (type == kNonlinear && std::isnan(*NonlinearTolerance)) {
+        report(" ERROR!!! THE NONLINEAR TOLERANCE IS NOT A NUMBER ");
+        *SolverError = 1;
+        return;
+    }
 
     CallerModel c;
     c.AnalysisType = type;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -95,6 +96,36 @@ bool check_references(const CallerModel& c)
            elements_ok(c.Temperatures, c.TemperatureCount, "TEMPERATURE");
 }
 
+bool flags_ok(const int32_t* flags, const char* what, int k)
+{
+    for (int j = 0; j < 3; ++j)
+        if (flags[j] != 0 && flags[j] != 1)
+            return fail(std::string(" ERROR!!! ") + what + " " + std::to_string(k + 1) + " HAS A FLAG OTHER THAN 0 OR 1 ");
+    return true;
+}
+
+// Codes the analyses know; any other would be passed over unseen.
+bool check_codes(const CallerModel& c)
+{
+    for (int k = 0; k < c.SupportCount; ++k) {
+        if (!flags_ok(c.Supports[k].Fix, "SUPPORT", k)) return false;
+        if (std::isnan(c.Supports[k].Angle))
+            return fail(" ERROR!!! SUPPORT " + std::to_string(k + 1) + " HAS AN ANGLE THAT IS NOT A NUMBER ");
+    }
+    for (int k = 0; k < c.DiscontinuityCount; ++k)
+        if (!flags_ok(c.Discontinuities[k].Release, "DISCONTINUITY", k)) return false;
+    for (int k = 0; k < c.EndReleaseCount; ++k)
+        if (!flags_ok(c.EndReleases[k].Release, "END RELEASE", k)) return false;
+    for (int k = 0; k < c.ElementLoadCount; ++k) {
+        const ElementLoadRecord& r = c.ElementLoads[k];
+        if (!in_range(r.Style, 1, 5))
+            return fail(" ERROR!!! ELEMENT LOAD " + std::to_string(k + 1) + " HAS AN UNKNOWN LOAD STYLE ");
+        if (r.CoordSystem != 0 && r.CoordSystem != 1)
+            return fail(" ERROR!!! ELEMENT LOAD " + std::to_string(k + 1) + " HAS AN UNKNOWN AXIS SYSTEM ");
+    }
+    return true;
+}
+
 // Member ends at discontinuity nodes: one end-release record each.
 int generated_end_releases(const CallerModel& c)
 {
@@ -111,7 +142,7 @@ int generated_end_releases(const CallerModel& c)
 
 bool load_model(const CallerModel& c, Model& m)
 {
-    if (!check_counts(c) || !check_references(c)) return false;
+    if (!check_counts(c) || !check_references(c) || !check_codes(c)) return false;
 
     static_cast<ModelSizes&>(m) = c;
 

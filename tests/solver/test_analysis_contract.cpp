@@ -171,13 +171,17 @@ TEST(AnalysisContract, BeamsBuckleAsFramesAndComeBackAsBeams)
     EXPECT_EQ(m.FreeDofCount, 6);
 }
 
-TEST(AnalysisContract, UnknownAnalysisTypeWritesNothing)
+// An analysis type the library does not know fails: success would report
+// results that were never computed.
+TEST(AnalysisContract, UnknownAnalysisTypeFailsAndWritesNothing)
 {
     SolverModel m = busy_frame(kFrame);
     fill_results(m);
     const SolverModel before = m;
+    ::testing::internal::CaptureStdout();
     m.run(4);
-    EXPECT_EQ(m.SolverError, 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), " ERROR!!! UNKNOWN ANALYSIS TYPE \n");
+    EXPECT_EQ(m.SolverError, 1);
     EXPECT_TRUE(results_untouched(m));
     EXPECT_EQ(bytes_of(m.Nodes), bytes_of(before.Nodes));
     EXPECT_EQ(bytes_of(m.Elements), bytes_of(before.Elements));

@@ -21,8 +21,8 @@ constexpr double kTol = 1e-9;
 
 // Frame cantilever fixed at node 1, tip (T, -P, C): no loads on the member,
 // so the stations are the n + 1 equal points; N = T, V = P and
-// M = -P(L - x) + C, linear between the end values. Records of a style
-// outside 1..5 on it, and a load on a separate cantilever, change nothing.
+// M = -P(L - x) + C, linear between the end values. A load on a separate
+// cantilever changes nothing.
 TEST(DiagramCases, MemberWithoutLoadsHasEqualStationsAndALinearMoment)
 {
     const double L = 6, T = 2, P = 3, C = 4;
@@ -34,8 +34,6 @@ TEST(DiagramCases, MemberWithoutLoadsHasEqualStationsAndALinearMoment)
     m.member(1, 2, kFrame);
     m.support(1, 1, 1, 1);
     m.joint_load(2, T, -P, C);
-    m.member_load(1, 0, 1, 5, 1, 0.5, 0.5);
-    m.member_load(1, 6, 1, 5, 1, 0.5, 0.5);
     m.node(0, 3);
     m.node(L, 3);
     m.member(3, 4, kFrame);

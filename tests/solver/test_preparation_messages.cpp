@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "solver_model.h"
@@ -97,6 +98,53 @@ TEST(PreparationMessages, EachFaultOfTheModelIsNamedOnStandardOutput)
         const std::string said = ::testing::internal::GetCapturedStdout();
         EXPECT_NE(said.find(c.line), std::string::npos) << c.what << ": " << said;
         EXPECT_EQ(m.SolverError, c.error) << c.what;
+    }
+}
+
+// Codes outside those the analyses know are refused with a line naming the
+// record, before anything is computed; each case would otherwise run and
+// report success.
+TEST(PreparationMessages, UnknownCodesAreRefused)
+{
+    struct Case {
+        const char* what;
+        int type;
+        std::function<void(SolverModel&)> change;
+        const char* line;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"member-load style 6", -1, [](SolverModel& m) { m.member_load(1, 6, 1, 1, 2); },
+         " ERROR!!! ELEMENT LOAD 1 HAS AN UNKNOWN LOAD STYLE \n"},
+        {"member-load style 0", -1, [](SolverModel& m) { m.member_load(1, 0, 1, 1, 2); },
+         " ERROR!!! ELEMENT LOAD 1 HAS AN UNKNOWN LOAD STYLE \n"},
+        {"member-load axes 2", -1, [](SolverModel& m) { m.member_load(1, 1, 2, 1, 2); },
+         " ERROR!!! ELEMENT LOAD 1 HAS AN UNKNOWN AXIS SYSTEM \n"},
+        {"support X flag 2", -1, [](SolverModel& m) { m.Supports[0].Fix[0] = 2; },
+         " ERROR!!! SUPPORT 1 HAS A FLAG OTHER THAN 0 OR 1 \n"},
+        {"support rotation flag -1", -1, [](SolverModel& m) { m.Supports[0].Fix[2] = -1; },
+         " ERROR!!! SUPPORT 1 HAS A FLAG OTHER THAN 0 OR 1 \n"},
+        {"support angle NaN", -1, [nan](SolverModel& m) { m.Supports[0].Angle = nan; },
+         " ERROR!!! SUPPORT 1 HAS AN ANGLE THAT IS NOT A NUMBER \n"},
+        {"release flag 2", -1, [](SolverModel& m) { m.discontinuity(2, 0, 0, 2); },
+         " ERROR!!! DISCONTINUITY 1 HAS A FLAG OTHER THAN 0 OR 1 \n"},
+        {"nonlinear tolerance NaN", 0, [nan](SolverModel& m) { m.NonlinearTolerance = nan; },
+         " ERROR!!! THE NONLINEAR TOLERANCE IS NOT A NUMBER \n"},
+    };
+    for (const Case& c : cases) {
+        // A cantilever that runs as it stands.
+        SolverModel m;
+        m.node(0, 0);
+        m.node(4, 0);
+        m.member(1, 2, kFrame);
+        m.support(1, 1, 1, 1);
+        m.joint_load(2, 0, -1, 0);
+        c.change(m);
+        ::testing::internal::CaptureStdout();
+        m.run(c.type);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.line) << c.what;
+        EXPECT_EQ(m.SolverError, 1) << c.what;
+        EXPECT_EQ(m.FreeDofCount, -7) << c.what;  // as the model set it: nothing was numbered
     }
 }
 

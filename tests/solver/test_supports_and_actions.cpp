@@ -72,13 +72,14 @@ TEST(SupportsAndActions, SpringAtARestrainedDirectionOnlyChangesItsReaction)
 
 // Records that carry nothing for the analysis: a joint load on a fully
 // restrained node (neither applied nor deducted from the reaction),
-// temperatures of a kind other than 1 and 2, member loads of a style
-// outside 1..5. The cantilever keeps -PL^3/3EI, -PL^2/2EI and (0, P, PL).
+// temperatures of a kind other than 1 and 2. The cantilever keeps
+// -PL^3/3EI, -PL^2/2EI and (0, P, PL). (A member-load style outside 1..5
+// is refused, PreparationMessages.UnknownCodesAreRefused.)
 TEST(SupportsAndActions, RecordsThatCarryNoActionLeaveTheResults)
 {
     const double L = 2, EI = 5, P = 3;
-    enum What { kJointLoadOnSupport, kTemperatureKind0, kTemperatureKind3, kStyle0, kStyle6 };
-    for (What w : {kJointLoadOnSupport, kTemperatureKind0, kTemperatureKind3, kStyle0, kStyle6}) {
+    enum What { kJointLoadOnSupport, kTemperatureKind0, kTemperatureKind3 };
+    for (What w : {kJointLoadOnSupport, kTemperatureKind0, kTemperatureKind3}) {
         SolverModel m = frame_cantilever(L, EI, P);
         switch (w) {
         case kJointLoadOnSupport: m.joint_load(1, 7, 11, 13); break;
@@ -89,8 +90,6 @@ TEST(SupportsAndActions, RecordsThatCarryNoActionLeaveTheResults)
             for (int t = 1; t <= 2; ++t) m.Temperatures[t - 1].Kind = w == kTemperatureKind0 ? 0 : 3;
             break;
         }
-        case kStyle0: m.member_load(1, 0, 1, 5, 1, 0.5, 0.5); break;
-        case kStyle6: m.member_load(1, 6, 1, 5, 1, 0.5, 0.5); break;
         }
         m.run(kLinear);
         ASSERT_EQ(m.SolverError, 0) << "case " << w;
