@@ -55,9 +55,6 @@ void list_members_at_node() {
 
 const MaterialRecord& material_of(int member) { return Store.Materials[Store.Elements[member].Material]; }
 
-// The general form with a blank before a value that is not negative.
-std::string signed_general(double v) { return (v < 0 ? "" : " ") + GeneralNumber(v); }
-
 QLineEdit* box(QWidget* parent, QGridLayout* grid, int row, const char* caption, bool enabled = true) {
     grid->addWidget(new QLabel(caption, parent), row, 0);
     auto* b = new QLineEdit(parent);
@@ -262,8 +259,8 @@ void frmInfoNode::vsbNel_Change() {
     const int e = Store.NodeElements[v];
     txtNEl->setText(QString::number(e));
     const MaterialRecord& m = material_of(e);
-    written.write(txtEA, m.EA, signed_general(m.EA));
-    written.write(txtEI, m.EI, signed_general(m.EI));
+    written.write(txtEA, m.EA, SignedNumber(m.EA));
+    written.write(txtEI, m.EI, SignedNumber(m.EI));
 }
 
 void frmInfoNode::cmdSupp_Click() { run_node_dialog<frmSupp>(); }

@@ -26,13 +26,29 @@ std::string GeneralNumber(double value) {
     return text;
 }
 
+// Built by append: GCC 12 at -O2 warns falsely (-Wrestrict) on "" + std::string.
+std::string SignedNumber(double value) {
+    const std::string number = GeneralNumber(value);
+    std::string text;
+    text.reserve(number.size() + 2);
+    if (number[0] != '-') text.push_back(' ');
+    text.append(number);
+    return text;
+}
+
 std::string FileNumber(double value) {
-    std::string text = GeneralNumber(value);
-    return (text[0] == '-' ? "" : " ") + text + " ";
+    std::string text = SignedNumber(value);
+    text.push_back(' ');
+    return text;
 }
 
 std::string FileNumber(int32_t value) {
-    return (value < 0 ? "" : " ") + std::to_string(value) + " ";
+    const std::string digits = std::to_string(value);
+    std::string text;
+    text.reserve(digits.size() + 2);
+    if (value >= 0) text.push_back(' ');
+    text.append(digits).push_back(' ');
+    return text;
 }
 
 std::string ScientificNumber(double value) {

@@ -12,6 +12,10 @@
 // The bare general form: "0.5" -> ".5", "-0.25" -> "-.25", 1e-7 -> "1E-07".
 std::string GeneralNumber(double value);
 
+// The general form with a blank in place of the sign of a number that is not
+// negative (" .5", "-.25").
+std::string SignedNumber(double value);
+
 // As the files write a number: one blank before a non-negative number and one
 // blank after it (" .5 ", "-.25 ").
 std::string FileNumber(double value);

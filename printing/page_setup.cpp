@@ -39,7 +39,7 @@ constexpr double Border = 283;
 constexpr double SketchPixelHeight = 4155.0 / TwipsPerPixel;
 
 // A number as the labels write it: a blank in place of the sign when not negative.
-QString signed_text(double v) { return Q((v < 0 ? "" : " ") + GeneralNumber(v)); }
+QString signed_text(double v) { return Q(SignedNumber(v)); }
 QString plain_text(double v) { return Q(GeneralNumber(v)); }
 
 // A typed number that can be rounded to a whole one; nothing for text that

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include "platform/number_format.h"
 
@@ -26,12 +28,19 @@ TEST(NumberFormat, WritesGeneralFormWithItsBlanks) {
         {2.5E+20, " 2.5E+20 "},
         {1234.5678, " 1234.5678 "},
     };
-    for (const Case& c : cases) EXPECT_EQ(FileNumber(c.value), c.text) << c.value;
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileNumber(c.value), c.text) << c.value;
+        // The labels' form is the same without the trailing blank.
+        EXPECT_EQ(SignedNumber(c.value), std::string(c.text).substr(0, std::strlen(c.text) - 1)) << c.value;
+    }
 }
 
 TEST(NumberFormat, WholeNumbersAndScientific) {
     EXPECT_EQ(FileNumber(int32_t{7}), " 7 ");
     EXPECT_EQ(FileNumber(int32_t{-1}), "-1 ");
+    EXPECT_EQ(FileNumber(int32_t{0}), " 0 ");
+    EXPECT_EQ(FileNumber(std::numeric_limits<int32_t>::min()), "-2147483648 ");
+    EXPECT_EQ(FileNumber(std::numeric_limits<int32_t>::max()), " 2147483647 ");
     EXPECT_EQ(ScientificNumber(1E-07), "1.00E-07");
     EXPECT_EQ(ScientificNumber(-12345.0), "-1.23E+04");
     EXPECT_EQ(ScientificNumber(0.0), "0.00E+00");
