@@ -18,8 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "solver_model.h"
@@ -112,19 +112,51 @@ struct ParsedLine {
     std::vector<double> values, units;
 };
 
+// The length of the number [-+]?(\d+\.?\d*|\.\d+)([EeDd][-+]?\d+)? that
+// starts at `at`, or 0. Scanned by hand: std::regex trips GCC 12's
+// -Wmaybe-uninitialized at -O2.
+std::size_t number_at(const std::string& line, std::size_t at)
+{
+    auto digit = [&](std::size_t i) { return i < line.size() && line[i] >= '0' && line[i] <= '9'; };
+    auto digits = [&](std::size_t i) {
+        while (digit(i)) ++i;
+        return i;
+    };
+    std::size_t i = at;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
+    if (digit(i)) {
+        i = digits(i);
+        if (i < line.size() && line[i] == '.') i = digits(i + 1);
+    } else if (i < line.size() && line[i] == '.' && digit(i + 1)) {
+        i = digits(i + 1);
+    } else {
+        return 0;
+    }
+    if (i < line.size() && std::string_view("EeDd").find(line[i]) != std::string_view::npos) {
+        std::size_t e = i + 1;
+        if (e < line.size() && (line[e] == '-' || line[e] == '+')) ++e;
+        if (digit(e)) i = digits(e);
+    }
+    return i - at;
+}
+
 ParsedLine parse_line(const std::string& line)
 {
-    static const std::regex number(R"([-+]?(\d+\.?\d*|\.\d+)([EeDd][-+]?\d+)?)");
     ParsedLine p{line, {}, {}};
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it) {
-        std::string token = it->str();
+    for (std::size_t position = 0; position < line.size();) {
+        const std::size_t length = number_at(line, position);
+        if (length == 0) {
+            ++position;
+            continue;
+        }
+        std::string token = line.substr(position, length);
         for (std::size_t k = 0; k < token.size(); ++k) {
-            char& c = p.layout[static_cast<std::size_t>(it->position()) + k];
+            char& c = p.layout[position + k];
             if (c >= '0' && c <= '9') c = '9';
             if (c == '-' || c == '+') c = '~';
         }
         // a leading sign and a blank take the same column
-        if (token[0] == '-' || token[0] == '+') p.layout[static_cast<std::size_t>(it->position())] = ' ';
+        if (token[0] == '-' || token[0] == '+') p.layout[position] = ' ';
         for (char& c : token)
             if (c == 'D' || c == 'd') c = 'E';
         const std::size_t e = token.find_first_of("Ee");
@@ -134,6 +166,7 @@ ParsedLine parse_line(const std::string& line)
         const int exponent = e == std::string::npos ? 0 : std::stoi(token.substr(e + 1));
         p.values.push_back(std::stod(token));
         p.units.push_back(std::pow(10.0, exponent - decimals));
+        position += length;
     }
     return p;
 }
