@@ -19,7 +19,7 @@ P left(double k) { return {-k, 0}; }
 
 // Line ends are kept as single-precision pixels, as the board keeps them.
 SketchLine line(P a, P b) {
-    auto f = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+    auto f = [](double v) { return static_cast<float>(v); };
     return {{f(a.x), f(a.y)}, {f(b.x), f(b.y)}};
 }
 
@@ -81,6 +81,7 @@ SketchLine ordinate_to(P d, P t1, P t2) {
 }
 
 bool finite(P p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool finite(SketchEnd p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 void sketch_concentrated(LoadSketch& s, const Frame& m, double fraction, bool global, const char* letter) {
     const P c = m.at(fraction);
@@ -249,7 +250,7 @@ LoadSketch ComputeLoadSketch(SketchKind kind, double x1, double y1, double x2, d
 
 SketchPoint PlaceLetter(const SketchLabel& label, double w, double h) {
     const SketchLine& r = label.reference;
-    const double xm = (r.a.x + r.b.x) / 2, ym = (r.a.y + r.b.y) / 2;
+    const double xm = (double{r.a.x} + r.b.x) / 2, ym = (double{r.a.y} + r.b.y) / 2;
     switch (label.place) {
         case LetterPlace::Centred: return {xm - w / 2, ym - h / 2};
         case LetterPlace::LeftOf: return {xm - w - label.gap, ym - h / 2};

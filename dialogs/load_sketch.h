@@ -19,8 +19,15 @@ struct SketchPoint {
     double x = 0, y = 0;
 };
 
+// A line end as the picture's line objects keep it: single-precision pixels.
+// The type holds the precision; a double rounded through float is not safe,
+// as GCC 12 at -O3 vectorises such a round trip away.
+struct SketchEnd {
+    float x = 0, y = 0;
+};
+
 struct SketchLine {
-    SketchPoint a, b;
+    SketchEnd a, b;
 };
 
 // How a letter sits against its reference line, w and h being the letter's

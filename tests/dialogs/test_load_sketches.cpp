@@ -480,9 +480,10 @@ void ExpectLetter(LabelObject* l, const char* caption, const LineObject& ref, Le
     EXPECT_TRUE(l->Visible()) << caption;
     EXPECT_EQ(l->Caption(), QString::fromUtf8(caption));
     EXPECT_GT(l->Width(), 0);
-    const SketchPoint p =
-        PlaceLetter({SketchLetter::P, caption, {{ref.X1(), ref.Y1()}, {ref.X2(), ref.Y2()}}, place, gap}, l->Width(),
-                    l->Height());
+    // The line's ends are single precision, so the casts are exact.
+    auto f = [](double v) { return static_cast<float>(v); };
+    const SketchLine ends{{f(ref.X1()), f(ref.Y1())}, {f(ref.X2()), f(ref.Y2())}};
+    const SketchPoint p = PlaceLetter({SketchLetter::P, caption, ends, place, gap}, l->Width(), l->Height());
     EXPECT_NEAR(l->Left(), p.x, 1e-9) << caption;
     EXPECT_NEAR(l->Top(), p.y, 1e-9) << caption;
 }
