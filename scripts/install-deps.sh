@@ -10,7 +10,7 @@ packages=(
   fonts-nanum
   poppler-utils
   qt6-svg-dev libqt6svg6
-  xvfb openbox x11-utils
+  xvfb openbox x11-utils xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,22 +1,57 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Varkel with its tests (Debug, AddressSanitizer
-# and UndefinedBehaviorSanitizer) and runs the whole suite through CTest.
+# Installs what is missing, then checks what CI checks, warnings as errors in
+# every build:
+#   1. the whole suite on a Debug build with AddressSanitizer and UBSan;
+#   2. the whole suite on the Release build the run command makes (the same
+#      script, with the tests added);
+#   3. that Release program started on an example under X with a window
+#      manager: its windows map and its Exit command ends it cleanly;
+#   4. a short fuzzing run of the model-file reader.
+# Any failing step fails the whole run. Each step says how long it took.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+jobs=${VARKEL_BUILD_JOBS:-$(nproc)}
+export VARKEL_BUILD_JOBS=$jobs
 export QT_QPA_PLATFORM=offscreen OPENBLAS_NUM_THREADS=1 ASAN_OPTIONS=detect_leaks=0
-build="$root/build-test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARKEL_SANITIZE=ON
-cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
+
+step_start=$SECONDS
+step() {
+  [ -z "${step_name:-}" ] || echo "test.sh: $step_name took $((SECONDS - step_start))s"
+  step_name=$1
+  step_start=$SECONDS
+  [ -z "$step_name" ] || echo "test.sh: == $step_name"
+}
+
+step "installing what is missing"
+"$root/scripts/install-deps.sh"
+
+step "Debug + sanitizers: build"
+debug="$root/build-test"
+cmake -S "$root" -B "$debug" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARKEL_SANITIZE=ON -DVARKEL_WERROR=ON
+cmake --build "$debug" -j"$jobs"
+step "Debug + sanitizers: tests"
+ctest --test-dir "$debug" --output-on-failure -j"$jobs" --timeout 300
+
+step "Release: build"
+release="$root/build-test-release"
+"$root/scripts/build-release.sh" "$release" -DVARKEL_TESTS=ON -DVARKEL_WERROR=ON
+step "Release: tests"
+ctest --test-dir "$release" --output-on-failure -j"$jobs" --timeout 300
+
+step "Release: the program starts on an example and ends on Exit"
+"$root/scripts/run-under-x.sh" "$root/scripts/check-startup.sh" "$release/bin"
 
 # A short fuzzing run of the model-file reader (clang's libFuzzer).
 if [ -f "$root/tests/fuzz/CMakeLists.txt" ]; then
+  step "fuzzing: build"
   fuzz="$root/build-fuzz"
-  CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARKEL_FUZZ=ON -DVARKEL_TESTS=OFF -DVARKEL_WERROR=OFF
-  cmake --build "$fuzz" -j"$(nproc)" --target fuzz_model_file
+  CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARKEL_FUZZ=ON -DVARKEL_TESTS=OFF -DVARKEL_WERROR=ON
+  cmake --build "$fuzz" -j"$jobs" --target fuzz_model_file
+  step "fuzzing: ${VARKEL_FUZZ_SECONDS:-30}s run"
   corpus=$(mktemp -d)
   cp "$root"/tests/fixtures/*.vkl "$corpus"/ 2>/dev/null || true
-  "$fuzz/bin/fuzz_model_file" -max_total_time="${VARKEL_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus"
+  ASAN_OPTIONS=detect_leaks=0 "$fuzz/bin/fuzz_model_file" -max_total_time="${VARKEL_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus"
   rm -rf "$corpus"
 fi
+step ""
+echo "test.sh: every step passed"
