@@ -107,7 +107,7 @@ void CollectMemberLoads() {
     ModelStore& s = Store;
     const int e = s.CurrentElement;
     int n = 0;
-    auto append = [&s, &n](int record, int kind) {
+    auto append = [&](int record, int kind) {
         ++n;
         s.LoadListIndex[n] = record;
         s.LoadListKind[n] = kind;
