@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, then checks what CI checks, warnings as errors in
 # every build:
-#   1. the whole suite on a Debug build with AddressSanitizer and UBSan;
+#   1. the whole suite on a Debug build with AddressSanitizer, UBSan and
+#      LeakSanitizer;
 #   2. the whole suite on the Release build the run command makes (the same
 #      script, with the tests added);
 #   3. that Release program started on an example under X with a window
-#      manager: its windows map and its Exit command ends it cleanly;
-#   4. a short fuzzing run of the model-file reader.
+#      manager: its windows map and its Exit command ends it cleanly (the
+#      sanitized Debug program too, which must leak nothing by then);
+#   4. a short fuzzing run of the model-file reader, leaks included.
 # Any failing step fails the whole run. Each step says how long it took.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${VARKEL_BUILD_JOBS:-$(nproc)}
 export VARKEL_BUILD_JOBS=$jobs
-export QT_QPA_PLATFORM=offscreen OPENBLAS_NUM_THREADS=1 ASAN_OPTIONS=detect_leaks=0
+export QT_QPA_PLATFORM=offscreen OPENBLAS_NUM_THREADS=1
+# Leaks fail: the tests set their own sanitizer options through CTest, and
+# the fuzz run takes the same suppressions of system libraries.
+unset ASAN_OPTIONS LSAN_OPTIONS
 
 step_start=$SECONDS
 step() {
@@ -32,6 +37,10 @@ cmake --build "$debug" -j"$jobs"
 step "Debug + sanitizers: tests"
 ctest --test-dir "$debug" --output-on-failure -j"$jobs" --timeout 300
 
+step "Debug + sanitizers: the program starts on an example and ends on Exit, leaking nothing"
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/leak_suppressions.txt:print_suppressions=0" \
+  "$root/scripts/run-under-x.sh" "$root/scripts/check-startup.sh" "$debug/bin"
+
 step "Release: build"
 release="$root/build-test-release"
 "$root/scripts/build-release.sh" "$release" -DVARKEL_TESTS=ON -DVARKEL_WERROR=ON
@@ -50,7 +59,8 @@ if [ -f "$root/tests/fuzz/CMakeLists.txt" ]; then
   step "fuzzing: ${VARKEL_FUZZ_SECONDS:-30}s run"
   corpus=$(mktemp -d)
   cp "$root"/tests/fixtures/*.vkl "$corpus"/ 2>/dev/null || true
-  ASAN_OPTIONS=detect_leaks=0 "$fuzz/bin/fuzz_model_file" -max_total_time="${VARKEL_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus"
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/leak_suppressions.txt:print_suppressions=0" \
+    "$fuzz/bin/fuzz_model_file" -max_total_time="${VARKEL_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus"
   rm -rf "$corpus"
 fi
 step ""

@@ -2,9 +2,11 @@
 // offscreen platform for the whole run. A message box or common dialog that
 // no script stands in for fails the running test instead of answering.
 #include <QApplication>
+#include <QEvent>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "platform/forms.h"
 #include "support/dialog_script.h"
 #include "support/message_script.h"
 
@@ -15,10 +17,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InstallFailingMessageBoxes();
     InstallFailingDialogs();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // As the program ends: every window still loaded goes, and so do those
+    // unloaded last, whose deletion waits for an event loop that no longer
+    // runs. What LeakSanitizer reports after that nobody owned.
+    forms::destroy_all();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }
-
-// The test environment turns leak checking off (the Qt libraries keep
-// their caches to the end); ctest's per-test environment does not reach
-// every binary, so the sanitized binaries carry it themselves.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
