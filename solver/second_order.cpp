@@ -4,76 +4,82 @@
 
 namespace varkel::solver {
 
-BeamColumn::BeamColumn(double P0, double EI) : P0_(P0), EI_(EI), k2_(P0 / EI), k_(std::sqrt(std::fabs(P0 / EI))) {}
+namespace {
 
-// Compression: sin(kz)/k, cos(kz). Tension (k = i kappa): sinh/kappa, cosh.
-double BeamColumn::s(double z) const
+constexpr double kFactorial[6] = {1, 1, 2, 6, 24, 120};
+
+// Up to |y| = 4 the series converge fast and lose at most a few units in
+// the last place; beyond, the closed forms lose no more.
+constexpr double kSeriesLimit = 4.0;
+
+}  // namespace
+
+double wave_series(int n, double y)
 {
-    return P0_ > 0 ? std::sin(k_ * z) / k_ : std::sinh(k_ * z) / k_;
+    if (std::fabs(y) <= kSeriesLimit) {
+        double term = 1.0 / kFactorial[n], sum = term;
+        for (int j = 0; j < 40; ++j) {
+            term *= -y / ((2 * j + n + 1) * (2 * j + n + 2));
+            sum += term;
+            if (std::fabs(term) <= 1e-18 * std::fabs(sum)) break;
+        }
+        return sum;
+    }
+    if (n >= 2) return (1.0 / kFactorial[n - 2] - wave_series(n - 2, y)) / y;
+    const double s = std::sqrt(std::fabs(y));
+    if (y > 0) return n == 0 ? std::cos(s) : std::sin(s) / s;
+    return n == 0 ? std::cosh(s) : std::sinh(s) / s;
 }
 
-double BeamColumn::c(double z) const
-{
-    return P0_ > 0 ? std::cos(k_ * z) : std::cosh(k_ * z);
-}
+BeamColumn::BeamColumn(double P0, double EI) : P0_(P0), EI_(EI), k2_(P0 / EI) {}
+
+double BeamColumn::F(int n, double z) const { return std::pow(z, n) * wave_series(n, k2_ * z * z); }
 
 bool use_second_order(const Model& m, int e, double L, double EI)
 {
     if (m.AnalysisType != kNonlinear || !(EI > 0) || !(L > 0)) return false;
-    // Only axial forces of at least 1e10 switch the diagrams to the
-    // beam-column forms; smaller ones draw the first-order shapes.
     const double P0 = -m.Elements[e].AxialForce;
-    return std::fabs(P0) >= 1e10;
+    return std::fabs(P0) * L * L / EI >= kFirstOrderLimit;
 }
 
-double point_load_moment(const BeamColumn& w, double P, double z) { return -P * w.s(z); }
+// M = -int w(s) F1(x - s) ds, v = -(1/EI) int w(s) F3(xu - s) ds over the
+// loaded part before the point; with w = q1 + r (s - a) and u = x - s the
+// integrals close in F2..F5.
+double point_load_moment(const BeamColumn& w, double P, double z) { return -P * w.F(1, z); }
 
-double point_load_deflection(const BeamColumn& w, double P, double zu)
-{
-    return P / w.P0() * (w.s(zu) - zu);
-}
+double point_load_deflection(const BeamColumn& w, double P, double zu) { return -P * w.F(3, zu) / w.EI(); }
 
-// M = -int w(s) sin(k(x - s))/k ds over the loaded part before the station.
 double distributed_load_moment(const BeamColumn& w, double q1, double r, double z, double t)
 {
     const double u = z - t;
-    return -(q1 * (w.c(u) - w.c(z)) + r * (t * w.c(u) + w.s(u) - w.s(z))) / w.k2();
+    return -(q1 * (w.F(2, z) - w.F(2, u)) + r * (w.F(3, z) - w.F(3, u) - t * w.F(2, u)));
 }
 
-// v = (1/P0) int w(s) (sin(k(xu - s))/k - (xu - s)) ds over the same part.
 double distributed_load_deflection(const BeamColumn& w, double q1, double r, double zu, double t)
 {
     const double u = zu - t;
-    const double k2 = w.k2();
-    const double uniform = (w.c(u) - w.c(zu)) / k2 - (zu * t - t * t / 2);
-    const double linear = t * w.c(u) / k2 + (w.s(u) - w.s(zu)) / k2 - (zu * t * t / 2 - t * t * t / 3);
-    return (q1 * uniform + r * linear) / w.P0();
+    return -(q1 * (w.F(4, zu) - w.F(4, u)) + r * (w.F(5, zu) - w.F(5, u) - t * w.F(4, u))) / w.EI();
 }
 
-double moment_load_moment(const BeamColumn& w, double M0, double z) { return -M0 * w.c(z); }
+double moment_load_moment(const BeamColumn& w, double M0, double z) { return -M0 * w.F(0, z); }
 
-double moment_load_deflection(const BeamColumn& w, double M0, double zu)
-{
-    return -M0 / w.P0() * (1 - w.c(zu));
-}
+double moment_load_deflection(const BeamColumn& w, double M0, double zu) { return -M0 * w.F(2, zu) / w.EI(); }
 
 // M = EI v'' = -M1 + V1 x + P0 (v1 - v): the moment equilibrium of the
 // deflected member.
 double end_state_moment(const BeamColumn& w, const MemberEndState& st, double x)
 {
-    return -st.M1 * w.c(x) + (st.V1 - w.P0() * st.theta1) * w.s(x);
+    return -st.M1 * w.F(0, x) + (st.V1 - w.P0() * st.theta1) * w.F(1, x);
 }
 
 double end_state_slope(const BeamColumn& w, const MemberEndState& st, double x)
 {
-    const double P0 = w.P0();
-    return st.V1 / P0 + (st.theta1 - st.V1 / P0) * w.c(x) - st.M1 / P0 * w.k2() * w.s(x);
+    return st.theta1 * w.F(0, x) + (st.V1 * w.F(2, x) - st.M1 * w.F(1, x)) / w.EI();
 }
 
 double end_state_deflection(const BeamColumn& w, const MemberEndState& st, double xu)
 {
-    const double P0 = w.P0();
-    return st.v1 + st.V1 / P0 * xu + (st.theta1 - st.V1 / P0) * w.s(xu) - st.M1 / P0 * (1 - w.c(xu));
+    return st.v1 + st.theta1 * w.F(1, xu) + (st.V1 * w.F(3, xu) - st.M1 * w.F(2, xu)) / w.EI();
 }
 
 }  // namespace varkel::solver

@@ -7,24 +7,34 @@
 
 namespace varkel::solver {
 
-// The wave functions of one member: s(z) = sin(kz)/k, c(z) = cos(kz) with
-// k^2 = P0/EI (hyperbolic for tension).
+// Below this |P0| L^2 / EI the beam-column terms differ from the
+// first-order polynomials by less than the rounding of the values: the
+// first correction of every wave function is (k z)^2 / 2 or smaller,
+// under half a unit in the last place here.
+inline constexpr double kFirstOrderLimit = 0x1p-53;
+
+// The wave functions of one member, k^2 = P0/EI (negative in tension):
+// F0(z) = cos kz, F1(z) = sin(kz)/k, and each F(n+1) the integral of Fn
+// from 0 to z, so Fn(z) = z^n/n! at k = 0. They are summed as series where
+// the closed forms would cancel, so they keep their digits for any kz.
 class BeamColumn {
 public:
     BeamColumn(double P0, double EI);
     double P0() const { return P0_; }
-    double k2() const { return k2_; }
-    double s(double z) const;
-    double c(double z) const;
+    double EI() const { return EI_; }
+    // n = 0..5
+    double F(int n, double z) const;
 
 private:
-    double P0_, EI_, k2_, k_;
+    double P0_, EI_, k2_;
 };
 
-// Whether the second-order formulas apply to member e: after a nonlinear run,
-// when the axial force is large enough for them to differ from the
-// first-order ones (|P0| L^2 / EI >= 1e-6); below that the two agree to
-// rounding and the beam-column terms would only lose digits.
+// c_n(y) = sum over j >= 0 of (-y)^j / (2j + n)!, n = 0..5, for any real y:
+// c0(y) = cos(sqrt y), c1(y) = sin(sqrt y)/sqrt y, hyperbolic for y < 0.
+double wave_series(int n, double y);
+
+// Whether the second-order formulas apply to member e: after a nonlinear
+// run, when |P0| L^2 / EI reaches kFirstOrderLimit.
 bool use_second_order(const Model& m, int e, double L, double EI);
 
 // Contributions at a station x (forces) or a point xu (deflection), added

@@ -451,35 +451,24 @@ TEST(Diagram, RequestsOutsideTheRangesWriteNothingAndTheModelStays)
     for (double v : m.DiagramValues) EXPECT_EQ(v, 0.0);
 }
 
-// Beam-column after a nonlinear run: a simply supported member under a
-// uniform load q and an axial force, 8 members. Exact midspan moment,
-// k^2 = |P|/EI: compression P: (q/k^2)(sec(kL/2) - 1); tension:
-// (q/k^2)(1 - sech(kL/2)). The first-order value is qL^2/8. Tolerance
-// covers the consistent geometric stiffness of the analysis.
-TEST(Diagram, SecondOrderMomentAfterANonlinearRunOnlyFromAxialForce1e10)
+// Beam-column after a nonlinear run: a simply supported beam under a
+// uniform load q with an end force P along it, in 8 members of length h.
+// With k^2 = |P|/EI the moment at x is
+//   compression  q/k^2 (cos(k(x - L/2)) / cos(kL/2) - 1),
+//   tension      q/k^2 (1 - cosh(k(x - L/2)) / cosh(kL/2)),
+// inside a member as well as at the nodes, however large the forces are:
+// the first-order parabola (Mi + Mj)/2 + q h^2/8 between the end values
+// misses it. Every case keeps k^2 = 5 by scaling EI, q and P together; the
+// tolerance covers the consistent geometric stiffness of the analysis.
+TEST(Diagram, SecondOrderMomentAfterANonlinearRunAtEveryScale)
 {
-    // Simply supported beam under a uniform load q with an end force P along
-    // it, in 8 members of length h. With k^2 = |P|/EI the moment at x is
-    //   compression  q/k^2 (cos(k(x - L/2)) / cos(kL/2) - 1),
-    //   tension      q/k^2 (1 - cosh(k(x - L/2)) / cosh(kL/2)).
-    // The node values are the nonlinear end forces either way; inside a
-    // member the beam-column forms are taken only for |P| >= 1e10, otherwise
-    // the first-order parabola (Mi + Mj)/2 + q h^2/8 joins the end values.
-    // Every case keeps k^2 = 5 by scaling EI, q and P together.
     const double L = 1, h = L / 8;
     const double k = std::sqrt(5.0);
     struct Case {
         double scale;   // EI = q = scale, P = 5 scale
         double sign;    // -1 compression, +1 tension
-        bool second;
     };
-    const Case cases[] = {
-        {1e10, -1, true},
-        {1e10, +1, true},
-        {3e9, -1, true},    // P = 1.5e10
-        {1e9, -1, false},   // P = 5e9
-        {1, +1, false},
-    };
+    const Case cases[] = {{1e10, -1}, {1e10, +1}, {1e9, -1}, {1, -1}, {1, +1}, {1e-6, -1}};
     for (const Case& c : cases) {
         const double EI = c.scale, q = c.scale, P = 5 * c.scale;
         DiagramModel m;
@@ -505,12 +494,8 @@ TEST(Diagram, SecondOrderMomentAfterANonlinearRunOnlyFromAxialForce1e10)
         const double x = 3.5 * h;
         const double exact = c.sign < 0 ? q / (k * k) * (std::cos(k * (x - L / 2)) / std::cos(k * L / 2) - 1)
                                         : q / (k * k) * (1 - std::cosh(k * (x - L / 2)) / std::cosh(k * L / 2));
-        if (c.second) {
-            EXPECT_NEAR(at(h / 2), exact, 2e-4 * exact) << "scale " << c.scale << " sign " << c.sign;
-            EXPECT_GT(std::fabs(at(h / 2) - first), 2e-3 * exact);
-        } else {
-            EXPECT_NEAR(at(h / 2), first, 1e-12 * c.scale) << "scale " << c.scale << " sign " << c.sign;
-        }
+        EXPECT_NEAR(at(h / 2), exact, 2e-4 * exact) << "scale " << c.scale << " sign " << c.sign;
+        EXPECT_GT(std::fabs(at(h / 2) - first), 2e-3 * exact) << "scale " << c.scale << " sign " << c.sign;
 
         // the shear stays first order: V = q(L/2 - x) at the member's left end
         m.diagram(4, 2, 2);

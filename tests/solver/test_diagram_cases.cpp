@@ -136,7 +136,7 @@ TEST(DiagramCases, InfluenceRunLeavesTheOrientationAsItWas)
         }
 }
 
-// Beam-column forms after a nonlinear run with an axial force beyond 1e10:
+// Beam-column forms after a nonlinear run, forces of the order of 1e10:
 // a pinned-roller frame member under the end force P0 (compression) or -P0
 // (tension) and a point load P or a couple M0 at a. With k^2 = P0/EI (k
 // imaginary in tension) and the left-end state M1 = 0, V1, theta1 as the
