@@ -128,7 +128,7 @@ bool tangent_positive_definite(Model& m)
     const int N = m.FreeDofCount;
     if (N <= 0) return true;
     SystemMatrix K;
-    K.build(m, solver_settings().factorisation);
+    K.build(m, solver_settings().factorisation, true);
     ASSEMBLE_MATRICES(m, K, nullptr, nullptr);
     return K.free_block_positive_definite();
 }

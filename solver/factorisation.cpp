@@ -1,6 +1,7 @@
 #include "factorisation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "lapack.h"
 
@@ -15,6 +16,15 @@ double one_norm(const BandMatrix& a)
     return dlangb_("1", &n, &kd, &kd, a.general_band(), &ld, work.data(), 1);
 }
 
+bool positive_definite(BandMatrix& a)
+{
+    const int n = a.order(), kd = a.kd(), ld = a.ld();
+    if (n <= 0) return true;
+    int info = 0;
+    dpbtrf_("L", &n, &kd, a.data(), &ld, &info, 1);
+    return info == 0;
+}
+
 bool BandFactors::factorise(BandMatrix& a)
 {
     const int n = a.order(), kd = a.kd(), ld = a.ld();
@@ -27,6 +37,25 @@ bool BandFactors::factorise(BandMatrix& a)
 
 double BandFactors::rcond(const BandMatrix& f, double anorm) const
 {
+    const int n = f.order();
+    if (std::isnan(anorm)) return anorm;
+    if (n <= 0 || !(anorm > 0.0)) return 0.0;
+    std::vector<double> v(static_cast<std::size_t>(n)), x(static_cast<std::size_t>(n));
+    std::vector<int> isgn(static_cast<std::size_t>(n));
+    int kase = 0, isave[3] = {0, 0, 0};
+    double est = 0.0;
+    for (;;) {
+        dlacn2_(&n, v.data(), x.data(), isgn.data(), &est, &kase, isave);
+        if (kase == 0) break;
+        // A refused solve gives no estimate: the block counts as singular.
+        if (!solve(f, x.data(), kase == 2)) return 0.0;
+    }
+    // An estimate that overflowed gives 0, one that is not a number stays so.
+    return est != 0.0 ? (1.0 / est) / anorm : 0.0;
+}
+
+double BandFactors::rcond_dgbcon(const BandMatrix& f, double anorm) const
+{
     const int n = f.order(), kd = f.kd(), ld = f.ld();
     if (n <= 0) return 0.0;
     std::vector<double> work(static_cast<std::size_t>(3 * n));
@@ -37,12 +66,12 @@ double BandFactors::rcond(const BandMatrix& f, double anorm) const
     return info == 0 ? rcond : 0.0;
 }
 
-bool BandFactors::solve(const BandMatrix& f, double* x) const
+bool BandFactors::solve(const BandMatrix& f, double* x, bool transposed) const
 {
     const int n = f.order(), kd = f.kd(), ld = f.ld(), one = 1;
     if (n <= 0) return true;
     int info = 0;
-    dgbtrs_("N", &n, &kd, &kd, &one, f.data(), &ld, pivots_.data(), x, &n, &info, 1);
+    dgbtrs_(transposed ? "T" : "N", &n, &kd, &kd, &one, f.data(), &ld, pivots_.data(), x, &n, &info, 1);
     return info == 0;
 }
 

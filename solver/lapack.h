@@ -24,6 +24,11 @@ double dlangb_(const char* norm, const int* n, const int* kl, const int* ku, con
                double* work, unsigned long norm_len);
 void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
              unsigned long uplo_len);
+void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab, const int* ldab,
+             double* b, const int* ldb, int* info, unsigned long uplo_len);
+// Hager and Higham's estimate of the 1-norm of a matrix B by reverse
+// communication: kase 1 asks for x := B x, kase 2 for x := B^T x.
+void dlacn2_(const int* n, double* v, double* x, int* isgn, double* est, int* kase, int* isave);
 void dsbgvd_(const char* jobz, const char* uplo, const int* n, const int* ka, const int* kb, double* ab,
              const int* ldab, double* bb, const int* ldbb, double* w, double* z, const int* ldz, double* work,
              const int* lwork, int* iwork, const int* liwork, int* info, unsigned long jobz_len,

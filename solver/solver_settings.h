@@ -5,7 +5,10 @@
 namespace varkel::solver {
 
 enum class EigenMethod { Symmetric, General };
-enum class Factorisation { Banded, Dense };
+// Banded: the band LU of the reordered free block, its condition estimated
+// by solves with the factors; BandedDgbcon: the same LU estimated by dgbcon
+// (the earlier path); Dense: the LU of the whole block, the reference.
+enum class Factorisation { Banded, BandedDgbcon, Dense };
 
 struct SolverSettings {
     EigenMethod eigen = EigenMethod::Symmetric;

@@ -8,7 +8,7 @@
 
 namespace varkel::solver {
 
-void SystemMatrix::build(const Model& m, Factorisation f)
+void SystemMatrix::build(const Model& m, Factorisation f, bool definiteness_only)
 {
     form_ = f;
     N_ = std::max(0, m.FreeDofCount);
@@ -20,7 +20,8 @@ void SystemMatrix::build(const Model& m, Factorisation f)
     }
     dense_.resize(0);
     ordering_ = order_free_equations(m);
-    band_.shape(N_, ordering_.kd, BandMatrix::Layout::General);
+    band_.shape(N_, ordering_.kd,
+                definiteness_only ? BandMatrix::Layout::SymmetricLower : BandMatrix::Layout::General);
     coupling_.build(m);
 }
 
@@ -66,7 +67,7 @@ void SystemMatrix::factorise(Model& m)
         m.SolverError = 1;
         return;
     }
-    rcond_ = factors_.rcond(band_, anorm);
+    rcond_ = form_ == Factorisation::BandedDgbcon ? factors_.rcond_dgbcon(band_, anorm) : factors_.rcond(band_, anorm);
     if (std::isnan(rcond_) || rcond_ < 1e-16) m.SolverError = 1;
 }
 
@@ -114,16 +115,18 @@ void SystemMatrix::add_restrained_rows(const Array1<double>& d, std::vector<doub
     }
 }
 
-bool SystemMatrix::free_block_positive_definite() const
+bool SystemMatrix::free_block_positive_definite()
 {
     const int N = N_;
     if (N <= 0) return true;
-    int info = 0;
+    if (form_ != Factorisation::Dense && band_.layout() == BandMatrix::Layout::SymmetricLower)
+        return positive_definite(band_);
     if (form_ == Factorisation::Dense) {
         const std::size_t n = static_cast<std::size_t>(N);
         std::vector<double> free(n * n);
         for (std::size_t j = 0; j < n; ++j)
             std::copy_n(dense_.data() + j * static_cast<std::size_t>(dense_.ld()), n, free.data() + j * n);
+        int info = 0;
         dpotrf_("L", &N, free.data(), &N, &info, 1);
         return info == 0;
     }
@@ -132,9 +135,7 @@ bool SystemMatrix::free_block_positive_definite() const
     lower.shape(N, band_.kd(), BandMatrix::Layout::SymmetricLower);
     for (int j = 0; j < N; ++j)
         for (int i = j; i <= std::min(N - 1, j + band_.kd()); ++i) lower.add(i, j, band_.at(i, j));
-    const int kd = lower.kd(), ld = lower.ld();
-    dpbtrf_("L", &N, &kd, lower.data(), &ld, &info, 1);
-    return info == 0;
+    return positive_definite(lower);
 }
 
 std::size_t SystemMatrix::bytes() const

@@ -18,9 +18,11 @@ namespace varkel::solver {
 
 class SystemMatrix {
 public:
-    // Sizes the storage for the numbered equations of m; the banded form
-    // orders the free equations by the members and nodes that couple them.
-    void build(const Model& m, Factorisation f);
+    // Sizes the storage for the numbered equations of m; the banded forms
+    // order the free equations by the members and nodes that couple them.
+    // definiteness_only: the banded forms keep only the lower band, for
+    // free_block_positive_definite() alone.
+    void build(const Model& m, Factorisation f, bool definiteness_only = false);
     Factorisation form() const { return form_; }
     int order() const { return NT_; }
     // All entries zero, the ordering kept.
@@ -33,7 +35,10 @@ public:
 
     // LU with partial pivoting of the free block, and the reciprocal 1-norm
     // condition estimate; SolverError = 1 when it is below 1e-16, not a
-    // number, or a pivot is exactly zero.
+    // number, or a pivot is exactly zero. The banded forms keep the band LU
+    // rather than a Cholesky: its multipliers of equal stiffnesses, as a stiff
+    // member's axial pair, come out exact, where the square roots of a
+    // Cholesky cost digits of the bending terms.
     void factorise(Model& m);
     double rcond() const { return rcond_; }
     // x(1..N) := K^-1 x with the factors; false when LAPACK refuses the call.
@@ -44,8 +49,10 @@ public:
     // w(i) += K(i, j) d(j) over all numbered j, for restrained i (reactions).
     void add_restrained_rows(const Array1<double>& d, std::vector<double>& w) const;
 
-    // Whether the free block as assembled (not factorised) is positive definite.
-    bool free_block_positive_definite() const;
+    // Whether the free block as assembled is positive definite; after a
+    // build for definiteness only, the check is a Cholesky in place and only
+    // build() may follow.
+    bool free_block_positive_definite();
 
     // Half-bandwidth of the reordered free block and its order: placement()[k]
     // is the free equation (0-based) placed k-th (banded form).

@@ -25,5 +25,8 @@ using GeneralEigensolver =
 // The dense LU of the whole free block instead of the banded one.
 using DenseFactorisation = SettingScope<solver::Factorisation, &solver::SolverSettings::factorisation,
                                         solver::Factorisation::Dense>;
+// The band LU with dgbcon's condition estimate, the earlier banded path.
+using DgbconEstimate = SettingScope<solver::Factorisation, &solver::SolverSettings::factorisation,
+                                    solver::Factorisation::BandedDgbcon>;
 
 }  // namespace varkel::test

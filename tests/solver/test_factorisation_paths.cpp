@@ -1,6 +1,7 @@
 // The banded factorisation of the reordered free block against the dense LU
 // of the whole block: the same results on the same models, whatever the
-// node numbering, and the same singularity decision.
+// node numbering, and the same singularity decision, with the condition
+// estimate by solves with the factors and with dgbcon's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,14 +27,20 @@ namespace {
 // Runs the model on both paths and compares what the analysis type yields.
 void expect_same_on_both_paths(const SolverModel& model, int type, double rel, const std::string& what)
 {
-    SolverModel banded = model, dense = model;
+    SolverModel banded = model, earlier = model, dense = model;
     banded.run(type);
+    {
+        const DgbconEstimate dgbcon;
+        earlier.run(type);
+    }
     {
         const DenseFactorisation reference;
         dense.run(type);
     }
     ASSERT_EQ(banded.SolverError, 0) << what;
+    ASSERT_EQ(earlier.SolverError, 0) << what;
     expect_same_results(banded, dense, rel, what);
+    expect_same_results(earlier, dense, rel, what + " (dgbcon)");
 }
 
 // Largest |position(a) - position(b)| over the edges after the ordering.
@@ -286,25 +293,37 @@ TEST(FactorisationPaths, BothPathsTakeTheSameSingularityDecision)
         {"RCOND 5e-17, just below the threshold", spring_held_bar(18 * 5e-17), 1},
     };
     for (const Case& c : cases) {
-        SolverModel banded = c.model, dense = c.model;
+        SolverModel banded = c.model, earlier = c.model, dense = c.model;
         banded.run(kLinear);
+        {
+            const DgbconEstimate dgbcon;
+            earlier.run(kLinear);
+        }
         {
             const DenseFactorisation reference;
             dense.run(kLinear);
         }
         EXPECT_EQ(banded.SolverError, c.error) << c.what;
+        EXPECT_EQ(earlier.SolverError, c.error) << c.what << " (dgbcon)";
         EXPECT_EQ(dense.SolverError, c.error) << c.what;
     }
-    // the estimates near the threshold against the exact k / 18
-    for (const double rcond : {3e-16, 5e-17}) {
+    // the estimates near the threshold against the exact k / 18, and the
+    // regular one, where the bar is not the weakest direction
+    for (const double rcond : {3e-16, 5e-17, 1.0 / 18}) {
         SolverModel m = spring_held_bar(18 * rcond);
         const double b = rcond_on(m, solver::Factorisation::Banded);
+        const double g = rcond_on(m, solver::Factorisation::BandedDgbcon);
         const double d = rcond_on(m, solver::Factorisation::Dense);
-        EXPECT_NEAR(b, rcond, 1e-3 * rcond);
-        EXPECT_NEAR(d, rcond, 1e-3 * rcond);
-        char text[96];
-        std::snprintf(text, sizeof text, "exact %.6e banded %.9e dense %.9e", rcond, b, d);
-        RecordProperty(rcond > 1e-16 ? "rcond_above" : "rcond_below", text);
+        if (rcond < 1e-3) {
+            EXPECT_NEAR(b, rcond, 1e-3 * rcond);
+            EXPECT_NEAR(g, rcond, 1e-3 * rcond);
+            EXPECT_NEAR(d, rcond, 1e-3 * rcond);
+        }
+        // the estimate of the solves with the factors is dgbcon's to rounding
+        EXPECT_NEAR(b, g, 1e-12 * g);
+        char text[128];
+        std::snprintf(text, sizeof text, "exact %.6e banded %.15e dgbcon %.15e dense %.15e", rcond, b, g, d);
+        RecordProperty(rcond < 1e-16 ? "rcond_below" : rcond < 1e-3 ? "rcond_above" : "rcond_regular", text);
     }
 }
 
