@@ -100,9 +100,10 @@ void NODE_DISPLACEMENTS(Model& m)
             if (q > 0 && q <= m.Displacements.bound()) node.Displacement[j] = m.Displacements[q];
         }
     }
-    write_released_ends(m, [&m](int e) {
+    const MemberActions actions(m);
+    write_released_ends(m, [&m, &actions](int e) {
         Vec6 F, d, fef;
-        ELEMENT_END_FORCES(m, e, F, d, fef);
+        ELEMENT_END_FORCES(m, e, F, d, fef, &actions);
         RECOVER_RELEASED_DOFS(m, e, fef, F, d);
         return d;
     });

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "element_matrices.h"
 #include "loads.h"
 #include "recovery.h"
@@ -19,7 +21,54 @@ void scatter_numbered(const Model& m, int i, const Vec6& out, double sign, std::
     }
 }
 
+// Calls each(k) for the records k of the kind on element i, in record order.
+template <class Record, class Each>
+void for_member(const MemberActions* actions, MemberActions::Kind kind, const Array1<Record>& records, int count,
+                int i, Each each)
+{
+    if (actions) {
+        for (int k : actions->of(kind, i)) each(k);
+        return;
+    }
+    for (int k = 1; k <= count; ++k)
+        if (records[k].Element == i) each(k);
+}
+
+template <class Record>
+void index_kind(const Array1<Record>& records, int count, int elements, std::vector<int>& first,
+                std::vector<int>& list)
+{
+    auto member = [&](int k) { return records[k].Element; };
+    first.assign(static_cast<std::size_t>(elements) + 2, 0);
+    for (int k = 1; k <= count; ++k)
+        if (member(k) >= 1 && member(k) <= elements) ++first[static_cast<std::size_t>(member(k)) + 1];
+    for (std::size_t e = 1; e < first.size(); ++e) first[e] += first[e - 1];
+    list.assign(static_cast<std::size_t>(first.back()), 0);
+    std::vector<int> next(first.begin(), first.end() - 1);
+    for (int k = 1; k <= count; ++k)
+        if (member(k) >= 1 && member(k) <= elements) list[static_cast<std::size_t>(next[member(k)]++)] = k;
+}
+
 }  // namespace
+
+MemberActions::MemberActions(const Model& m)
+{
+    const int E = std::max(0, m.ElementCount);
+    index_kind(m.EndReleases, m.EndReleaseCount, E, first_[EndRelease], records_[EndRelease]);
+    index_kind(m.ElementLoads, m.ElementLoadCount, E, first_[ElementLoad], records_[ElementLoad]);
+    index_kind(m.FixedEndForces, m.FixedEndForceCount, E, first_[FixedEndForce], records_[FixedEndForce]);
+    index_kind(m.FabricationErrors, m.FabricationErrorCount, E, first_[FabricationError], records_[FabricationError]);
+    index_kind(m.Temperatures, m.TemperatureCount, E, first_[Temperature], records_[Temperature]);
+}
+
+std::span<const int> MemberActions::of(Kind kind, int i) const
+{
+    const std::vector<int>& first = first_[kind];
+    if (i < 1 || static_cast<std::size_t>(i) + 1 >= first.size()) return {};
+    const auto begin = static_cast<std::size_t>(first[static_cast<std::size_t>(i)]);
+    const auto end = static_cast<std::size_t>(first[static_cast<std::size_t>(i) + 1]);
+    return std::span<const int>(records_[kind]).subspan(begin, end - begin);
+}
 
 Vec6 element_end_displacements(const Model& m, int i)
 {
@@ -94,7 +143,7 @@ void REACTIONS(Model& m, const SystemMatrix& K)
     }
 }
 
-void ELEMENT_END_FORCES(Model& m, int i, Vec6& f, Vec6& d, Vec6& fef)
+void ELEMENT_END_FORCES(Model& m, int i, Vec6& f, Vec6& d, Vec6& fef, const MemberActions* actions)
 {
     ElementRecord& el = m.Elements[i];
     d = element_end_displacements(m, i);
@@ -114,9 +163,8 @@ void ELEMENT_END_FORCES(Model& m, int i, Vec6& f, Vec6& d, Vec6& fef)
     Vec6 raw, out;
     Mat6 R;
     ROTATION_MATRIX(m, i, R);
-    for (int k = 1; k <= m.EndReleaseCount; ++k) {
+    for_member(actions, MemberActions::EndRelease, m.EndReleases, m.EndReleaseCount, i, [&](int k) {
         const EndReleaseRecord& er = m.EndReleases[k];
-        if (er.Element != i) continue;
         END_RELEASE_LOAD_FEF(m, k, out);
         for (int j = 1; j <= 6; ++j) f(j) -= out(j);
         Vec6 V;
@@ -129,42 +177,39 @@ void ELEMENT_END_FORCES(Model& m, int i, Vec6& f, Vec6& d, Vec6& fef)
         }
         const Vec6 l = to_member(R, V);
         for (int j = 1; j <= 6; ++j) f(j) += l(j);
-    }
+    });
     auto add = [&](const Vec6& rw, const Vec6& o) {
         for (int j = 1; j <= 6; ++j) {
             f(j) += o(j);
             fef(j) += rw(j);
         }
     };
-    for (int k = 1; k <= m.ElementLoadCount; ++k)
-        if (m.ElementLoads[k].Element == i) {
-            ELEMENT_LOAD_FEF(m, k, raw, out);
-            add(raw, out);
-        }
-    for (int k = 1; k <= m.FixedEndForceCount; ++k)
-        if (m.FixedEndForces[k].Element == i) {
-            GENERIC_FEF(m, k, raw, out);
-            add(raw, out);
-        }
-    for (int k = 1; k <= m.FabricationErrorCount; ++k)
-        if (m.FabricationErrors[k].Element == i) {
-            FABRICATION_FEF(m, k, raw, out);
-            add(raw, out);
-        }
-    for (int k = 1; k <= m.TemperatureCount; ++k)
-        if (m.Temperatures[k].Element == i) {
-            TEMPERATURE_FEF(m, k, raw, out);
-            add(raw, out);
-        }
+    for_member(actions, MemberActions::ElementLoad, m.ElementLoads, m.ElementLoadCount, i, [&](int k) {
+        ELEMENT_LOAD_FEF(m, k, raw, out);
+        add(raw, out);
+    });
+    for_member(actions, MemberActions::FixedEndForce, m.FixedEndForces, m.FixedEndForceCount, i, [&](int k) {
+        GENERIC_FEF(m, k, raw, out);
+        add(raw, out);
+    });
+    for_member(actions, MemberActions::FabricationError, m.FabricationErrors, m.FabricationErrorCount, i, [&](int k) {
+        FABRICATION_FEF(m, k, raw, out);
+        add(raw, out);
+    });
+    for_member(actions, MemberActions::Temperature, m.Temperatures, m.TemperatureCount, i, [&](int k) {
+        TEMPERATURE_FEF(m, k, raw, out);
+        add(raw, out);
+    });
     el.InitialElongation = initial_elongation(m, i);
 }
 
 void STORE_END_FORCES(Model& m)
 {
     if (m.ElementEndForces.bound() < m.ElementCount) m.ElementEndForces.resize(m.ElementCount);
+    const MemberActions actions(m);
     Vec6 f, d, fef;
     for (int i = 1; i <= m.ElementCount; ++i) {
-        ELEMENT_END_FORCES(m, i, f, d, fef);
+        ELEMENT_END_FORCES(m, i, f, d, fef, &actions);
         m.ElementEndForces[i] = f;
     }
 }

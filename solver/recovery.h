@@ -1,6 +1,9 @@
 // From the solved free equations to axial forces, reactions and end forces.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "solver_context.h"
 #include "system_matrix.h"
 
@@ -19,9 +22,23 @@ void REACTIONS(Model& m, const SystemMatrix& K);
 // ElementEndForces(i) for every element.
 void STORE_END_FORCES(Model& m);
 
+// The action records of every member, by kind and in record order, so that
+// a recovery over the whole model reads each record once.
+class MemberActions {
+public:
+    enum Kind { EndRelease, ElementLoad, FixedEndForce, FabricationError, Temperature, KindCount };
+    explicit MemberActions(const Model& m);
+    // The records of the kind on element i (1..ElementCount).
+    std::span<const int> of(Kind kind, int i) const;
+
+private:
+    std::vector<int> first_[KindCount], records_[KindCount];
+};
+
 // End forces f, member-axis end displacements d and unreduced fixed-end-force
-// total fef of element i; sets its InitialElongation.
-void ELEMENT_END_FORCES(Model& m, int i, Vec6& f, Vec6& d, Vec6& fef);
+// total fef of element i; sets its InitialElongation. Without actions the
+// records are found by a scan of each list.
+void ELEMENT_END_FORCES(Model& m, int i, Vec6& f, Vec6& d, Vec6& fef, const MemberActions* actions = nullptr);
 
 // Member-axis end displacements of element i from Displacements.
 Vec6 element_end_displacements(const Model& m, int i);
