@@ -158,9 +158,23 @@ void run_nonlinear(Model& m, const Options& opt, int room, Outcome& out)
     out.recovered = true;
 }
 
-bool eigen_solution(Model& m, const DenseMatrix& A, const DenseMatrix& B, Outcome& out)
+// The caller's vector array, where the eigensolver works in place.
+struct VectorArray {
+    double* data;
+    int TotalDof;
+};
+
+// The free blocks of the stiffness and of the mass (vibration) or the
+// geometric stiffness (buckling), assembled straight into the solver's
+// storage.
+bool eigen_solution(Model& m, const VectorArray& z, Outcome& out)
 {
-    if (!solve_eigenproblem(A, B, m.FreeDofCount, solver_settings().eigen, out.modes)) {
+    const PairAssembly assemble = [&m](FreeBlock& A, FreeBlock* B) {
+        const bool vibration = m.AnalysisType == kVibration;
+        ASSEMBLE_MATRICES<FreeBlock, FreeBlock>(m, A, vibration ? nullptr : B, vibration ? B : nullptr);
+    };
+    if (!solve_eigenproblem(m.FreeDofCount, assemble, solver_settings().eigen, z.data,
+                            static_cast<std::size_t>(z.TotalDof), out.modes)) {
         report(" ERROR!!! THE EIGENSOLVER FAILED ");
         m.SolverError = 1;
         return false;
@@ -169,32 +183,32 @@ bool eigen_solution(Model& m, const DenseMatrix& A, const DenseMatrix& B, Outcom
     return true;
 }
 
-void run_buckling(Model& m, Outcome& out)
+void run_buckling(Model& m, const VectorArray& z, Outcome& out)
 {
     LOCATE(m);
     out.located = true;
     if (!numbering_fits(m, false, 0)) return;
-    SystemMatrix S;
-    if (!solve_static(m, S)) return;
+    {
+        SystemMatrix S;
+        if (!solve_static(m, S)) return;
+    }
     out.solved = true;
-    DenseMatrix K(m.NumberedDofCount), B(m.NumberedDofCount);
-    ASSEMBLE_MATRICES(m, K, &B, nullptr);
-    eigen_solution(m, K, B, out);
+    eigen_solution(m, z, out);
 }
 
-void run_vibration(Model& m, Outcome& out)
+void run_vibration(Model& m, const VectorArray& z, Outcome& out)
 {
     LOCATE(m);
     out.located = true;
     if (!numbering_fits(m, false, 0)) return;
-    SystemMatrix check;
-    check.build(m, solver_settings().factorisation);
-    ASSEMBLE_MATRICES(m, check, nullptr, nullptr);
-    check.factorise(m);
-    if (m.SolverError == 1) return;
-    DenseMatrix K(m.NumberedDofCount), M(m.NumberedDofCount);
-    ASSEMBLE_MATRICES(m, K, nullptr, &M);
-    eigen_solution(m, K, M, out);
+    {
+        SystemMatrix check;
+        check.build(m, solver_settings().factorisation);
+        ASSEMBLE_MATRICES(m, check, nullptr, nullptr);
+        check.factorise(m);
+        if (m.SolverError == 1) return;
+    }
+    eigen_solution(m, z, out);
 }
 
 void run_influence(Model& m, Outcome& out)
@@ -369,9 +383,9 @@ extern "C" void ANALYSIS(int32_t* AnalysisType, double* NonlinearTolerance, int3
     switch (type) {
     case kLinear: run_linear(m, room, out); break;
     case kNonlinear: run_nonlinear(m, opt, room, out); break;
-    case kBuckling: run_buckling(m, out); break;
+    case kBuckling: run_buckling(m, VectorArray{EigenVectors, c.TotalDof}, out); break;
     case kInfluence: run_influence(m, out); break;
-    case kVibration: run_vibration(m, out); break;
+    case kVibration: run_vibration(m, VectorArray{EigenVectors, c.TotalDof}, out); break;
     default: break;
     }
     PREOUTPUT(m);

@@ -32,8 +32,8 @@ void SCATTER_ADD(const Model& m, Matrix& G, const Mat6& E, int n, int i)
     }
 }
 
-template <class Matrix>
-void ASSEMBLE_MATRICES(const Model& m, Matrix& K, DenseMatrix* KG, DenseMatrix* M)
+template <class Matrix, class Pair>
+void ASSEMBLE_MATRICES(const Model& m, Matrix& K, std::type_identity_t<Pair>* KG, std::type_identity_t<Pair>* M)
 {
     Mat6 Ke, KGe, Me, R;
     for (int i = 1; i <= m.ElementCount; ++i) {
@@ -76,8 +76,10 @@ void ASSEMBLE_MATRICES(const Model& m, Matrix& K, DenseMatrix* KG, DenseMatrix* 
 
 template void SCATTER_ADD(const Model&, DenseMatrix&, const Mat6&, int, int);
 template void SCATTER_ADD(const Model&, SystemMatrix&, const Mat6&, int, int);
-template void ASSEMBLE_MATRICES(const Model&, DenseMatrix&, DenseMatrix*, DenseMatrix*);
-template void ASSEMBLE_MATRICES(const Model&, SystemMatrix&, DenseMatrix*, DenseMatrix*);
+template void SCATTER_ADD(const Model&, FreeBlock&, const Mat6&, int, int);
+template void ASSEMBLE_MATRICES<DenseMatrix, DenseMatrix>(const Model&, DenseMatrix&, DenseMatrix*, DenseMatrix*);
+template void ASSEMBLE_MATRICES<SystemMatrix, DenseMatrix>(const Model&, SystemMatrix&, DenseMatrix*, DenseMatrix*);
+template void ASSEMBLE_MATRICES<FreeBlock, FreeBlock>(const Model&, FreeBlock&, FreeBlock*, FreeBlock*);
 
 double CHECK_SINGULAR(Model& m, DenseMatrix& K, std::vector<int>& pivots)
 {

@@ -43,11 +43,19 @@ void dsygvd_(const int* itype, const char* jobz, const char* uplo, const int* n,
              const int* lda, double* b, const int* ldb, double* w, double* work, const int* lwork,
              int* iwork, const int* liwork, int* info, unsigned long jobz_len,
              unsigned long uplo_len);
+void dsygst_(const int* itype, const char* uplo, const int* n, double* a, const int* lda, const double* b,
+             const int* ldb, int* info, unsigned long uplo_len);
+void dsyevd_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda, double* w, double* work,
+             const int* lwork, int* iwork, const int* liwork, int* info, unsigned long jobz_len,
+             unsigned long uplo_len);
 
 double ddot_(const int* n, const double* x, const int* incx, const double* y, const int* incy);
 void daxpy_(const int* n, const double* alpha, const double* x, const int* incx, double* y,
             const int* incy);
 void dscal_(const int* n, const double* alpha, double* x, const int* incx);
+void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m, const int* n,
+            const double* alpha, const double* a, const int* lda, double* b, const int* ldb, unsigned long side_len,
+            unsigned long uplo_len, unsigned long transa_len, unsigned long diag_len);
 int idamax_(const int* n, const double* x, const int* incx);
 
 }  // extern "C"

@@ -1,6 +1,7 @@
 // The working state of one solver call. The routines never touch the
 // caller's arrays: a call copies the records it needs into a Model, prepares
-// and analyses that copy, and writes back only the result fields. The copies
+// and analyses that copy, and writes back only the result fields (the
+// eigensolver works in the result array of the vectors itself). The copies
 // are sized by what the model needs (generated records included), so the
 // preparation can never run past a capacity of the caller's arrays.
 #pragma once

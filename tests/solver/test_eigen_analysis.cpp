@@ -164,6 +164,22 @@ TEST(ModeOrder, EveryPositiveEigenvalueHasItsOwnRank)
         EXPECT_EQ(vectors[static_cast<std::size_t>(N - 1)], 0.5) << c.what;
         EXPECT_EQ(vectors[static_cast<std::size_t>(N)], 0.0) << c.what << ": rows beyond N cleared";
         EXPECT_EQ(vectors.back(), 0.0) << c.what;
+
+        // Vectors the eigensolver left in the caller's array stay, and only
+        // what lies around them is cleared.
+        std::vector<double> inPlace(static_cast<std::size_t>(total * total), 9.0);
+        for (int j = 0; j < N; ++j)
+            for (int i = 0; i < N; ++i) inPlace[static_cast<std::size_t>(j * total + i)] = 0.5;
+        solver::EigenSolution placed = sol;
+        placed.vectors.clear();
+        placed.in_place = true;
+        std::fill(order.begin(), order.end(), 9);
+        solver::ORDER_MODES(total, N, values.data(), inPlace.data(), placed, order.data());
+        EXPECT_EQ(order, expected) << c.what << " in place";
+        for (int j = 0; j < total; ++j)
+            for (int i = 0; i < total; ++i)
+                ASSERT_EQ(inPlace[static_cast<std::size_t>(j * total + i)], i < N && j < N ? 0.5 : 0.0)
+                    << c.what << " in place, row " << i + 1 << " column " << j + 1;
     }
 }
 
