@@ -6,10 +6,15 @@
 // assembled stiffness and mass of a vibration run: the symmetric-definite
 // dense one the analyses use, the general QZ one it falls back to, and the
 // banded symmetric-definite one (dsbgvd) on the reordered band; and the
-// factorisation of the linear run by itself. Run by hand
-// on a Release build:
+// factorisation of the linear run by itself. Beside the library, in the same
+// run, the limits of the static solve: a banded Cholesky factor-and-solve of
+// the same reordered free block (dpbtrf, dpbtrs) and the band LU's
+// (dgbtrf, dgbtrs), each with the copy of the assembled band that a repeat
+// needs. Run by hand on a Release build:
 //   OPENBLAS_NUM_THREADS=1 ./bench_solver --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-// The counter work_MB is the peak of what the analysis allocated.
+// The counter work_MB is the peak of what the analysis allocated; peak_RSS_MB
+// is the process's peak resident size, the vibration run's own only when it
+// runs alone (--benchmark_filter=BM_Vibration/1000).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <sys/resource.h>
 
 #include "assembly.h"
 #include "eigen.h"
@@ -69,6 +75,8 @@ GridFrame grid_of(int nodes, bool shuffled)
     case 300: return {15, 20, shuffled};
     case 525: return {21, 25, shuffled};
     case 1000: return {25, 40, shuffled};
+    case 2016: return {42, 48, shuffled};
+    case 5000: return {50, 100, shuffled};
     default: return {40, 50, shuffled};  // 2000
     }
 }
@@ -89,11 +97,16 @@ void run_type(benchmark::State& state, int type, Factorisation f, bool shuffled)
     if (m.SolverError != 0) state.SkipWithError("analysis failed");
     state.counters["equations"] = m.FreeDofCount;
     state.counters["work_MB"] = static_cast<double>(g_peak.load() - before) / 1e6;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_RSS_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void BM_LinearBanded(benchmark::State& s) { run_type(s, -1, Factorisation::Banded, false); }
 void BM_LinearBandedShuffled(benchmark::State& s) { run_type(s, -1, Factorisation::Banded, true); }
 void BM_LinearDense(benchmark::State& s) { run_type(s, -1, Factorisation::Dense, false); }
+void BM_LinearBandedDgbcon(benchmark::State& s) { run_type(s, -1, Factorisation::BandedDgbcon, false); }
+void BM_SecondOrderBandedDgbcon(benchmark::State& s) { run_type(s, 0, Factorisation::BandedDgbcon, false); }
 void BM_SecondOrderBanded(benchmark::State& s) { run_type(s, 0, Factorisation::Banded, false); }
 void BM_SecondOrderBandedShuffled(benchmark::State& s) { run_type(s, 0, Factorisation::Banded, true); }
 void BM_SecondOrderDense(benchmark::State& s) { run_type(s, 0, Factorisation::Dense, false); }
@@ -129,6 +142,86 @@ void run_factorisation(benchmark::State& state, Factorisation f)
 
 void BM_FactoriseBanded(benchmark::State& s) { run_factorisation(s, Factorisation::Banded); }
 void BM_FactoriseDense(benchmark::State& s) { run_factorisation(s, Factorisation::Dense); }
+
+// The free block of the grid frame's linear run in the library's order and
+// both band layouts, and a right-hand side.
+struct Limit {
+    int N = 0, kd = 0;
+    std::vector<double> lower, general, rhs;
+};
+
+bool free_block(int nodes, Limit& l)
+{
+    using namespace varkel::solver;
+    SolverModel t = grid_frame(grid_of(nodes, false));
+    t.AnalysisType = kLinear;
+    Model m;
+    if (!load_model(varkel::test::caller_of(t), m)) return false;
+    POSTINPUT(m);
+    LOCATE(m);
+    SystemMatrix K;
+    K.build(m, Factorisation::Banded);
+    ASSEMBLE_MATRICES(m, K, nullptr, nullptr);
+    l.N = m.FreeDofCount;
+    l.kd = K.bandwidth();
+    const std::size_t N = static_cast<std::size_t>(l.N), kd = static_cast<std::size_t>(l.kd);
+    const std::vector<int>& order = K.placement();
+    l.lower.assign((kd + 1) * N, 0.0);
+    l.general.assign((3 * kd + 1) * N, 0.0);
+    for (std::size_t j = 0; j < N; ++j)
+        for (std::size_t i = j >= kd ? j - kd : 0; i < std::min(N, j + kd + 1); ++i) {
+            const double v = K.at(order[i] + 1, order[j] + 1);
+            if (i >= j) l.lower[j * (kd + 1) + (i - j)] = v;
+            l.general[j * (3 * kd + 1) + (2 * kd + i - j)] = v;
+        }
+    l.rhs.assign(N, 1.0);
+    return true;
+}
+
+void BM_CholeskyLimit(benchmark::State& state)
+{
+    Limit l;
+    if (!free_block(static_cast<int>(state.range(0)), l)) {
+        state.SkipWithError("model refused");
+        return;
+    }
+    const int N = l.N, kd = l.kd, ld = kd + 1, one = 1;
+    std::vector<double> a, x;
+    int info = 0;
+    for (auto _ : state) {
+        a = l.lower;
+        x = l.rhs;
+        dpbtrf_("L", &N, &kd, a.data(), &ld, &info, 1);
+        dpbtrs_("L", &N, &kd, &one, a.data(), &ld, x.data(), &N, &info, 1);
+        benchmark::DoNotOptimize(x.data());
+    }
+    if (info != 0) state.SkipWithError("not positive definite");
+    state.counters["equations"] = N;
+    state.counters["bandwidth"] = kd;
+}
+
+void BM_LuLimit(benchmark::State& state)
+{
+    Limit l;
+    if (!free_block(static_cast<int>(state.range(0)), l)) {
+        state.SkipWithError("model refused");
+        return;
+    }
+    const int N = l.N, kd = l.kd, ld = 3 * kd + 1, one = 1;
+    std::vector<double> a, x;
+    std::vector<int> pivots(static_cast<std::size_t>(N));
+    int info = 0;
+    for (auto _ : state) {
+        a = l.general;
+        x = l.rhs;
+        dgbtrf_(&N, &N, &kd, &kd, a.data(), &ld, pivots.data(), &info);
+        dgbtrs_("N", &N, &kd, &kd, &one, a.data(), &ld, pivots.data(), x.data(), &N, &info, 1);
+        benchmark::DoNotOptimize(x.data());
+    }
+    if (info != 0) state.SkipWithError("singular");
+    state.counters["equations"] = N;
+    state.counters["bandwidth"] = kd;
+}
 
 // The stiffness and mass of the grid frame's vibration run, assembled.
 struct Pair {
@@ -232,10 +325,14 @@ void BM_EigenBandedDsbgvd(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_LinearBanded)->Arg(63)->Arg(525)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinearBanded)->Arg(63)->Arg(525)->Arg(1000)->Arg(2016)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinearBandedDgbcon)->Arg(525)->Arg(2016)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CholeskyLimit)->Arg(525)->Arg(2016)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LuLimit)->Arg(525)->Arg(2016)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinearBandedShuffled)->Arg(63)->Arg(525)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinearDense)->Arg(63)->Arg(525)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SecondOrderBanded)->Arg(63)->Arg(525)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondOrderBandedDgbcon)->Arg(525)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SecondOrderBandedShuffled)->Arg(63)->Arg(525)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SecondOrderDense)->Arg(63)->Arg(525)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FactoriseBanded)->Arg(525)->Arg(2000)->Unit(benchmark::kMillisecond);
