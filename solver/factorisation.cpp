@@ -11,9 +11,17 @@ double one_norm(const BandMatrix& a)
 {
     const int n = a.order(), kd = a.kd(), ld = a.ld();
     if (n <= 0) return 0.0;
-    std::vector<double> work(static_cast<std::size_t>(n));
-    // dlangb reads the band without the kd rows dgbtrf keeps for fill-in.
-    return dlangb_("1", &n, &kd, &kd, a.general_band(), &ld, work.data(), 1);
+    // dlangb's sums, column by column in row order, without its calls per
+    // entry; the kd rows dgbtrf keeps for fill-in are not read.
+    const double* band = a.general_band();
+    double value = 0.0;
+    for (int j = 0; j < n; ++j) {
+        const double* col = band + static_cast<std::size_t>(j) * static_cast<std::size_t>(ld) + kd - j;
+        double sum = 0.0;
+        for (int i = std::max(0, j - kd); i <= std::min(n - 1, j + kd); ++i) sum += std::fabs(col[i]);
+        if (value < sum || std::isnan(sum)) value = sum;
+    }
+    return value;
 }
 
 bool positive_definite(BandMatrix& a)

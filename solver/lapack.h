@@ -20,8 +20,6 @@ void dgbtrs_(const char* trans, const int* n, const int* kl, const int* ku, cons
 void dgbcon_(const char* norm, const int* n, const int* kl, const int* ku, const double* ab, const int* ldab,
              const int* ipiv, const double* anorm, double* rcond, double* work, int* iwork, int* info,
              unsigned long norm_len);
-double dlangb_(const char* norm, const int* n, const int* kl, const int* ku, const double* ab, const int* ldab,
-               double* work, unsigned long norm_len);
 void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
              unsigned long uplo_len);
 void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab, const int* ldab,

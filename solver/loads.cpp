@@ -8,17 +8,21 @@ namespace varkel::solver {
 
 namespace {
 
-// Integral of x^n over [a, c].
-double moment(int n, double a, double c)
-{
-    return (std::pow(c, n + 1) - std::pow(a, n + 1)) / (n + 1);
-}
+// Integrals of x^n over [a, c], n = 0..4, taken once for all the shape
+// functions of a load (pow is most of a load's cost).
+struct Moments {
+    double of[5];
+    Moments(double a, double c)
+    {
+        for (int n = 0; n < 5; ++n) of[n] = (std::pow(c, n + 1) - std::pow(a, n + 1)) / (n + 1);
+    }
+};
 
 // Integral over [a, c] of (alpha + beta x) times the cubic p0 + p1 x + p2 x^2 + p3 x^3.
-double integrate(double alpha, double beta, const double p[4], double a, double c)
+double integrate(double alpha, double beta, const double p[4], const Moments& x)
 {
     double sum = 0.0;
-    for (int n = 0; n < 4; ++n) sum += p[n] * (alpha * moment(n, a, c) + beta * moment(n + 1, a, c));
+    for (int n = 0; n < 4; ++n) sum += p[n] * (alpha * x.of[n] + beta * x.of[n + 1]);
     return sum;
 }
 
@@ -42,10 +46,11 @@ void distributed_transverse(const ElementLoadRecord& r, double L, Vec6& raw)
     const double N2[4] = {0.0, 1.0, -2.0 / L, 1.0 / L2};
     const double N3[4] = {0.0, 0.0, 3.0 / L2, -2.0 / L3};
     const double N4[4] = {0.0, 0.0, -1.0 / L, 1.0 / L2};
-    raw(2) = integrate(alpha, beta, N1, a, c);
-    raw(3) = integrate(alpha, beta, N2, a, c);
-    raw(5) = integrate(alpha, beta, N3, a, c);
-    raw(6) = integrate(alpha, beta, N4, a, c);
+    const Moments x(a, c);
+    raw(2) = integrate(alpha, beta, N1, x);
+    raw(3) = integrate(alpha, beta, N2, x);
+    raw(5) = integrate(alpha, beta, N3, x);
+    raw(6) = integrate(alpha, beta, N4, x);
 }
 
 void distributed_axial(const ElementLoadRecord& r, double L, Vec6& raw)
@@ -54,8 +59,9 @@ void distributed_axial(const ElementLoadRecord& r, double L, Vec6& raw)
     if (!linear_load(r, L, alpha, beta, a, c)) return;
     const double left[4] = {1.0, -1.0 / L, 0.0, 0.0};
     const double right[4] = {0.0, 1.0 / L, 0.0, 0.0};
-    raw(1) = -integrate(alpha, beta, left, a, c);
-    raw(4) = -integrate(alpha, beta, right, a, c);
+    const Moments x(a, c);
+    raw(1) = -integrate(alpha, beta, left, x);
+    raw(4) = -integrate(alpha, beta, right, x);
 }
 
 // W(e(j)) += sign * (R^T out)(j) at the free equations of element i.
