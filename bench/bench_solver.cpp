@@ -60,6 +60,25 @@ void operator delete(void* p) noexcept
     std::free(base);
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+// The bands' storage in huge pages comes aligned: the size sits a whole
+// alignment before the block.
+void* operator new(std::size_t n, std::align_val_t a)
+{
+    const std::size_t al = static_cast<std::size_t>(a);
+    void* base = std::aligned_alloc(al, (n + 2 * al - 1) / al * al);
+    if (!base) throw std::bad_alloc();
+    *static_cast<std::size_t*>(base) = n;
+    note_alloc(n);
+    return static_cast<char*>(base) + al;
+}
+void operator delete(void* p, std::align_val_t a) noexcept
+{
+    if (!p) return;
+    char* base = static_cast<char*>(p) - static_cast<std::size_t>(a);
+    g_live -= static_cast<long long>(*reinterpret_cast<std::size_t*>(base));
+    std::free(base);
+}
+void operator delete(void* p, std::size_t, std::align_val_t a) noexcept { operator delete(p, a); }
 
 namespace {
 

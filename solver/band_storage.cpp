@@ -4,9 +4,44 @@
 #include <cassert>
 #include <cstdlib>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "element_matrices.h"
 
 namespace varkel::solver {
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+std::size_t in_huge_pages(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
+}  // namespace
+
+template <class T>
+T* HugePageAllocator<T>::allocate(std::size_t n)
+{
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes < kHugePage) return static_cast<T*>(::operator new(bytes));
+    void* p = ::operator new(in_huge_pages(bytes), std::align_val_t{kHugePage});
+#if defined(__linux__)
+    madvise(p, in_huge_pages(bytes), MADV_HUGEPAGE);
+#endif
+    return static_cast<T*>(p);
+}
+
+template <class T>
+void HugePageAllocator<T>::deallocate(T* p, std::size_t n)
+{
+    if (n * sizeof(T) < kHugePage)
+        ::operator delete(p);
+    else
+        ::operator delete(p, std::align_val_t{kHugePage});
+}
+
+template struct HugePageAllocator<double>;
 
 void BandMatrix::shape(int n, int kd, Layout layout)
 {

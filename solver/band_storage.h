@@ -3,11 +3,32 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 #include <vector>
 
 #include "solver_context.h"
 
 namespace varkel::solver {
+
+// Storage that large bands take in huge pages where the system grants them:
+// a band of tens of megabytes otherwise costs a page fault per 4 KB when it
+// is first written, a fifth of a large static solve.
+template <class T>
+struct HugePageAllocator {
+    using value_type = T;
+    HugePageAllocator() = default;
+    template <class U>
+    HugePageAllocator(const HugePageAllocator<U>&)
+    {
+    }
+    T* allocate(std::size_t n);
+    void deallocate(T* p, std::size_t n);
+    template <class U>
+    bool operator==(const HugePageAllocator<U>&) const
+    {
+        return true;
+    }
+};
 
 // An n x n matrix of half-bandwidth kd, places 0..n-1. SymmetricLower holds
 // the diagonal and the kd subdiagonals (dpbtrf's "L" layout, kd + 1 rows);
@@ -40,7 +61,7 @@ private:
 
     Layout layout_ = Layout::General;
     int n_ = 0, kd_ = 0, ld_ = 1;
-    std::vector<double> ab_;
+    std::vector<double, HugePageAllocator<double>> ab_;
 };
 
 // Entries K(i, j) with i or j a restrained equation (1..NT numbering), kept
