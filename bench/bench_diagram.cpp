@@ -9,6 +9,7 @@
 //   OPENBLAS_NUM_THREADS=1 ./bench_diagram
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/solver/diagram_fixture.h"
@@ -21,13 +22,15 @@ using varkel::test::DiagramModel;
 constexpr int kBays = 12, kStoreys = 12;
 constexpr double kBay = 5.0, kStorey = 3.5;
 
-DiagramModel frame(double scale = 1.0)
+// n bays and n storeys: 2 n^2 + n members (300 for 12, 1953 for 31).
+DiagramModel frame(double scale = 1.0, int n = kBays)
 {
-    Capacities caps;  // the shipped settings file, members raised to 300
-    caps.Nodes = 200;
-    caps.Elements = 300;
+    const int bays = n, storeys = n;
+    Capacities caps;  // the shipped settings file, members raised to 300 (or the frame's own)
+    caps.Nodes = std::max(200, (n + 1) * (n + 1));
+    caps.Elements = std::max(300, 2 * n * n + n);
     caps.Materials = 20;
-    caps.ElementLoads = 300;
+    caps.ElementLoads = std::max(300, 2 * n * n);
     caps.Discontinuities = 50;
     caps.JointLoads = 100;
     caps.Springs = 50;
@@ -37,26 +40,26 @@ DiagramModel frame(double scale = 1.0)
     DiagramModel m(caps);
     m.material(1, 1e5 * scale, 2e3 * scale, 1.0, 0.5);
     m.material(2, 1e5 * scale, 4e3 * scale, 1.0, 0.5);
-    auto at = [](int storey, int line) { return storey * (kBays + 1) + line + 1; };
-    for (int s = 0; s <= kStoreys; ++s)
-        for (int c = 0; c <= kBays; ++c) m.node(kBay * c, kStorey * s);
-    for (int s = 1; s <= kStoreys; ++s) {
-        for (int c = 0; c <= kBays; ++c) m.member(at(s - 1, c), at(s, c), 3);
-        for (int c = 0; c < kBays; ++c) {
+    auto at = [bays](int storey, int line) { return storey * (bays + 1) + line + 1; };
+    for (int s = 0; s <= storeys; ++s)
+        for (int c = 0; c <= bays; ++c) m.node(kBay * c, kStorey * s);
+    for (int s = 1; s <= storeys; ++s) {
+        for (int c = 0; c <= bays; ++c) m.member(at(s - 1, c), at(s, c), 3);
+        for (int c = 0; c < bays; ++c) {
             const int beam = m.member(at(s, c), at(s, c + 1), 3, 2);
             m.member_load(beam, 2, 1, scale, scale);
             m.member_load(beam, 1, 1, 2.0 * scale, kBay / 3);
         }
         m.joint_load(at(s, 0), 0.5 * scale, 0, 0);
     }
-    for (int c = 0; c <= kBays; ++c) m.support(at(0, c), 1, 1, 1);
+    for (int c = 0; c <= bays; ++c) m.support(at(0, c), 1, 1, 1);
     return m;
 }
 
 // Every member, kinds 1 to 4, Divisions from the argument.
-void draw_all(benchmark::State& state, int type, double scale = 1.0)
+void draw_all(benchmark::State& state, int type, double scale = 1.0, int n = kBays)
 {
-    DiagramModel m = frame(scale);
+    DiagramModel m = frame(scale, n);
     if (m.analyse(type) != 0) {
         state.SkipWithError("analysis failed");
         return;
@@ -80,6 +83,8 @@ void draw_all(benchmark::State& state, int type, double scale = 1.0)
 void BM_DiagramsAfterLinear(benchmark::State& s) { draw_all(s, -1); }
 void BM_DiagramsAfterNonlinear(benchmark::State& s) { draw_all(s, 0); }
 void BM_BeamColumnDiagrams(benchmark::State& s) { draw_all(s, 0, 1e11); }
+// Every member of a 1953-member frame (31 bays, 31 storeys), all kinds.
+void BM_DiagramsAfterLinear1953(benchmark::State& s) { draw_all(s, -1, 1.0, 31); }
 
 // Moment at the middle of a second-floor beam of the middle bay.
 void BM_InfluenceLine(benchmark::State& state)
@@ -107,6 +112,7 @@ void BM_InfluenceLine(benchmark::State& state)
 BENCHMARK(BM_DiagramsAfterLinear)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiagramsAfterNonlinear)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BeamColumnDiagrams)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiagramsAfterLinear1953)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InfluenceLine)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
