@@ -344,7 +344,7 @@ void BM_EigenBandedDsbgvd(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_LinearBanded)->Arg(63)->Arg(525)->Arg(1000)->Arg(2016)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinearBanded)->Arg(63)->Arg(525)->Arg(1000)->Arg(2000)->Arg(2016)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinearBandedDgbcon)->Arg(525)->Arg(2016)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CholeskyLimit)->Arg(525)->Arg(2016)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LuLimit)->Arg(525)->Arg(2016)->Arg(5000)->Unit(benchmark::kMillisecond);
