@@ -135,7 +135,8 @@ void frmSetupStructure::Form_Load() {
         txtWeight->setText(Q(ScientificNumber(m.WeightPerArea)));
     }
     for (QRadioButton* o : {optKindBeam, optKindTruss, optKindFrame}) o->setEnabled(true);
-    const int type = Store.ElementCount >= 1 ? Store.Elements[1].ElementType : 0;
+    // Record 1 holds a type also in an empty model: the reset makes it a truss.
+    const int type = Store.MaxElements >= 1 ? Store.Elements[1].ElementType : 0;
     if (type >= Beam && type <= Frame) {
         Store.StructureKind = type;
         (type == Beam ? optKindBeam : type == Truss ? optKindTruss : optKindFrame)->setChecked(true);
@@ -153,7 +154,7 @@ void frmSetupStructure::show_kind(int kind) {
         main->mnuOutShear->setEnabled(bending);
         main->mnuOutAll->setEnabled(bending);
     }
-    if (Store.ElementCount >= 1) Store.Elements[1].ElementType = kind;
+    if (Store.MaxElements >= 1) Store.Elements[1].ElementType = kind;
 }
 
 void frmSetupStructure::cmdElementTypeOK_Click() {

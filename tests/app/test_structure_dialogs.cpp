@@ -401,3 +401,25 @@ TEST_F(CapacityDialog, SettingsThatCannotBeWrittenLeaveTheProgramRunning) {
     EXPECT_TRUE(forms::isLoaded<frmPreference>());
     EXPECT_EQ(Store.MaxNodes, startNodes);
 }
+
+// An empty model still has record 1, a truss after the reset: its option is
+// selected, and a kind chosen there is the one the dialog shows next time.
+TEST_F(StructureDialog, AnEmptyModelShowsTheKindOfRecordOne) {
+    forms::unload<frmSetupStructure>();
+    ResetModelDefaults(Store);
+    ASSERT_EQ(Store.ElementCount, 0);
+    frmSetupStructure* d = dialog();
+    EXPECT_TRUE(d->optKindTruss->isChecked());
+    EXPECT_FALSE(d->optKindBeam->isChecked() || d->optKindFrame->isChecked());
+    EXPECT_EQ(Store.StructureKind, kTruss);
+
+    click(d->optKindFrame);
+    click(d->cmdElementTypeOK);
+    EXPECT_EQ(Store.StructureKind, kFrame);
+    d = dialog();
+    EXPECT_TRUE(d->optKindFrame->isChecked());
+    EXPECT_EQ(Store.StructureKind, kFrame);
+    click(d->cmdElementTypeCancel);
+    EXPECT_EQ(Store.StructureKind, kFrame);
+    messages.expect(messages_of({}));
+}
