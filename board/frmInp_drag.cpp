@@ -339,14 +339,11 @@ void frmInp::picInput_MouseUp(int Button, int Shift, float X, float Y) {
     SnapPress(X, Y);
     if (Button != 1) return;
     const double x = picInput->CurrentX, y = picInput->CurrentY;
-    if (Shift == 1) {
+    // Letting go ends a drag whatever key is held, and such a release is a
+    // plain one: a drag left open keeps its phantoms or its band, which then
+    // follow the pointer with no button held.
+    if (Shift == 1 && Drag.DragActive != 1) {
         ClickKind = 2;
-        // Letting go drops a moved node or structure whatever key is held: a drag left
-        // open keeps its phantoms loaded and the next press would load them again.
-        if (Drag.DragActive == 1) {
-            if (Store.EditMode == ModeMoveNode) release_node_move(x, y);
-            else if (Store.EditMode == ModeMoveStructure) release_whole_move(x, y);
-        }
         return;
     }
     ClickKind = 1;

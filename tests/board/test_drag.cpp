@@ -258,6 +258,42 @@ TEST_F(DragTest, ShiftReleaseEndsANodeOrWholeMove) {
     script.expect({});
 }
 
+// The rubber band and a selection move end on a release with Shift held as
+// well: the band collects what it holds, the selection lands, and a move
+// with no button held afterwards drags nothing along.
+TEST_F(DragTest, ShiftReleaseEndsARubberBandOrASelectionMove) {
+    for (bool band_only : {true, false}) {
+        const char* what = band_only ? "rubber band" : "selection move";
+        open_board();
+        build_frame();
+        select_mode();
+        if (!band_only) {
+            band(9, 1, 11, -1);
+            ASSERT_EQ(selected_nodes(), (Nodes{5})) << what;
+        }
+        const QPoint from = band_only ? pixel(9, 1) : pixel(10, 0);
+        const QPoint to = band_only ? pixel(11, -1) : pixel(12, 0);
+        press(from);
+        move(to);
+        release(to, Qt::ShiftModifier);
+        EXPECT_EQ(board->Drag.DragActive, 0) << what;
+        EXPECT_EQ(Store.EditMode, ModeSelectionHeld) << what;
+        EXPECT_EQ(selected_nodes(), (Nodes{5})) << what;
+        const double x = band_only ? 10 : 12;
+        EXPECT_EQ(Store.Nodes[5].Coord[0], x) << what;
+        EXPECT_EQ(dot_centre(board->shpNode[5]), QPointF(pixel(x, 0))) << what;
+        const double left = sel().SelectionLeft;
+        EXPECT_EQ(left, pixel(x, 0).x() - 3) << what;  // fitted to the 6 px dot
+
+        move(to + QPoint(100, 60), Qt::NoButton);
+        EXPECT_EQ(sel().SelectionLeft, left) << what;
+        EXPECT_EQ(board->linElPhan[1].X1(), left) << what;
+        EXPECT_EQ(Store.Nodes[5].Coord[0], x) << what;
+        EXPECT_TRUE(consistent()) << what;
+    }
+    script.expect({});
+}
+
 TEST_F(DragTest, SelectionMoveStaysOnThePicture) {
     struct Case {
         const char* what;
