@@ -425,6 +425,10 @@ bool SPLIT_AT_POINT(Model& m, SplitState& s)
         half.Length = distance(m.Nodes[j], node.Coord[0], node.Coord[1]);
         el.Node[1] = n;
         el.Length = distance(m.Nodes[i], node.Coord[0], node.Coord[1]);
+        // A release of E's end at j now belongs to the second half, or the
+        // half would be joined rigidly there.
+        for (int k = 1; k <= m.EndReleaseCount; ++k)
+            if (m.EndReleases[k].Element == E && m.EndReleases[k].Node == j) m.EndReleases[k].Element = h;
 
         JointLoadRecord& jl = m.JointLoads[m.JointLoadCount + 1];
         jl = JointLoadRecord{};
@@ -491,6 +495,8 @@ void MERGE_AT_POINT(Model& m, const SplitState& s)
         const ElementRecord& half = m.Elements[m.ElementCount];
         el.Node[1] = half.Node[1];
         el.Length += half.Length;
+        for (int k = 1; k <= s.EndReleaseCount; ++k)
+            if (m.EndReleases[k].Element == m.ElementCount) m.EndReleases[k].Element = inf.Element;
     }
     if (s.FreedSupport != 0) m.Supports[s.FreedSupport].Fix[inf.ForceType - 1] = 1;
     m.NodeCount = s.NodeCount;

@@ -8,8 +8,12 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "diagram_fixture.h"
+#include "influence.h"
+#include "internal_model.h"
+#include "preparation.h"
 
 namespace {
 
@@ -337,6 +341,114 @@ TEST(Influence, ModelIsRestoredAfterTheRunAndAfterEveryDiagram)
         EXPECT_EQ(std::memcmp(&m.JointLoads[k], &before.JointLoads[k], sizeof m.JointLoads[k]), 0);
     EXPECT_EQ(std::memcmp(&m.Nodes[2], &before.Nodes[2], sizeof m.Nodes[2]), 0);
     EXPECT_EQ(std::memcmp(&m.Elements[1], &before.Elements[1], sizeof m.Elements[1]), 0);
+}
+
+// Beam 0-6-10 with a moment release of both member ends at node 2 (x = 6),
+// pin at 0, roller at 10; node 2 held in X and Y and its rotation held by a
+// support or by a spring, which neither released end feels. Moment at
+// x = c = 3: the span 0-6 is simply supported, y = x (6 - c)/6 left of the
+// point and c (6 - x)/6 right of it, 1.5 at the point; a load on 6-10 goes
+// to the support at 6: y = 0 there. The split puts the release of member
+// 1's end at node 2 on the half that now ends there.
+TEST(Influence, HingeAtTheEndOfTheSplitMemberStaysAHinge)
+{
+    const double L = 6, c = 3;
+    const int d = 10;
+    for (const bool spring : {false, true}) {
+        DiagramModel m;
+        m.node(0, 0);
+        m.node(L, 0);
+        m.node(10, 0);
+        m.member(1, 2, kBeam);
+        m.member(2, 3, kBeam);
+        m.support(1, 1, 1, 0);
+        m.support(2, 1, 1, spring ? 0 : 1);
+        if (spring) m.spring(2, 0, 0, 50);
+        m.support(3, 0, 1, 0);
+        m.discontinuity(2, 0, 0, 1);
+        m.influence(c, 0, kMoment);
+        ASSERT_EQ(m.analyse(kInfluence), 0);
+        ASSERT_EQ(m.Influence.Element, 1);
+        const std::string what = spring ? "rotational spring at the hinge" : "support holding the hinge node's rotation";
+        m.diagram(1, 4, d);
+        const int Y = static_cast<int>(c * (d - 1) / L);
+        EXPECT_NEAR(m.y_of(Y + 1), c * (L - c) / L, kTol) << what << ": left of the point";
+        EXPECT_NEAR(m.y_of(Y + 2), c * (L - c) / L, kTol) << what << ": right of the point";
+        for (int p = 1; p <= d + 1; ++p) {
+            const double x = split_position(p, c, L, d);
+            const double y = p <= Y + 1 ? x * (L - c) / L : c * (L - x) / L;
+            EXPECT_NEAR(m.y_of(p), y, kTol) << what << ", x " << x;
+        }
+        m.diagram(2, 4, d);
+        for (int p = 1; p <= d + 1; ++p) EXPECT_NEAR(m.y_of(p), 0, kTol) << what << ", member 2 point " << p;
+    }
+}
+
+// The release record of member 1's end at node 2 follows the split to the
+// second half (element 3, from the point to node 2) and comes back to
+// member 1 with the merge; the record of member 2's end stays where it is.
+TEST(Influence, SplitAndMergeCarryTheReleaseOfTheFarEnd)
+{
+    DiagramModel t;
+    t.node(0, 0);
+    t.node(6, 0);
+    t.node(10, 0);
+    t.member(1, 2, kBeam);
+    t.member(2, 3, kBeam);
+    t.support(1, 1, 1, 0);
+    t.support(2, 1, 1, 1);
+    t.support(3, 0, 1, 0);
+    t.discontinuity(2, 0, 0, 1);
+    t.influence(3, 0, kMoment);
+    t.AnalysisType = kInfluence;
+    varkel::solver::Model m;
+    ASSERT_TRUE(varkel::solver::load_model(varkel::test::caller_of(t), m));
+    varkel::solver::POSTINPUT(m);
+    ASSERT_EQ(m.EndReleaseCount, 2);
+    auto owners = [&] { return std::make_pair(m.EndReleases[1].Element, m.EndReleases[2].Element); };
+    ASSERT_EQ(owners(), std::make_pair(1, 2));
+    varkel::solver::SplitState s;
+    ASSERT_TRUE(varkel::solver::SPLIT_AT_POINT(m, s));
+    EXPECT_EQ(m.ElementCount, 3);
+    EXPECT_EQ(owners(), std::make_pair(3, 2));
+    EXPECT_EQ(m.EndReleases[3].Element, 1) << "the cut's own release";
+    varkel::solver::MERGE_AT_POINT(m, s);
+    EXPECT_EQ(m.ElementCount, 2);
+    EXPECT_EQ(owners(), std::make_pair(1, 2));
+    varkel::solver::PREOUTPUT(m);
+}
+
+// A Gerber beam: pin at 0, roller at 6, hinge at 8, roller at 12. Moment
+// at x = 7 on the overhang, whose member ends at the hinge: a unit load
+// on 7..8 gives -(x - 7), one on the suspended span 8..12 sends (12 - x)/4
+// to the hinge and gives -(12 - x)/4, one left of 7 nothing. The run and
+// the diagrams leave no error on the library's output.
+TEST(Influence, GerberBeamLineAtTheOverhangWithoutErrorOutput)
+{
+    const double c = 7;
+    const int d = 8;
+    DiagramModel m;
+    for (const double x : {0.0, 6.0, 8.0, 12.0}) m.node(x, 0);
+    for (int e = 1; e <= 3; ++e) m.member(e, e + 1, kBeam);
+    m.support(1, 1, 1, 0);
+    m.support(2, 0, 1, 0);
+    m.support(4, 0, 1, 0);
+    m.discontinuity(3, 0, 0, 1);
+    m.influence(c, 0, kMoment);
+    auto line = [](double x) { return x <= 7 ? 0.0 : (x <= 8 ? -(x - 7) : -(12 - x) / 4); };
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(m.analyse(kInfluence), 0);
+    ASSERT_EQ(m.Influence.Element, 2);
+    const double start[] = {0, 6, 8}, length[] = {6, 2, 4};
+    for (int e = 1; e <= 3; ++e) {
+        m.diagram(e, 4, d);
+        for (int p = 1; p <= d + 1; ++p) {
+            const double x = start[e - 1] + (e == 2 ? split_position(p, c - 6, 2, d) : (p - 1) * length[e - 1] / d);
+            EXPECT_NEAR(m.y_of(p), line(x), kTol) << "member " << e << " x " << x;
+        }
+    }
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said.find(" ERROR!! "), std::string::npos) << said;
 }
 
 // A point on no member and at no node: the run fails with the message
