@@ -79,6 +79,13 @@ std::string short_number(double x) {
 
 }  // namespace
 
+std::string SolverErrorMessage(int32_t code) {
+    if (code < 0)
+        return "절점 " + std::to_string(-static_cast<int64_t>(code)) +
+               "의 불연속 조건이 부재의 끝을 어느 방향으로도 연결하지 않습니다. 불연속 조건을 확인하세요!";
+    return "해석중 에러가 생겼습니다.  구조물 종류를  확인하세요!";
+}
+
 std::string SecondOrderMessage(const SecondOrderOutcome& o) {
     std::string text;
     if (o.flags & kTangentNotPositiveDefinite)

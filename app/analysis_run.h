@@ -63,6 +63,11 @@ struct SaveCommands {
 SaveCommands MainWindowSaveCommands();
 SaveCommands& RunSaveCommands();
 
+// The message of a failed analysis for the library's SolverError: the
+// general one, or for -n the node whose releases leave a member end
+// connected by nothing.
+std::string SolverErrorMessage(int32_t code);
+
 // The message shown and the one line added to the result file for a
 // second-order run that did not end well.
 std::string SecondOrderMessage(const SecondOrderOutcome& o);

@@ -234,7 +234,7 @@ void frmAnaType::cmdOK_Click() {
     }
     CallAnalysis(Store);
     if (Store.SolverError != 0) {
-        MsgBox("해석중 에러가 생겼습니다.  구조물 종류를  확인하세요!", 48, "입력 에러 [Varkel]");
+        MsgBox(SolverErrorMessage(Store.SolverError), 48, "입력 에러 [Varkel]");
         Store.AnalysisDone = 0;
         return;
     }

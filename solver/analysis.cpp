@@ -393,7 +393,7 @@ extern "C" void ANALYSIS(int32_t* AnalysisType, double* NonlinearTolerance, int3
     write_back(m, c, out, ResultArrays{Displacements, EigenValues, EigenVectors, ModeOrder, ElementEndForces});
     *FreeDofCount = m.FreeDofCount;
     *NumberedDofCount = m.NumberedDofCount;
-    *SolverError = m.SolverError;
+    *SolverError = m.SolverError != 0 && m.UnconnectedEndNode > 0 ? -m.UnconnectedEndNode : m.SolverError;
 }
 
 extern "C" void NONLINEAR_STATUS(int32_t* Status, int32_t* Passes, double* ErrorMeasure)

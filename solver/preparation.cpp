@@ -308,6 +308,7 @@ void release_end_codes(Model& m)
             // Nothing would connect this end: the member has no matrices.
             report(message);
             m.SolverError = 1;
+            if (m.UnconnectedEndNode == 0) m.UnconnectedEndNode = r.Node;
             continue;
         }
         if (r.Node == el.Node[0])

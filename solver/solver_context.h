@@ -151,6 +151,8 @@ struct Model : ModelSizes {
 
     // Results of the preparation and the analysis.
     int SolverError = 0;
+    // First node whose releases leave a member end connected by nothing.
+    int UnconnectedEndNode = 0;
     int FreeDofCount = 0;      // N
     int NumberedDofCount = 0;  // NT
     Array1<double> Displacements;  // by equation number, bound >= NT

@@ -11,6 +11,8 @@
 #pragma GCC visibility push(default)
 extern "C" {
 
+// SolverError: 0 success, 1 failure, -n when the releases at node n leave
+// a member end connected by nothing (the analysis is refused).
 void ANALYSIS(int32_t* AnalysisType, double* NonlinearTolerance, int32_t* FreeDofCount,
               int32_t* NumberedDofCount, int32_t* NonlinearMaxIterations, int32_t* SolverError,
               int32_t* SelfWeightFlag, int32_t* CoordsPerNode, int32_t* NodeDofCount,

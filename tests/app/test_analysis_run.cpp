@@ -256,6 +256,36 @@ TEST_F(AnalysisRun, MechanismReportsTheSolverErrorAndKeepsTheDialog) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(folder() + "/result.out")));
 }
 
+// A beam end released in Y and rotation, or a frame end released in all
+// three, is joined to nothing: the message names the node of those releases.
+TEST_F(AnalysisRun, ReleasesThatLeaveAMemberEndUnconnectedNameTheirNode) {
+    struct Case {
+        const char* what;
+        int type;
+        int x, y, r;
+    } cases[] = {
+        {"beam, Y and rotation", kBeam, 0, 1, 1},
+        {"frame, all three", kFrame, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_store();
+        StoreBuilder m = model();
+        m.material(1, 1000, 4);
+        m.line(0, 0, 4, 0, 2, c.type);  // nodes 1, 2, 3 at x = 0, 2, 4
+        m.support(1, 1, 1, 1);
+        m.support(3, 0, 1, 0);
+        m.discontinuity(2, c.x, c.y, c.r);
+        m.joint_load(2, 0, -3, 0);
+        EXPECT_EQ(run(&frmAnaType::optLin),
+                  one({"절점 2의 불연속 조건이 부재의 끝을 어느 방향으로도 연결하지 않습니다. 불연속 조건을 확인하세요!", 48,
+                       "입력 에러 [Varkel]"}));
+        EXPECT_EQ(Store.SolverError, -2);
+        EXPECT_EQ(Store.AnalysisDone, 0);
+        EXPECT_TRUE(forms::isLoaded<frmAnaType>());
+    }
+}
+
 TEST_F(AnalysisRun, MissingLibraryOrRoutineIsNamedAndNothingRuns) {
     Dl_info libc{};
     ASSERT_NE(dladdr(reinterpret_cast<void*>(&std::printf), &libc), 0);

@@ -190,9 +190,11 @@ TEST(AnalysisContract, UnknownAnalysisTypeFailsAndWritesNothing)
     EXPECT_EQ(m.FreeDofCount, before.FreeDofCount);
 }
 
+// error: 1, or -n for releases that leave a member end at node n unconnected
 struct FailureCase {
     const char* name;
     void (*build)(SolverModel&);
+    int error = 1;
 };
 
 TEST(AnalysisContract, FailuresSetTheErrorFlagAndWriteNoResult)
@@ -232,7 +234,8 @@ TEST(AnalysisContract, FailuresSetTheErrorFlagAndWriteNoResult)
              m.support(1, 1, 1, 1);
              m.support(2, 1, 1, 1);
              m.discontinuity(2, 1, 1, 1);
-         }},
+         },
+         -2},
         {"X release on an inclined member",
          [](SolverModel& m) {
              m.node(0, 0);
@@ -281,7 +284,7 @@ TEST(AnalysisContract, FailuresSetTheErrorFlagAndWriteNoResult)
             tc.build(m);
             fill_results(m);
             m.run(type);
-            EXPECT_EQ(m.SolverError, 1) << tc.name << ", type " << type;
+            EXPECT_EQ(m.SolverError, tc.error) << tc.name << ", type " << type;
             EXPECT_TRUE(results_untouched(m)) << tc.name << ", type " << type;
         }
 }

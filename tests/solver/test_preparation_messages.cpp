@@ -16,7 +16,8 @@ using varkel::test::kBeam;
 using varkel::test::kTruss;
 using varkel::test::kFrame;
 
-
+// SolverError after each: 1, or -n when the releases at node n leave a
+// member end connected by nothing, so the program can name the node.
 TEST(PreparationMessages, EachFaultOfTheModelIsNamedOnStandardOutput)
 {
     struct Case {
@@ -45,16 +46,19 @@ TEST(PreparationMessages, EachFaultOfTheModelIsNamedOnStandardOutput)
              m.support(1, 1, 1, 1);
              m.discontinuity(2, 0, 1, 1);
          },
-         " ERROR!!! LOCATE1 !!! \n", 1},
+         " ERROR!!! LOCATE1 !!! \n", -2},
         {"truss end released in X and Y", -1,
          [](SolverModel& m) {
              m.node(0, 0);
              m.node(4, 0);
+             m.node(8, 0);
              m.member(1, 2, kTruss);
+             m.member(2, 3, kTruss);
              m.support(1, 1, 1, 0);
-             m.discontinuity(2, 1, 1, 0);
+             m.support(2, 0, 1, 0);
+             m.discontinuity(3, 1, 1, 0);
          },
-         " ERROR!!! LOCATE2 !!! \n", 1},
+         " ERROR!!! LOCATE2 !!! \n", -3},
         {"frame end released in all three", 0,
          [](SolverModel& m) {
              m.node(0, 0);
@@ -63,7 +67,7 @@ TEST(PreparationMessages, EachFaultOfTheModelIsNamedOnStandardOutput)
              m.support(1, 1, 1, 1);
              m.discontinuity(2, 1, 1, 1);
          },
-         " ERROR!!! LOCATE3 !!! \n", 1},
+         " ERROR!!! LOCATE3 !!! \n", -2},
         {"beams at two heights in an influence run", 2,
          [](SolverModel& m) {
              m.node(0, 0);
