@@ -238,6 +238,44 @@ TEST(Diagram, ConcentratedMomentLowersTheMomentBeyondItsPoint)
     for (int p = 1; p <= 5; ++p) EXPECT_NEAR(m.value(p), M0 / L, kTol);
 }
 
+// A counter-clockwise couple M0 at a from the left support of a simple
+// beam, b = L - a, drawn from left to right and from right to left (the
+// position is measured from the member's left end either way). The same
+// structure: rotations at the supports
+//   theta(0) = M0 (3b^2 - L^2)/(6 EI L),  theta(L) = M0 (3a^2 - L^2)/(6 EI L),
+// and the deflection, 0 at both supports,
+//   v(x) = theta(0) x + M0 x^3/(6 EI L) - M0 (x - a)^2/(2 EI) beyond a.
+TEST(Diagram, CoupleOnASimpleBeamGivesTheSameBeamDrawnEitherWay)
+{
+    const double L = 4, EI = 2, M0 = 3, a = 1, b = L - a;
+    const int n = 8;
+    const double thetaA = M0 * (3 * b * b - L * L) / (6 * EI * L);
+    const double thetaB = M0 * (3 * a * a - L * L) / (6 * EI * L);
+    auto v = [&](double x) {
+        return thetaA * x + M0 * x * x * x / (6 * EI * L) - (x > a ? M0 * (x - a) * (x - a) / (2 * EI) : 0.0);
+    };
+    for (const bool reversed : {false, true}) {
+        DiagramModel m;
+        m.material(1, 1000, EI);
+        m.node(reversed ? L : 0, 0);
+        m.node(reversed ? 0 : L, 0);
+        m.member(1, 2, kBeam);
+        m.support(reversed ? 2 : 1, 1, 1, 0);
+        m.support(reversed ? 1 : 2, 0, 1, 0);
+        m.member_load(1, 5, 1, M0, a);
+        ASSERT_EQ(m.analyse(kLinear), 0);
+        const std::string what = reversed ? "drawn right to left" : "drawn left to right";
+        const int left = reversed ? 2 : 1, right = reversed ? 1 : 2;
+        EXPECT_NEAR(m.disp(left, 3), thetaA, kTol) << what;
+        EXPECT_NEAR(m.disp(right, 3), thetaB, kTol) << what;
+        m.diagram(1, 4, n);
+        for (int p = 1; p <= n + 1; ++p) {
+            const double along = (p - 1) * L / n, x = reversed ? L - along : along;
+            EXPECT_NEAR(m.y_of(p), v(x), kTol) << what << ", x " << x;
+        }
+    }
+}
+
 // The same member drawn from right to left: Orientation -1, and kinds 1 to
 // 3 come back negated at the mirrored stations, kind 4 at the mirrored
 // points. A point load at L/4 from the left support makes it unsymmetric.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "solver_model.h"
 
@@ -182,6 +183,62 @@ TEST(ReleasedEnds, ReleasedEndOfALoadedMemberFollowsItsBeamTheory)
         EXPECT_NEAR(m.released(1, 2), c.v, 1e-9) << c.endCode;
         EXPECT_NEAR(m.released(1, 3), c.theta, 1e-9) << c.endCode;
     }
+}
+
+// The same member turned round: clamped at node 2, its end at node 1 (held
+// in every direction) released across the member, so it slides without
+// turning. Beam, frame, and frame with its far end also released along
+// it: end codes 34, 57, 54. The clamp carries the whole load; with the
+// moment at the sliding end set by a zero end rotation, int M dx = 0:
+//   uniform q:      M(0) = qL^2/6,        M(L) = -qL^2/3,  v(0) = -qL^4/24EI
+//   P at a, b=L-a:  M(0) = P b^2/(2L),    M(L) = M(0) - P b,
+//                   v(0) = -(M(0) L^2/2 - P b^3/6)/EI
+// (M sagging; the support moments are -M(0) at node 1 and M(L) at node 2).
+TEST(ReleasedEnds, EndSlidingAcrossTheMemberCarriesNoShearUnderMemberLoads)
+{
+    const double L = 3, EI = 2, q = 1.2, P = 2.5, a = 1.0, b = L - a;
+    struct Load {
+        int style;
+        double M0, ML, v0;
+    };
+    const double MP = P * b * b / (2 * L);
+    const Load loads[] = {
+        {2, q * L * L / 6, -q * L * L / 3, -q * L * L * L * L / (24 * EI)},
+        {1, MP, MP - P * b, -(MP * L * L / 2 - P * b * b * b / 6) / EI},
+    };
+    struct Member {
+        int type, farRelease, endCode;
+    };
+    const Member members[] = {{kBeam, 0, 34}, {kFrame, 0, 57}, {kFrame, 1, 54}};
+    for (const Member& mb : members)
+        for (const Load& ld : loads) {
+            SolverModel m;
+            m.material(1, 1e4, EI);
+            m.node(0, 0);
+            m.node(L, 0);
+            m.member(1, 2, mb.type);
+            m.support(1, 1, 1, 1);
+            m.support(2, 1, 1, 1);
+            m.discontinuity(1, 0, 1, 0);
+            if (mb.farRelease) m.discontinuity(2, 1, 0, 0);
+            if (ld.style == 2)
+                m.member_load(1, 2, 1, q, q, 0, 0);
+            else
+                m.member_load(1, 1, 1, P, a);
+            m.run(kLinear);
+            const std::string what = "code " + std::to_string(mb.endCode) + " style " + std::to_string(ld.style);
+            ASSERT_EQ(m.SolverError, 0) << what;
+            EXPECT_EQ(m.Elements[0].EndCode, mb.endCode) << what;
+            const double load = ld.style == 2 ? q * L : P;
+            EXPECT_NEAR(m.reaction(1, 2), 0, 1e-12) << what;
+            EXPECT_NEAR(m.reaction(2, 2), load, 1e-9) << what;
+            EXPECT_NEAR(m.reaction(1, 3), -ld.M0, 1e-9) << what;
+            EXPECT_NEAR(m.reaction(2, 3), ld.ML, 1e-9) << what;
+            EXPECT_NEAR(m.end_force(1, 3), -ld.M0, 1e-9) << what;
+            EXPECT_NEAR(m.end_force(1, 6), ld.ML, 1e-9) << what;
+            EXPECT_NEAR(m.released(1, 2), ld.v0, 1e-9) << what;
+            EXPECT_NEAR(m.released(1, 3), 0, 1e-12) << what;
+        }
 }
 
 }  // namespace
