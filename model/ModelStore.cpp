@@ -139,11 +139,10 @@ void ResetModelDefaults(ModelStore& s) {
     s.ElementNumberFontName = "굴림";
 
     // Only the program's own store is on the windows; a scratch store is not.
+    // The graphics dialog's font captions need no refresh: the dialog is
+    // modal and reads them each time it loads.
     const bool shown = &s == &Store;
-    if (shown) {
-        CallPort(Port.applyBoardTemplates);
-        CallPort(Port.refreshFontCaptions);
-    }
+    if (shown) CallPort(Port.applyBoardTemplates);
 
     // Records are cleared up to the capacity, not only up to the count.
     for (int k = 1; k <= s.MaxNodes; ++k) zero(s.Nodes[k]);
