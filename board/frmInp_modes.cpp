@@ -177,10 +177,6 @@ public:
         picture_.linDisc = &b->linDisc;
         picture_.shpDisc = &b->shpDisc;
         picture_.lblFDisc = &b->lblFDisc;
-        picture_.hsbGRid = b->hsbGRid;
-        picture_.vsbGrid = b->vsbGrid;
-        picture_.zoom11 = [b] { b->mnuViewZoom11_Click(); };
-        picture_.computeRegion = [] { ComputeInputPrintRegion(); };
         printing::SetInputBoard(&picture_);
     }
     ~PrintPictureScope() { printing::SetInputBoard(nullptr); }

@@ -20,6 +20,7 @@
 
 #include "model/ModelStore.h"
 #include "model/program_port.h"
+#include "board/print_region.h"
 #include "board/removals.h"
 #include "platform/msgbox.h"
 #include "platform/qt_platform.h"
@@ -108,6 +109,10 @@ frmInp::frmInp()
 frmInp::~frmInp() {
     Port.applyBoardTemplates = nullptr;
     Port.clearBoardObjects = nullptr;
+    Port.boardZoom11 = nullptr;
+    Port.computeBoardPrintRegion = nullptr;
+    Port.boardScrollBarThickness = nullptr;
+    Port.boardShowsDot = nullptr;
 }
 
 void frmInp::build_menus() {
@@ -416,6 +421,15 @@ double frmInp::ScaleHeight() const { return picInput->height(); }
 void frmInp::InstallPortEntries() {
     Port.applyBoardTemplates = [this] { ApplyTemplates(); };
     Port.clearBoardObjects = [this] { ClearItemObjects(); };
+    Port.boardZoom11 = [this] { mnuViewZoom11_Click(); };
+    Port.computeBoardPrintRegion = [] { ComputeInputPrintRegion(); };
+    // A hidden bar has no size of its own yet; it would get its size hint.
+    Port.boardScrollBarThickness = [this](bool horizontal) {
+        const QScrollBar* bar = horizontal ? hsbGRid : vsbGrid;
+        const QSize size = bar->isVisible() ? bar->size() : bar->sizeHint();
+        return horizontal ? size.height() : size.width();
+    };
+    Port.boardShowsDot = [this](int n) { return shpNode.isLoaded(n) && shpNode[n].Visible(); };
 }
 
 void frmInp::Form_Load() {

@@ -23,7 +23,6 @@ struct ProgramPort {
     std::function<void(int, const std::string&)> closeResultWindow;
     std::function<void()> closeResultWindows;  // reset step 10
     std::function<void()> restoreBoardIfMinimised;  // reset step 11
-    std::function<void()> refreshFontCaptions;  // reset step 8
     // An analysis input changed: every ModelDirty = -1, and the options of
     // the next run. The display part and the run's own mark do not come here.
     std::function<void()> analysisInputsChanged;
@@ -31,6 +30,18 @@ struct ProgramPort {
     // the input board, while it exists
     std::function<void()> applyBoardTemplates;  // reset step 7
     std::function<void()> clearBoardObjects;    // clear steps 1..8 (objects only)
+
+    // What the printouts and previews ask of the windows they print; each
+    // window fills its own entries.
+    std::function<void()> boardZoom11;              // the board's View 1:1
+    std::function<void()> computeBoardPrintRegion;  // the region around the items
+    // The thickness of the board's horizontal or vertical scroll bar.
+    std::function<int(bool horizontal)> boardScrollBarThickness;
+    // Whether the board shows node n's dot; a node without one is hidden.
+    std::function<bool(int)> boardShowsDot;
+    // Whether the force window of that name holds a truss's arrow marks in
+    // its result lines instead of a diagram.
+    std::function<bool(const std::string&)> trussMarks;
 };
 
 extern ProgramPort Port;

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "model/ModelStore.h"
+#include "model/program_port.h"
 #include "printing/board_replay.h"
 #include "printing/input_board.h"
 #include "printing/page.h"
@@ -31,8 +32,8 @@ frmPreView::frmPreView() : PreviewFrame("frmPreView", "미리보기-입력창", 
 
 void frmPreView::Form_Load() {
     const InputBoardObjects* board = InputBoardPicture();
-    if (board && Store.BoardZoom != 1 && board->zoom11) board->zoom11();
-    if (board && board->computeRegion) board->computeRegion();
+    if (board && Store.BoardZoom != 1) CallPort(Port.boardZoom11);
+    if (board) CallPort(Port.computeBoardPrintRegion);
     PreviewZoom = 0.5;
     size_picture();
     Form_Resize();

@@ -1,13 +1,10 @@
 // What the board printout and preview read of the input board: its drawing
-// objects and the two board commands they run first. The board hands them
-// over when it is created; printing never includes the board.
+// objects. The board hands them over while a print or preview command runs;
+// printing never includes the board, and asks the rest of it through the
+// program port.
 #pragma once
 
-#include <functional>
-
 #include "platform/drawing_objects.h"
-
-class QScrollBar;
 
 namespace printing {
 
@@ -27,12 +24,6 @@ struct InputBoardObjects {
     const ObjectArray<LineObject>* linDisc = nullptr;
     const ObjectArray<ShapeObject>* shpDisc = nullptr;
     const ObjectArray<LabelObject>* lblFDisc = nullptr;
-    // The board's scroll bars, whose thickness the preview's bars take.
-    const QScrollBar* hsbGRid = nullptr;
-    const QScrollBar* vsbGrid = nullptr;
-    // The board's View 1:1 command and its print-region computation.
-    std::function<void()> zoom11;
-    std::function<void()> computeRegion;
 };
 
 // Set by the board when it is created, cleared when it goes.

@@ -8,21 +8,12 @@
 #include <cmath>
 
 #include "model/ModelStore.h"
+#include "model/program_port.h"
 #include "platform/number_format.h"
 #include "printing/input_board.h"
 #include "printing/page.h"
 
 namespace printing {
-
-namespace {
-
-int thickness(const QScrollBar* bar, bool horizontal, int fallback) {
-    if (!bar) return fallback;
-    if (bar->isVisible()) return horizontal ? bar->height() : bar->width();
-    return horizontal ? bar->sizeHint().height() : bar->sizeHint().width();
-}
-
-}  // namespace
 
 PreviewFrame::PreviewFrame(const char* name, const char* caption, Qt::WindowFlags buttons) {
     setObjectName(name);
@@ -54,9 +45,10 @@ void PreviewFrame::show_picture() { picPrinter->setPixmap(QPixmap::fromImage(Pic
 
 void PreviewFrame::Form_Resize() {
     if (isMinimized() || !Picture) return;
-    const InputBoardObjects* board = InputBoardPicture();
-    const int hsbHigh = thickness(board ? board->hsbGRid : nullptr, true, hsbGRid->sizeHint().height());
-    const int vsbWide = thickness(board ? board->vsbGrid : nullptr, false, vsbGrid->sizeHint().width());
+    // The board's preview takes the board's bars.
+    const bool boardBars = InputBoardPicture() && Port.boardScrollBarThickness;
+    const int hsbHigh = boardBars ? Port.boardScrollBarThickness(true) : hsbGRid->sizeHint().height();
+    const int vsbWide = boardBars ? Port.boardScrollBarThickness(false) : vsbGrid->sizeHint().width();
     const double picWide = PreviewZoom * Store.PrintRegionWidth, picHigh = PreviewZoom * Store.PrintRegionHeight;
     picPrinter->setFixedSize(static_cast<int>(std::ceil(picWide)), static_cast<int>(std::ceil(picHigh)));
     HScrollMax = RoundHalfEven(picWide - width() + vsbWide);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/ModelStore.h"
+#include "model/program_port.h"
 
 namespace printing {
 
@@ -45,7 +46,7 @@ void ResultReplay::Structure(double paperWidth) {
 
 void ResultReplay::ResultLines(double paperWidth) {
     const ObjectArray<LineObject>* a = window.linDefl;
-    const bool marks = window.trussMarks && window.trussMarks();
+    const bool marks = Port.trussMarks && Port.trussMarks(Store.ActiveWindowName);
     page.SetDrawWidth(preview ? settings().DeformedShapeLineWidth : paperWidth);
     for (int k = 1; k <= last_index(a); ++k) {
         if (!a->isLoaded(k) || (marks && !(*a)[k].Visible())) continue;
@@ -161,7 +162,7 @@ void ResultReplay::NodeCircles() {
     page.FillColor = settings().DeformedStructureColor;
     page.SetDrawWidth(preview ? 1 : baseDrawWidth);
     for (int n = 1; n <= last_index(a); ++n) {
-        if (!a->isLoaded(n) || !window.boardShowsDot || !window.boardShowsDot(n)) continue;
+        if (!a->isLoaded(n) || !Port.boardShowsDot || !Port.boardShowsDot(n)) continue;
         const ShapeObject& c = (*a)[n];
         page.Circle(X(c.Left() + c.Width() / 2), Y(c.Top() + c.Height() / 2), Length(c.Width() / 2), page.ForeColor,
                     c.DrawMode());

@@ -1,16 +1,13 @@
 // What the result printouts and previews read of a result window: its
-// drawing objects and the two facts about them the objects do not carry.
-// Each window hands them over when it is created and takes them back when
-// it goes; printing never includes a window.
+// drawing objects. Each window hands them over when it is created and takes
+// them back when it goes; printing never includes a window, and asks what
+// the objects do not carry through the program port.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/drawing_objects.h"
-
-class QScrollBar;
 
 namespace printing {
 
@@ -34,13 +31,6 @@ struct ResultWindowObjects {
     const ObjectArray<ShapeObject>* shpSpring1 = nullptr;
     const ObjectArray<ShapeObject>* ShpDefl = nullptr;
     const ObjectArray<ShapeObject>* shpOrgNode = nullptr;
-    // True while linDefl holds a truss's arrow marks instead of a diagram.
-    std::function<bool()> trussMarks;
-    // Whether the input board shows node n's dot; a node without one is hidden.
-    std::function<bool(int)> boardShowsDot;
-    // The input board's scroll bars (null without a board), whose thickness
-    // the preview's bars take.
-    std::function<const QScrollBar*()> boardHsb, boardVsb;
 };
 
 // Set by a window when it is created.

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "model/program_port.h"
+#include "platform/forms.h"
 #include "platform/twips.h"
 #include "viewers/frmForce.h"
 
@@ -74,10 +76,15 @@ ForceWindow::ForceWindow(const ForceWindowDesign& design)
     printing::ResultWindowObjects objects;
     objects.linOriginal = &linOriginal;
     objects.linDefl = &linDefl;
-    objects.trussMarks = [this] { return truss_marks_; };
     const printing::ResultKind kinds[] = {printing::ResultKind::Axial, printing::ResultKind::Shear,
                                           printing::ResultKind::Moment};
     HandOverObjects(kinds[design.kind - 1], objects);
+    Port.trussMarks = [](const std::string& name) {
+        const ForceWindow* windows[] = {forms::find<frmAxial>(), forms::find<frmShear>(), forms::find<frmMoment>()};
+        for (const ForceWindow* w : windows)
+            if (w && name == w->design_.name) return w->truss_marks_;
+        return false;
+    };
 }
 
 void ForceWindow::build_panel() {

@@ -14,7 +14,6 @@
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
-#include "board/frmInp.h"
 #include "printing/frmPreViewOut.h"
 #include "printing/frmSetPrintOut.h"
 #include "printing/page.h"
@@ -215,19 +214,6 @@ ResultFrame::~ResultFrame() {
 
 void ResultFrame::HandOverObjects(printing::ResultKind kind, const printing::ResultWindowObjects& objects) {
     printObjects_ = objects;
-    // A dot the board no longer has is a hidden one.
-    printObjects_.boardShowsDot = [](int n) {
-        const frmInp* board = forms::find<frmInp>();
-        return board && board->shpNode.isLoaded(n) && board->shpNode[n].Visible();
-    };
-    printObjects_.boardHsb = []() -> const QScrollBar* {
-        const frmInp* board = forms::find<frmInp>();
-        return board ? board->hsbGRid : nullptr;
-    };
-    printObjects_.boardVsb = []() -> const QScrollBar* {
-        const frmInp* board = forms::find<frmInp>();
-        return board ? board->vsbGrid : nullptr;
-    };
     printKind_ = kind;
     printing::SetResultWindow(kind, &printObjects_);
 }

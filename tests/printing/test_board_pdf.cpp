@@ -13,8 +13,10 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/frmMain.h"
+#include "model/program_port.h"
 #include "platform/common_dialogs.h"
 #include "platform/number_format.h"
 #include "printing/board_replay.h"
@@ -238,7 +240,7 @@ QPointF shown_centre(const frmPreView* p) {
 TEST_F(BoardPreviewTest, HalfThenFullThenHalfSizeCentredInTheWindow) {
     // A region of 300 x 200 board pixels.
     printing::InputBoardObjects objects;
-    objects.computeRegion = [] {
+    const auto boardRegion = std::exchange(Port.computeBoardPrintRegion, [] {
         Store.PrintRegionLeft = Store.RegionLeft = 100;
         Store.PrintRegionTop = Store.RegionTop = 100;
         Store.PrintRegionWidth = 300;
@@ -246,7 +248,7 @@ TEST_F(BoardPreviewTest, HalfThenFullThenHalfSizeCentredInTheWindow) {
         Store.RegionRight = 400;
         Store.RegionBottom = 300;
         Store.PrintRegionAspect = 200.0 / 300;
-    };
+    });
     printing::SetInputBoard(&objects);
     frmPreView* p = forms::load<frmPreView>();
     p->show();
@@ -275,6 +277,7 @@ TEST_F(BoardPreviewTest, HalfThenFullThenHalfSizeCentredInTheWindow) {
     EXPECT_EQ(p->picPrinter->x(), -p->HScrollMax);
     forms::unload<frmPreView>();
     printing::SetInputBoard(nullptr);
+    Port.computeBoardPrintRegion = boardRegion;
 }
 
 TEST_F(BoardPreviewTest, OpensAtZoomOneWithGridAndTheBoardsObjects) {

@@ -26,6 +26,7 @@
 #include "board/frmInp.h"
 #include "board/lifecycle_board.h"
 #include "model/ModelStore.h"
+#include "model/program_port.h"
 #include "platform/common_dialogs.h"
 #include "printing/frmPreViewOut.h"
 #include "printing/frmSetPrintOut.h"
@@ -256,7 +257,7 @@ protected:
                 const QPointF centre(c.Left() + c.Width() / 2, c.Top() + c.Height() / 2);
                 // On paper the node circles come after the line, in the
                 // preview before it: there only one clear of it counts.
-                if (o.boardShowsDot(n)) {
+                if (Port.boardShowsDot && Port.boardShowsDot(n)) {
                     out.push_back({"node circle", centre, rgb(Store.Current.DeformedStructureColor),
                                    clearance(o, centre) > c.Width()});
                     break;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/ModelStore.h"
+#include "model/program_port.h"
 #include "platform/common_dialogs.h"
 #include "printing/frmPreViewOut.h"
 #include "printing/frmSetPrintOut.h"
@@ -171,7 +172,7 @@ const WindowCase Windows[] = {
 std::vector<Sample> samples_of(const WindowCase& c, const ResultWindowObjects& w) {
     const DisplaySettings& d = Store.Current;
     const Stages stages(w);
-    const bool trussMarks = w.trussMarks && w.trussMarks();
+    const bool trussMarks = Port.trussMarks && Port.trussMarks(c.name);
     // The influence line comes last in the preview but second on paper.
     const int resultStage = c.kind == ResultKind::Influence ? 0 : 3;
     std::vector<Sample> s;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/ModelStore.h"
+#include "model/program_port.h"
 #include "platform/forms.h"
 #include "printing/frmSetPrintOut.h"
 #include "printing/page.h"
@@ -78,8 +79,6 @@ struct SmallPicture {
         objects.shpSpring1 = &shpSpring1;
         objects.ShpDefl = &ShpDefl;
         objects.shpOrgNode = &shpOrgNode;
-        // The board hides node 2's dot.
-        objects.boardShowsDot = [](int n) { return n != 2; };
     }
 
     QGraphicsScene scene;
@@ -143,9 +142,13 @@ protected:
         Store.PrintRegionWidth = 533;
         Store.PrintRegionHeight = 377;
         printing::SetProgramPage(&page);
+        // The board hides node 2's dot.
+        Port.boardShowsDot = [](int n) { return n != 2; };
     }
 
     void TearDown() override {
+        Port.boardShowsDot = nullptr;
+        Port.trussMarks = nullptr;
         for (ResultKind k : {ResultKind::Axial, ResultKind::Shear, ResultKind::Moment, ResultKind::Deflection,
                              ResultKind::ModeShape, ResultKind::Influence})
             printing::SetResultWindow(k, nullptr);
@@ -560,7 +563,7 @@ TEST_F(ResultPrintoutTest, NodeCirclesAndMarkersOnlyWhereShown) {
 
 TEST_F(ResultPrintoutTest, TrussMarksOnlyWhenVisible) {
     bool marks = true;
-    picture.objects.trussMarks = [&marks] { return marks; };
+    Port.trussMarks = [&marks](const std::string& name) { return marks && name == "Axial"; };
     printing::SetResultWindow(ResultKind::Axial, &picture.objects);
     // Segment 4 is hidden: as a mark of a member without force it stays off
     // the paper, as a diagram line it is printed.
