@@ -141,7 +141,12 @@ bool ShowPrinter(QWidget* parent, int32_t flags) {
     r.kind = Kind::Printer;
     r.flags = flags;
     if (handler()) {
-        if (!handler()(r)) return false;
+        const std::optional<Answer> a = handler()(r);
+        if (!a) return false;
+        if (!a->path.empty()) {
+            ProgramPrinter().setOutputFormat(QPrinter::PdfFormat);
+            ProgramPrinter().setOutputFileName(Q(a->path));
+        }
         ShowPageSetup(parent);
         return true;
     }
@@ -150,7 +155,9 @@ bool ShowPrinter(QWidget* parent, int32_t flags) {
     copy_printer(ProgramPrinter(), copy);
     QPrintDialog dialog(&copy, parent);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // The flags hide "print to file" because elsewhere it writes raw printer
+    // data; here it is the PDF printer, which must stay on offer.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted) return false;
     copy_printer(copy, ProgramPrinter());
@@ -173,6 +180,12 @@ bool ShowPageSetup(QWidget* parent) {
 QPrinter& ProgramPrinter() {
     static QPrinter printer(QPrinter::HighResolution);
     return printer;
+}
+
+bool PrinterUsable() {
+    const QPrinter& p = ProgramPrinter();
+    if (p.outputFormat() == QPrinter::PdfFormat) return !p.outputFileName().isEmpty();
+    return p.isValid();
 }
 
 }  // namespace common_dialogs

@@ -59,12 +59,18 @@ std::optional<Answer> ShowFont(QWidget* parent, const std::string& name, int siz
 // The printer dialog, then the page dialog for paper, orientation and
 // margins; the choice becomes the program's printer. False when the printer
 // dialog is cancelled; Cancel in the page dialog keeps the printer chosen.
+// The dialog offers the PDF output (Qt's print to file) beside the system's
+// printers: without one it is the only way to print. A scripted answer with
+// a path stands for that output written to the path.
 bool ShowPrinter(QWidget* parent, int32_t flags);
 // The page dialog alone. False on Cancel.
 bool ShowPageSetup(QWidget* parent);
 
 // The printer every printout of the program goes to.
 QPrinter& ProgramPrinter();
+// Whether a printout can reach paper or a file: a system printer, or the
+// PDF output with a file to write.
+bool PrinterUsable();
 
 // "입력 파일(*.vkl)|*.vkl|모든 파일(*.*)|*.*" in the form Qt's file dialogs take.
 std::string QtFilter(const std::string& filter);

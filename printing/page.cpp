@@ -295,6 +295,8 @@ void EndPrinterDocument() {
     if (!ProgramPage().EndDoc()) MsgBox(PrinterMessage, 16, "Varkel");
 }
 
+bool PageCanPrint() { return page_override() || common_dialogs::PrinterUsable(); }
+
 bool PrinterReady() {
     if (page_override() || common_dialogs::ProgramPrinter().isValid()) return true;
     MsgBox(PrinterMessage, 16, "Varkel");

@@ -217,5 +217,8 @@ Page* SetProgramPage(Page* page);
 void EndPrinterDocument();
 // Whether the printer can take a document at all; says so when not.
 bool PrinterReady();
+// Whether what the page setup lays out can be printed: a test's page, a
+// system printer, or the PDF output with its file.
+bool PageCanPrint();
 
 }  // namespace printing

@@ -22,6 +22,7 @@
 
 #include "model/ModelStore.h"
 #include "platform/common_dialogs.h"
+#include "platform/msgbox.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
@@ -221,6 +222,9 @@ QPointF PageSetupBase::SketchToPixels(double x, double y) const {
 double PageSetupBase::default_header_margin() const { return page().TextHeight("Text") + 113.4; }
 
 void PageSetupBase::LoadPage() {
+    // Said before the page is laid out, not after it was printed to nowhere.
+    if (!PageCanPrint())
+        MsgBox("사용할 수 있는 프린터가 없습니다. [설정]에서 PDF 파일로 인쇄할 수 있습니다.", 48, "Varkel");
     ShapeSketch();
     HeaderMargin = default_header_margin();
     PrintLeft = 0;

@@ -18,6 +18,7 @@
 #include "printing/frmSetPrint.h"
 #include "printing/frmSetPrintOut.h"
 #include "main_window_fixture.h"
+#include "support/usable_printer.h"
 
 namespace {
 
@@ -663,6 +664,7 @@ TEST_F(LifecycleTest, ExitEndsTheEventLoopAndDestroysEveryWindow) {
 }
 
 TEST_F(LifecycleTest, PrintAndPreviewReachTheBoardWhenItWasLastUsed) {
+    const UsablePrinter printer;
     Store.ActiveWindowName = "Input";
     main->mnuPrintPreView_Click();  // no nodes: the board refuses
     messages.expect(std::vector<ShownMessage>{{"구조물을 입력해야 합니다.", 16, "Varkel"}});

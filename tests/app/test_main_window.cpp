@@ -22,6 +22,7 @@
 #include "printing/frmSetPrintOut.h"
 #include "support/screenshot.h"
 #include "viewers/stand_ins.h"
+#include "support/usable_printer.h"
 
 namespace {
 
@@ -350,6 +351,7 @@ TEST_F(MainWindowTest, MinimisingHidesTheFlaggedWindowsAndRestoringShowsThem) {
 }
 
 TEST_F(MainWindowTest, PrintAndPreviewActOnTheWindowLastUsed) {
+    const UsablePrinter printer;
     struct Case {
         const char* name;
         int analysisType;

@@ -8,6 +8,7 @@
 #include "edit_fixture.h"
 #include "printing/frmPreView.h"
 #include "printing/frmSetPrint.h"
+#include "support/usable_printer.h"
 
 namespace {
 
@@ -216,6 +217,7 @@ TEST_F(PrintCommandTest, PreviewWithoutNodesRefusesWithoutBeep) {
 }
 
 TEST_F(PrintCommandTest, PrintSetsZoomOneComputesTheRegionAndShowsThePageSetup) {
+    const UsablePrinter printer;
     build_frame();
     board->mnuViewZoom12->trigger();
     Store.ElementPickPhase = 2;

@@ -18,6 +18,7 @@
 #include "app/frmMain.h"
 #include "model/program_port.h"
 #include "platform/common_dialogs.h"
+#include "support/dialog_script.h"
 #include "platform/number_format.h"
 #include "printing/board_replay.h"
 #include "printing/input_board.h"
@@ -197,6 +198,56 @@ TEST_F(BoardPdfTest, MainPrintPrintsTheBoardOnlyWhenTheBoardWasLastUsed) {
     main->mnuPrintStart_Click();
     FlushPrintDeletes();
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// With no printer to print to (the PDF output without a file, as the program
+// starts on a machine without printers) the page setup says so before the
+// page is laid out, and its printer button leads to the PDF output: the file
+// chosen in the printer dialog gets the board.
+TEST_F(BoardPdfTest, WithoutAPrinterTheSetupButtonLeadsToThePdfOutput) {
+    open_every_item();
+    common_dialogs::ProgramPrinter().setOutputFileName(QString());
+    ASSERT_FALSE(common_dialogs::PrinterUsable());
+    DialogScript dialogs;
+    common_dialogs::Answer pdfOutput;
+    pdfOutput.path = pdf.toStdString();
+    dialogs.answer(pdfOutput);
+    dialogs.answer({});  // the page dialog keeps the paper
+    ShownMessages beforeLayout;
+    print([&](frmSetPrint* d) {
+        beforeLayout = script.take();
+        d->cmdSetup->click();
+        left = d->PrintX(Store.RegionLeft);
+        top = d->PrintY(Store.RegionTop);
+        height = d->PrintedHeight;
+        mapX = [d, l = d->PrintLeft, r = d->ScaleRatio](double x) { return l + r * 15 * (x - Store.RegionLeft); };
+        mapY = [h = d->HeaderMargin, t = d->PrintTop, r = d->ScaleRatio](double y) {
+            return h + t + r * 15 * (y - Store.RegionTop);
+        };
+        d->cmdOK->click();
+    });
+    EXPECT_EQ(beforeLayout, (ShownMessages{{"사용할 수 있는 프린터가 없습니다. [설정]에서 PDF 파일로 인쇄할 수 있습니다.", 48,
+                                            "Varkel"}}));
+    common_dialogs::Request printer, pageSetup;
+    printer.kind = common_dialogs::Kind::Printer;
+    printer.flags = 1311494;
+    pageSetup.kind = common_dialogs::Kind::PageSetup;
+    dialogs.expect({printer, pageSetup});
+    script.expect({});
+    EXPECT_EQ(common_dialogs::ProgramPrinter().outputFormat(), QPrinter::PdfFormat);
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QImage page = render("board-print-without-printer.png");
+    ASSERT_EQ(page.width(), 4800);
+    // The frame, the three members in their colours and node 3's dot.
+    EXPECT_TRUE(colour_near(page, left / TwipsPerDot, (top + height / 2) / TwipsPerDot, 0, 0, 0, 3));
+    const QPointF m1 = along(board->linElem[1], 0.25), m3 = along(board->linElem[3], 0.25);
+    EXPECT_TRUE(colour_near(page, dots(m1.x(), m1.y()).x(), dots(m1.x(), m1.y()).y(), 255, 100, 0));
+    EXPECT_TRUE(colour_near(page, dots(m3.x(), m3.y()).x(), dots(m3.x(), m3.y()).y(), 0, 100, 255));
+    const ShapeObject& dot = board->shpNode[3];
+    const QPointF d3 = dots(dot.Left() + dot.Width() / 2, dot.Top() + dot.Height() / 2);
+    const QColor node = rgb(Store.Current.NodeColor);
+    EXPECT_TRUE(colour_near(page, d3.x(), d3.y(), node.red(), node.green(), node.blue(), 4));
 }
 
 TEST_F(BoardPdfTest, PrinterThatCannotPrintSaysSo) {

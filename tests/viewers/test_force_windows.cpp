@@ -13,6 +13,7 @@
 #include "support/message_script.h"
 #include "viewers/analysed_model.h"
 #include "viewers/frmForce.h"
+#include "support/usable_printer.h"
 
 using viewers_test::AnalysedModel;
 using viewers_test::close_window;
@@ -231,6 +232,7 @@ TEST(ForceWindows, TheWindowBroughtToTheFrontNamesItself) {
 // Print hands the whole picture over whatever is scrolled into view; the
 // main window's Print reaches the window that was active last.
 TEST(ForceWindows, PrintHandsOverTheWholePicture) {
+    const UsablePrinter printer;
     MessageScript script;
     frmMain* main = main_window();
     AnalysedModel m;

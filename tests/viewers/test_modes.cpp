@@ -21,6 +21,7 @@
 #include "viewers/frmBuckl.h"
 #include "viewers/frmDBuckl.h"
 #include "viewers/test_deflection_support.h"
+#include "support/usable_printer.h"
 
 using viewers_test::AnalysedModel;
 using viewers_test::close_window;
@@ -333,6 +334,7 @@ TEST(ModeShapeWindow, SpringsNodeCirclesAndRatioRules) {
 }
 
 TEST(ModeShapeWindow, NamesAndPrintStatusFollowTheRun) {
+    const UsablePrinter printer;
     frmMain* main = main_window();
     MessageScript script;
     AnalysedModel m;
