@@ -209,6 +209,8 @@ void frmInp::mnuPrintPreView_Click() {
         Store.MsgAnswer = MsgBox("구조물을 입력해야 합니다.", 16, "Varkel");
         return;
     }
+    // A second Preview while one is up would close it.
+    if (forms::running<frmPreView>()) return;
     PrintPictureScope picture(this);
     forms::load<frmPreView>()->exec();
     forms::unload<frmPreView>();

@@ -137,6 +137,8 @@ void copy_printer(const QPrinter& from, QPrinter& to) {
 }  // namespace
 
 bool ShowPrinter(QWidget* parent, int32_t flags) {
+    // The printer cannot be changed while it holds a document.
+    if (ProgramPrinter().printerState() == QPrinter::Active) return false;
     Request r;
     r.kind = Kind::Printer;
     r.flags = flags;
@@ -166,6 +168,7 @@ bool ShowPrinter(QWidget* parent, int32_t flags) {
 }
 
 bool ShowPageSetup(QWidget* parent) {
+    if (ProgramPrinter().printerState() == QPrinter::Active) return false;
     Request r;
     r.kind = Kind::PageSetup;
     if (handler()) return handler()(r).has_value();

@@ -34,6 +34,19 @@ bool unload_form(QWidget* widget, FormHandlers* handlers, int mode) {
     return true;
 }
 
+int ModalOnce<QDialog>::exec() {
+    if (running_) {
+        raise();
+        activateWindow();
+        return QDialog::Rejected;
+    }
+    running_ = true;
+    const QPointer<QDialog> self(this);
+    const int result = QDialog::exec();
+    if (self) running_ = false;
+    return result;
+}
+
 void destroy_all() {
     std::vector<QPointer<QWidget>> all;
     for (auto& [type, form] : registry()) all.push_back(form);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -34,10 +35,31 @@ void forget(QWidget* form);
 // destroyed. Returns false when a handler cancelled.
 bool unload_form(QWidget* widget, FormHandlers* handlers, int mode);
 
+// The base of a form: a modal dialog runs one exec at a time. A second
+// click or key that reaches the window below while the dialog is up would
+// otherwise open it again inside its own loop; that call returns Rejected
+// at once and the dialog comes to the front.
 template <typename QtBase>
-class Form : public QtBase, public FormHandlers {
+class ModalOnce : public QtBase {
 public:
     using QtBase::QtBase;
+};
+
+template <>
+class ModalOnce<QDialog> : public QDialog {
+public:
+    using QDialog::QDialog;
+    int exec() override;
+    bool Running() const { return running_; }
+
+private:
+    bool running_ = false;
+};
+
+template <typename QtBase>
+class Form : public ModalOnce<QtBase>, public FormHandlers {
+public:
+    using ModalOnce<QtBase>::ModalOnce;
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -59,6 +81,14 @@ F* find() {
 
 template <typename F>
 bool isLoaded() { return find<F>() != nullptr; }
+
+// Whether form F is in its modal loop: a command that would run it and then
+// unload it must leave the running one alone.
+template <typename F>
+bool running() {
+    F* f = find<F>();
+    return f && f->Running();
+}
 
 // The form, created and its Form_Load run when it is not loaded.
 template <typename F>

@@ -41,6 +41,7 @@ void frmSetPrint::cmdOK_Click() {
 }
 
 void frmSetPrint::picPaper_DblClick() {
+    if (forms::running<frmPreView>()) return;
     forms::load<frmPreView>()->exec();
     forms::unload<frmPreView>();
 }

@@ -86,6 +86,7 @@ void frmSetPrintOut::cmdOK_Click() {
 }
 
 void frmSetPrintOut::picPaper_DblClick() {
+    if (forms::running<frmPreViewOut>()) return;
     forms::load<frmPreViewOut>()->exec();
     forms::unload<frmPreViewOut>();
 }

@@ -13,6 +13,8 @@
 #include "platform/drawing_objects.h"
 #include "platform/msgbox.h"
 #include "platform/qt_platform.h"
+#include "printing/frmSetPrint.h"
+#include "printing/frmSetPrintOut.h"
 
 namespace printing {
 
@@ -158,6 +160,7 @@ int PrinterPage::Orientation() const {
 }
 
 void PrinterPage::SetOrientation(int orientation) {
+    if (common_dialogs::ProgramPrinter().printerState() == QPrinter::Active) return;
     common_dialogs::ProgramPrinter().setPageOrientation(orientation == 2 ? QPageLayout::Landscape
                                                                          : QPageLayout::Portrait);
 }
@@ -295,9 +298,17 @@ void EndPrinterDocument() {
     if (!ProgramPage().EndDoc()) MsgBox(PrinterMessage, 16, "Varkel");
 }
 
+bool PrintoutRunning() {
+    return forms::isLoaded<frmSetPrint>() || forms::isLoaded<frmSetPrintOut>() ||
+           common_dialogs::ProgramPrinter().printerState() == QPrinter::Active;
+}
+
 bool PageCanPrint() { return page_override() || common_dialogs::PrinterUsable(); }
 
 bool PrinterReady() {
+    // A print command that reaches a window while a printout runs is dropped:
+    // the second document would end the first, or change the active printer.
+    if (PrintoutRunning()) return false;
     if (page_override() || common_dialogs::ProgramPrinter().isValid()) return true;
     MsgBox(PrinterMessage, 16, "Varkel");
     return false;

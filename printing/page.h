@@ -215,8 +215,11 @@ Page* SetProgramPage(Page* page);
 // Ends the printer document after a page setup closes, printed or not; says
 // so when the printer could not print.
 void EndPrinterDocument();
-// Whether the printer can take a document at all; says so when not.
+// Whether the printer can take a document at all; says so when not. False
+// without a word while a printout runs (PrintoutRunning).
 bool PrinterReady();
+// A page setup is open, or the printer holds a document not yet ended.
+bool PrintoutRunning();
 // Whether what the page setup lays out can be printed: a test's page, a
 // system printer, or the PDF output with its file.
 bool PageCanPrint();

@@ -242,6 +242,8 @@ void ResultFrame::mnuPrintStart_Click() {
 }
 
 void ResultFrame::mnuPrintPreView_Click() {
+    // A second Preview while one is up would close it.
+    if (forms::running<frmPreViewOut>()) return;
     HandOverPicture();
     forms::load<frmPreViewOut>()->exec();
     forms::unload<frmPreViewOut>();

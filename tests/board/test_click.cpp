@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <string>
@@ -14,6 +16,7 @@
 #include "dialogs/frmSettle.h"
 #include "dialogs/frmSupp.h"
 #include "edit_fixture.h"
+#include "support/warning_log.h"
 
 namespace {
 
@@ -221,6 +224,35 @@ TEST_F(ClickTest, EachDialogOpensModalAfterItsVariablesAndMarksTheModel) {
         script.expect({}, c.what);
         EXPECT_TRUE(consistent()) << c.what;
     }
+}
+
+// A click that reaches the board while the dialog it opened is up (sent
+// past the modal block, as a queued or scripted event can be) must not run
+// the dialog again inside its own loop.
+TEST_F(ClickTest, AClickWhileItsDialogIsUpDoesNotOpenItAgain) {
+    WarningLog log;
+    int shown = 0;
+    bool upAfterTheSecondClick = false;
+    ModalWatcher watcher([&](QWidget* w) {
+        ++shown;
+        QWidget* surface = board->picInput->viewport();
+        const QPointF at = pixel(10, 0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(surface, &press);
+        QApplication::sendEvent(surface, &release);
+        upAfterTheSecondClick = w->isVisible() && forms::find<frmSupp>() == w;
+    });
+    Store.EditMode = ModeAddSupport;
+    click(10, 0);
+    EXPECT_EQ(watcher.shown(), std::vector<std::string>{"frmSupp"});
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(upAfterTheSecondClick);
+    EXPECT_EQ(log.with("Recursive call").join("; ").toStdString(), "");
+    EXPECT_EQ(Store.SupportCount, 0);
+    script.expect({});
 }
 
 TEST_F(ClickTest, DoubleClickOutsideTheModifyModeOpensNothing) {

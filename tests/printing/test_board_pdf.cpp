@@ -4,9 +4,11 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 #include "model/program_port.h"
 #include "platform/common_dialogs.h"
 #include "support/dialog_script.h"
+#include "support/warning_log.h"
 #include "platform/number_format.h"
 #include "printing/board_replay.h"
 #include "printing/input_board.h"
@@ -250,6 +253,50 @@ TEST_F(BoardPdfTest, WithoutAPrinterTheSetupButtonLeadsToThePdfOutput) {
     EXPECT_TRUE(colour_near(page, d3.x(), d3.y(), node.red(), node.green(), node.blue(), 4));
 }
 
+// A print command that reaches the board while its page setup is up (a
+// second click or key) is dropped: it must neither run the page setup inside
+// itself nor end the document the first one prints.
+TEST_F(BoardPdfTest, APrintCommandDuringAPrintoutIsDropped) {
+    open_every_item();
+    WarningLog log;
+    bool stillUp = false;
+    print([&](frmSetPrint* d) {
+        board->mnuPrintStart_Click();
+        stillUp = forms::find<frmSetPrint>() == d && d->isVisible();
+        d->cmdOK->click();
+    });
+    EXPECT_TRUE(stillUp);
+    EXPECT_EQ(log.with("Recursive call").join("; ").toStdString(), "");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString info = run("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+    script.expect({});
+}
+
+// While the printer holds a document its settings cannot change: the page
+// setup's orientation options and printer button then leave it alone.
+TEST_F(BoardPdfTest, ThePageSetupLeavesAPrinterThatHoldsADocumentAlone) {
+    open_every_item();
+    ComputeInputPrintRegion();
+    frmSetPrint* d = forms::load<frmSetPrint>();
+    d->show();
+    ASSERT_TRUE(d->optPortrait->isChecked());
+    DialogScript dialogs;
+    WarningLog log;
+    {
+        QPainter printout(&common_dialogs::ProgramPrinter());
+        ASSERT_TRUE(printout.isActive());
+        d->optLandscape->click();
+        d->cmdSetup->click();
+    }
+    dialogs.expect({});
+    EXPECT_EQ(common_dialogs::ProgramPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(common_dialogs::ProgramPrinter().outputFileName(), pdf);
+    EXPECT_EQ(log.with("Cannot be changed while printer is active").join("; ").toStdString(), "");
+    forms::unload<frmSetPrint>();
+    script.expect({});
+}
+
 TEST_F(BoardPdfTest, PrinterThatCannotPrintSaysSo) {
     open_every_item();
     const QString missing = dir.filePath("no-such-folder/board.pdf");
@@ -287,6 +334,21 @@ QPointF shown_centre(const frmPreView* p) {
 }
 
 }  // namespace
+
+// A Preview command that reaches the board while its preview is up leaves
+// that preview open and runs no second one inside it.
+TEST_F(BoardPreviewTest, APreviewCommandWhileThePreviewIsUpLeavesItOpen) {
+    open_every_item();
+    WarningLog log;
+    bool stillUp = false;
+    act = [&](frmPreView* p) {
+        board->mnuPrintPreView_Click();
+        stillUp = forms::find<frmPreView>() == p && p->isVisible();
+    };
+    ASSERT_NE(preview_from_board(), nullptr);
+    EXPECT_TRUE(stillUp);
+    EXPECT_EQ(log.with("Recursive call").join("; ").toStdString(), "");
+}
 
 TEST_F(BoardPreviewTest, HalfThenFullThenHalfSizeCentredInTheWindow) {
     // A region of 300 x 200 board pixels.
