@@ -265,7 +265,10 @@ void MemberLoadDialog::Form_Load() {
     if (kind_.sides == LoadSides::None) {
         if (ModifyMode()) FillFromRecord();
         DrawLoadSketch();
-        Target().CoordSystem = 1;
+        // A new moment is given in member axes; an edited one keeps the axes
+        // its a was measured in.
+        const int next = Store.ElementLoadCount + 1;
+        if (next >= 1 && next <= Store.MaxElementLoads) Store.ElementLoads[next].CoordSystem = 1;
         return;
     }
     if (kind_.sidesAtLoad) SetSideOptions();

@@ -445,17 +445,19 @@ TEST_F(ModifyTest, AddingFromTheInformationDialogLeavesTheListedLoads) {
     messages.expect({});
 }
 
-// A moment read in global axes: its dialog puts it into member axes in its
-// own record, not in the next free one, and checks a at OK as in adding.
-TEST_F(ModifyTest, AMomentIsChangedInItsOwnRecord) {
+// A moment read in global axes keeps them when it is edited: its a is
+// measured from node 1, and member axes would measure it from the left end.
+// The dialog's member axes go to the next free record, and a is checked at
+// OK as in adding.
+TEST_F(ModifyTest, AMomentIsChangedInItsOwnRecordAndKeepsItsAxes) {
     Store.ElementLoadCount = 3;
     Store.ElementLoads[3] = ElementLoadRecord{{4, 6, 0, 0}, 1, 0, 5, 0};
     LoadItemBlock(3);
     Store.ElementLoads[4] = ElementLoadRecord{};
     Store.LoopK = 3;
     auto* d = open<frmElLdMnt>();
-    EXPECT_EQ(Store.ElementLoads[3].CoordSystem, 1);
-    EXPECT_EQ(Store.ElementLoads[4].CoordSystem, 0);
+    EXPECT_EQ(Store.ElementLoads[3].CoordSystem, 0);
+    EXPECT_EQ(Store.ElementLoads[4].CoordSystem, 1);
     EXPECT_EQ(d->txtDist->text(), "6");
     EXPECT_EQ(d->txtVal->text(), "4");
     messages.expect({});
@@ -472,8 +474,16 @@ TEST_F(ModifyTest, AMomentIsChangedInItsOwnRecord) {
     EXPECT_EQ(Store.ElementLoadCount, 3);
     EXPECT_EQ(Store.ElementLoads[3].Value[0], -2);
     EXPECT_EQ(Store.ElementLoads[3].Value[1], 8);
+    EXPECT_EQ(Store.ElementLoads[3].CoordSystem, 0);
+    messages.expect({});
+
+    // Edited in member axes, it stays in them.
+    Store.ElementLoads[3].CoordSystem = 1;
+    Store.ElementLoads[4].CoordSystem = 0;
+    d = open<frmElLdMnt>();
+    click(d->cmdOK);
     EXPECT_EQ(Store.ElementLoads[3].CoordSystem, 1);
-    EXPECT_EQ(Store.ElementLoads[4].CoordSystem, 0);
+    EXPECT_EQ(Store.ElementLoads[4].CoordSystem, 1);
     messages.expect({});
 }
 
