@@ -63,7 +63,9 @@ ForceWindow::ForceWindow(const ForceWindowDesign& design)
     setWindowTitle(QString::fromUtf8(design.caption));
     if (!design.inTaskbar) setWindowFlag(Qt::Tool, true);
     mnuZoom->setText(QString::fromUtf8(design.zoomCaption));
-    scene->setBackgroundBrush(design.whitePicture ? QBrush(Qt::white) : QApplication::palette().brush(QPalette::Window));
+    // The system's window colour is the one text boxes and lists are filled
+    // with, as in the mode-shape and influence windows.
+    scene->setBackgroundBrush(design.whitePicture ? QBrush(Qt::white) : QApplication::palette().brush(QPalette::Base));
     linOriginal.tmpl().setDrawMode(vbMaskPen);
 
     Timer1 = new QTimer(this);

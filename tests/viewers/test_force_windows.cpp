@@ -84,7 +84,8 @@ TEST(ForceWindows, CaptionsMenusAndSizesFollowTheWindowTable) {
         EXPECT_EQ(w->Frame2->title(), QString::fromUtf8(c.frames[2]));
         EXPECT_EQ(w->picMove->size(), c.picture);
         EXPECT_EQ(w->picFix->width(), 195);  // 2925 twips
-        EXPECT_EQ(w->scene->backgroundBrush().color() == Qt::white, c.whitePicture);
+        EXPECT_EQ(w->scene->backgroundBrush().color(),
+                  c.whitePicture ? QColor(Qt::white) : QApplication::palette().color(QPalette::Base));
         EXPECT_EQ(w->picIndi->size(), QSize(169, 169));
         EXPECT_EQ(w->Timer1->interval(), 500);
         EXPECT_TRUE(w->Timer1->isActive());  // the blink runs from load to unload
@@ -134,15 +135,39 @@ TEST(ForceWindows, StructureLinesMaskTheBackground) {
     ASSERT_TRUE(m.analyse());
     Store.Current.DiagramStructureColor = 0x00FFFF;  // yellow: red in the low byte
     frmShear* w = forms::load<frmShear>();
+    // A grey beneath, so that the AND shows: on white it gives the pen colour.
+    const QColor background(0xA0, 0xB0, 0xC0);
+    w->scene->setBackgroundBrush(background);
     const QImage picture = w->picMove->grab().toImage();
-    const QColor background = w->scene->backgroundBrush().color();
-    ASSERT_NE(background, QColor(Qt::white));
     // The beam runs along y = 179 from x = 29.5 to 379.5.
     const QColor drawn = picture.pixelColor(200, 179);
     EXPECT_EQ(drawn.red(), background.red() & 255);
     EXPECT_EQ(drawn.green(), background.green() & 255);
     EXPECT_EQ(drawn.blue(), background.blue() & 0);
     close_window<frmShear>();
+}
+
+// Every result picture shows the system's window colour, the one text boxes
+// are filled with, or white: never the grey of a dialog's face.
+TEST(ForceWindows, EveryResultPictureHasTheSameBackground) {
+    MessageScript script;
+    AnalysedModel m;
+    simple_beam(m);
+    ASSERT_TRUE(m.analyse());
+    const QColor base = QApplication::palette().color(QPalette::Base);
+    ASSERT_NE(base, QApplication::palette().color(QPalette::Window));
+    auto corner = [](ResultFrame* w) {
+        w->show();
+        QApplication::processEvents();
+        return w->picMove->grab(QRect(1, 1, 1, 1)).toImage().pixelColor(0, 0);
+    };
+    EXPECT_EQ(corner(forms::load<frmAxial>()), QColor(Qt::white));
+    EXPECT_EQ(corner(forms::load<frmShear>()), base);
+    EXPECT_EQ(corner(forms::load<frmMoment>()), base);
+    close_window<frmAxial>();
+    close_window<frmShear>();
+    close_window<frmMoment>();
+    script.expect({});
 }
 
 // Opened and closed through the main window's Output items; closed by the
