@@ -185,7 +185,9 @@ SizeRead read_size(const QLineEdit* box, int& size) {
 void frmSetGrp::cmdSizeOK_Click() {
     int nodeSize = 0;
     const SizeRead node = read_size(txtNodeSize, nodeSize);
-    if (node == SizeRead::Zero || node == SizeRead::Refused) return;
+    if (node == SizeRead::Refused) return;
+    // A dot of no size cannot be seen or clicked.
+    if (node == SizeRead::Zero) return number_message();
     vsbNodeSize->setValue(nodeSize);
     int memberWidth = 0;
     const SizeRead member = read_size(txtMemberSize, memberWidth);

@@ -250,7 +250,9 @@ TEST_F(GraphicsSettings, SizeApplyTakesPresetsAndOtherSizes) {
              type_into(d->txtMemberSize, "8");
              EXPECT_TRUE(d->optElement4->isChecked());
          }, 8, 8, false, none()},
-        {"node 0 does nothing", [](frmSetGrp* d) { type_into(d->txtNodeSize, "0"); }, 8, 3, false, none()},
+        {"node 0", [](frmSetGrp* d) { type_into(d->txtNodeSize, "0"); }, 8, 3, false, just(number_message())},
+        {"node 1e-320", [](frmSetGrp* d) { type_into(d->txtNodeSize, "1e-320"); }, 8, 3, false,
+         just(number_message())},
         {"node -1", [](frmSetGrp* d) { type_into(d->txtNodeSize, "-1"); }, 8, 3, false, just(positive_message())},
         {"node 101", [](frmSetGrp* d) { type_into(d->txtNodeSize, "101"); }, 8, 3, false, just(number_message())},
         {"node word", [](frmSetGrp* d) { type_into(d->txtNodeSize, "abc"); }, 8, 3, false, just(number_message())},
