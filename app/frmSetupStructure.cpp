@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "model/ModelStore.h"
@@ -189,7 +191,10 @@ void frmSetupStructure::cmdMaterialWeightOk_Click() {
             v[i] = shown_[i];
             continue;
         }
-        const std::optional<double> x = ParseNumber(S(boxes[i]->text()));
+        std::optional<double> x = ParseNumber(S(boxes[i]->text()));
+        // A stiffness the run would refuse (zero, negative or too small for
+        // the solver to carry) is refused where it is typed.
+        if (x && i < 2 && !(*x >= std::numeric_limits<double>::min() && std::isfinite(*x))) x.reset();
         if (!x) {
             Store.MsgTitle = "Varkel";
             Store.MsgButtons = 16;

@@ -423,3 +423,36 @@ TEST_F(StructureDialog, AnEmptyModelShowsTheKindOfRecordOne) {
     EXPECT_EQ(Store.StructureKind, kFrame);
     messages.expect(messages_of({}));
 }
+
+// A stiffness the run refuses is refused at OK with the number message,
+// nothing stored and the dialog kept open.
+TEST_F(StructureDialog, StiffnessesTheRunRefusesAreRefusedWhereTyped) {
+    struct Case {
+        QLineEdit* frmSetupStructure::*box;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&frmSetupStructure::txtKind_EA, "0"},   {&frmSetupStructure::txtKind_EA, "1e-320"},
+        {&frmSetupStructure::txtKind_EA, "-5"},  {&frmSetupStructure::txtKind_EI, "0"},
+        {&frmSetupStructure::txtKind_EI, "1e-320"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        build_model();
+        frmSetupStructure* d = dialog();
+        type_into(d->*c.box, c.text);
+        click(d->cmdMaterialWeightOk);
+        messages.expect(messages_of({NumberMessage}));
+        EXPECT_EQ(Store.Materials[1].EA, 1000);
+        EXPECT_EQ(Store.Materials[1].EI, 10);
+        EXPECT_EQ(Store.ElemEA[3], 0);
+        EXPECT_TRUE(forms::isLoaded<frmSetupStructure>());
+    }
+    // The smallest normal number is still a stiffness.
+    build_model();
+    frmSetupStructure* d = dialog();
+    type_into(d->txtKind_EA, "2.5e-308");
+    click(d->cmdMaterialWeightOk);
+    messages.expect(messages_of({}));
+    EXPECT_EQ(Store.Materials[1].EA, 2.5e-308);
+}
