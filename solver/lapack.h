@@ -54,6 +54,12 @@ void dscal_(const int* n, const double* alpha, double* x, const int* incx);
 void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m, const int* n,
             const double* alpha, const double* a, const int* lda, double* b, const int* ldb, unsigned long side_len,
             unsigned long uplo_len, unsigned long transa_len, unsigned long diag_len);
+void dtbsv_(const char* uplo, const char* trans, const char* diag, const int* n, const int* k, const double* a,
+            const int* lda, double* x, const int* incx, unsigned long uplo_len, unsigned long trans_len,
+            unsigned long diag_len);
+void dgemm_(const char* transa, const char* transb, const int* m, const int* n, const int* k, const double* alpha,
+            const double* a, const int* lda, const double* b, const int* ldb, const double* beta, double* c,
+            const int* ldc, unsigned long transa_len, unsigned long transb_len);
 int idamax_(const int* n, const double* x, const int* incx);
 
 }  // extern "C"

@@ -5,9 +5,10 @@
 namespace varkel::solver {
 
 enum class EigenMethod { Symmetric, General };
-// Banded: the band LU of the reordered free block, its condition estimated
-// by solves with the factors; BandedDgbcon: the same LU estimated by dgbcon
-// (the earlier path); Dense: the LU of the whole block, the reference.
+// Banded: the LDL^T of the reordered free block in symmetric band storage
+// (the band LU when it is not positive definite), its condition estimated by
+// solves with the factors; BandedDgbcon: the band LU estimated by dgbcon (the
+// earlier path); Dense: the LU of the whole block, the reference.
 enum class Factorisation { Banded, BandedDgbcon, Dense };
 
 struct SolverSettings {

@@ -20,8 +20,8 @@ void SystemMatrix::build(const Model& m, Factorisation f, bool definiteness_only
     }
     dense_.resize(0);
     ordering_ = order_free_equations(m);
-    band_.shape(N_, ordering_.kd,
-                definiteness_only ? BandMatrix::Layout::SymmetricLower : BandMatrix::Layout::General);
+    const bool symmetric = definiteness_only || form_ == Factorisation::Banded;
+    band_.shape(N_, ordering_.kd, symmetric ? BandMatrix::Layout::SymmetricLower : BandMatrix::Layout::General);
     coupling_.build(m);
 }
 
@@ -29,6 +29,11 @@ void SystemMatrix::clear()
 {
     if (form_ == Factorisation::Dense) {
         dense_.clear();
+    } else if (form_ == Factorisation::Banded && band_.layout() != BandMatrix::Layout::SymmetricLower) {
+        // The block that needed the LU last time starts again from the
+        // symmetric band: the next one may be positive definite.
+        band_.shape(N_, ordering_.kd, BandMatrix::Layout::SymmetricLower);
+        coupling_.clear();
     } else {
         band_.clear();
         coupling_.clear();
@@ -61,6 +66,23 @@ void SystemMatrix::factorise(Model& m)
     }
     if (N_ <= 0) return;
     const double anorm = one_norm(band_);
+    if (band_.layout() == BandMatrix::Layout::SymmetricLower) {
+        const BandMatrix assembled = band_;
+        if (factors_.ldlt(band_)) {
+            rcond_ = factors_.rcond(band_, anorm);
+            if (std::isnan(rcond_) || rcond_ < 1e-16) m.SolverError = 1;
+            return;
+        }
+        // Not positive definite (a second-order pass past a critical load,
+        // or a singular block): the LU of the whole band.
+        band_.shape(N_, ordering_.kd, BandMatrix::Layout::General);
+        for (int j = 0; j < N_; ++j)
+            for (int i = j; i <= std::min(N_ - 1, j + ordering_.kd); ++i) {
+                const double v = assembled.at(i, j);
+                band_.add(i, j, v);
+                if (i > j) band_.add(j, i, v);
+            }
+    }
     if (!factors_.factorise(band_)) {
         // An exact zero pivot: the free stiffness block is singular.
         rcond_ = 0.0;

@@ -33,14 +33,15 @@ public:
     // K(i, j) as assembled; only before factorise() for free i and j.
     double at(int i, int j) const;
 
-    // LU with partial pivoting of the free block, and the reciprocal 1-norm
-    // condition estimate; SolverError = 1 when it is below 1e-16, not a
-    // number, or a pivot is exactly zero. The banded forms keep the band LU
-    // rather than a Cholesky: its multipliers of equal stiffnesses, as a stiff
-    // member's axial pair, come out exact, where the square roots of a
-    // Cholesky cost digits of the bending terms.
+    // Factorises the free block and estimates its reciprocal 1-norm
+    // condition; SolverError = 1 when the estimate is below 1e-16, not a
+    // number, or an LU pivot is exactly zero. Banded: the LDL^T of the
+    // symmetric band, whose success is the definiteness check, and the band
+    // LU when the block is not positive definite; BandedDgbcon and Dense: LU.
     void factorise(Model& m);
     double rcond() const { return rcond_; }
+    // Whether the last factorise() took the LDL^T (banded form).
+    bool symmetric_factor() const { return factors_.kind() == BandFactors::Kind::Ldlt; }
     // x(1..N) := K^-1 x with the factors; false when LAPACK refuses the call.
     [[nodiscard]] bool solve(Array1<double>& x) const;
 

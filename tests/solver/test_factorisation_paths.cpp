@@ -327,5 +327,41 @@ TEST(FactorisationPaths, BothPathsTakeTheSameSingularityDecision)
     }
 }
 
+// The cantilever of the spring-held bar under an axial force beyond its
+// critical load (pi^2 EI / 4 L^2 = 2.47) in a second-order assembly: the free
+// block is regular but not positive definite, so the banded form gives up
+// its LDL^T for the band LU of the same block and must solve, and estimate,
+// as the dense LU does; in tension it keeps the LDL^T.
+TEST(FactorisationPaths, ABlockThatIsNotPositiveDefiniteIsSolvedByTheBandLu)
+{
+    for (const double N : {1.0, -10.0}) {
+        SolverModel t = spring_held_bar(1.0);
+        t.AnalysisType = kNonlinear;
+        solver::Model m;
+        ASSERT_TRUE(solver::load_model(caller_of(t), m));
+        solver::POSTINPUT(m);
+        solver::LOCATE(m);
+        m.Elements[1].AxialForce = N;
+        solver::SystemMatrix banded, dense;
+        banded.build(m, solver::Factorisation::Banded);
+        dense.build(m, solver::Factorisation::Dense);
+        solver::ASSEMBLE_MATRICES(m, banded, nullptr, nullptr);
+        solver::ASSEMBLE_MATRICES(m, dense, nullptr, nullptr);
+        banded.factorise(m);
+        dense.factorise(m);
+        ASSERT_EQ(m.SolverError, 0) << "N " << N;
+        EXPECT_EQ(banded.symmetric_factor(), N > 0) << "N " << N;
+        EXPECT_NEAR(banded.rcond(), dense.rcond(), 1e-12 * dense.rcond()) << "N " << N;
+        solver::Array1<double> xb, xd;
+        xb.resize(m.FreeDofCount);
+        for (int i = 1; i <= m.FreeDofCount; ++i) xb[i] = i;
+        xd = xb;
+        ASSERT_TRUE(banded.solve(xb));
+        ASSERT_TRUE(dense.solve(xd));
+        for (int i = 1; i <= m.FreeDofCount; ++i)
+            EXPECT_NEAR(xb[i], xd[i], 1e-12 * std::fabs(xd[i]) + 1e-300) << "N " << N << ", equation " << i;
+    }
+}
+
 }  // namespace
 }  // namespace varkel::test
