@@ -350,6 +350,49 @@ TEST_F(BoardPreviewTest, APreviewCommandWhileThePreviewIsUpLeavesItOpen) {
     EXPECT_EQ(log.with("Recursive call").join("; ").toStdString(), "");
 }
 
+// The load of the preview puts the members over the loads; a double-click
+// replays the loads over the members. A joint load whose shaft lies along
+// its member (green member, red load) shows which came last: the member's
+// mask pen over the red shaft leaves black (green AND red), the red shaft
+// drawn last stays red.
+TEST_F(BoardPreviewTest, DoubleClickReplaysTheLoadsOverTheMembers) {
+    open_model(std::string(VARKEL_FIXTURES) + "/load-along-member.vkl");
+    Store.BoardOriginX = 300;
+    Store.BoardOriginY = 700;
+    RebuildBoard();
+    // The shaft: the longest of the arrow's three lines, along the member.
+    const LineObject* shaft = nullptr;
+    for (int j = 1; j <= 3; ++j) {
+        const LineObject& l = board->linLoad[j];
+        if (!shaft || std::fabs(l.X2() - l.X1()) > std::fabs(shaft->X2() - shaft->X1())) shaft = &l;
+    }
+    ASSERT_NE(shaft, nullptr);
+    ASSERT_EQ(shaft->Y1(), shaft->Y2());
+    ASSERT_EQ(shaft->Y1(), board->linElem[1].Y1());
+    ASSERT_GT(std::fabs(shaft->X2() - shaft->X1()), 20);
+    QImage atLoad, afterTwoDoubleClicks;
+    act = [&](frmPreView* p) {
+        atLoad = p->Picture->Image().copy();
+        p->picPrinter_DblClick();
+        p->picPrinter_DblClick();  // half size again, in the double-click's order
+        afterTwoDoubleClicks = p->Picture->Image().copy();
+    };
+    ASSERT_NE(preview_from_board(), nullptr);
+    ASSERT_EQ(atLoad.size(), afterTwoDoubleClicks.size());
+    int memberLast = 0, loadLast = 0;
+    const int samples = 10;
+    for (int i = 2; i < samples - 1; ++i) {
+        const QPointF at = along(*shaft, static_cast<double>(i) / samples);
+        const double x = (at.x() - Store.PrintRegionLeft) / 2, y = (at.y() - Store.PrintRegionTop) / 2;
+        if (colour_near(atLoad, x, y, 0, 0, 0, 0, 8)) ++memberLast;
+        if (colour_near(afterTwoDoubleClicks, x, y, 255, 0, 0, 0, 8)) ++loadLast;
+    }
+    EXPECT_EQ(memberLast, samples - 3);
+    EXPECT_EQ(loadLast, samples - 3);
+    atLoad.save(PictureFile("board-preview-members-over-loads.png"));
+    afterTwoDoubleClicks.save(PictureFile("board-preview-loads-over-members.png"));
+}
+
 TEST_F(BoardPreviewTest, HalfThenFullThenHalfSizeCentredInTheWindow) {
     // A region of 300 x 200 board pixels.
     printing::InputBoardObjects objects;
