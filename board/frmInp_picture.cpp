@@ -8,28 +8,8 @@
 #include <QPalette>
 #include <QResizeEvent>
 
+#include "platform/mouse_codes.h"
 #include "platform/qt_platform.h"
-
-namespace {
-
-int button_code(Qt::MouseButton b) {
-    switch (b) {
-        case Qt::LeftButton: return 1;
-        case Qt::RightButton: return 2;
-        case Qt::MiddleButton: return 4;
-        default: return 0;
-    }
-}
-
-int buttons_code(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
-
-int shift_code(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
-}  // namespace
 
 BoardPicture::BoardPicture(frmInp* board, QGraphicsScene* scene, QWidget* parent)
     : QGraphicsView(scene, parent), board_(board) {
@@ -59,20 +39,20 @@ void BoardPicture::drawBackground(QPainter* painter, const QRectF& rect) {
 
 void BoardPicture::mousePressEvent(QMouseEvent* e) {
     const QPointF p = e->position();
-    board_->picInput_MouseDown(button_code(e->button()), shift_code(e->modifiers()), static_cast<float>(p.x()),
+    board_->picInput_MouseDown(MouseButtonCode(e->button()), ShiftCode(e->modifiers()), static_cast<float>(p.x()),
                                static_cast<float>(p.y()));
 }
 
 void BoardPicture::mouseMoveEvent(QMouseEvent* e) {
     const QPointF p = e->position();
-    board_->picInput_MouseMove(buttons_code(e->buttons()), shift_code(e->modifiers()), static_cast<float>(p.x()),
+    board_->picInput_MouseMove(MouseButtonsCode(e->buttons()), ShiftCode(e->modifiers()), static_cast<float>(p.x()),
                                static_cast<float>(p.y()));
 }
 
 void BoardPicture::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF p = e->position();
-    const int button = button_code(e->button());
-    board_->picInput_MouseUp(button, shift_code(e->modifiers()), static_cast<float>(p.x()), static_cast<float>(p.y()));
+    const int button = MouseButtonCode(e->button());
+    board_->picInput_MouseUp(button, ShiftCode(e->modifiers()), static_cast<float>(p.x()), static_cast<float>(p.y()));
     // The release that ends a double click raises no second Click.
     if (button == 1 && !afterDoubleClick_) board_->picInput_Click();
     afterDoubleClick_ = false;

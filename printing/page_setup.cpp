@@ -23,6 +23,7 @@
 #include "model/ModelStore.h"
 #include "platform/common_dialogs.h"
 #include "platform/msgbox.h"
+#include "platform/mouse_codes.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
@@ -458,11 +459,11 @@ bool PageSetupBase::eventFilter(QObject* watched, QEvent* event) {
         if (!m) return false;
         const double x = m->position().x() * SketchScaleWidth / pixelWidth_;
         const double y = m->position().y() * SketchScaleHeight / pixelHeight_;
-        const int button = m->button() == Qt::RightButton ? 2 : m->button() == Qt::MiddleButton ? 4 : 1;
+        const int button = MouseButtonCode(m->button()), shift = ShiftCode(m->modifiers());
         switch (event->type()) {
-            case QEvent::MouseButtonPress: picPaper_MouseDown(button, 0, x, y); return true;
-            case QEvent::MouseMove: picPaper_MouseMove(button, 0, x, y); return true;
-            case QEvent::MouseButtonRelease: picPaper_MouseUp(button, 0, x, y); return true;
+            case QEvent::MouseButtonPress: picPaper_MouseDown(button, shift, x, y); return true;
+            case QEvent::MouseMove: picPaper_MouseMove(MouseButtonsCode(m->buttons()), shift, x, y); return true;
+            case QEvent::MouseButtonRelease: picPaper_MouseUp(button, shift, x, y); return true;
             case QEvent::MouseButtonDblClick: picPaper_DblClick(); return true;
             default: return false;
         }

@@ -6,23 +6,11 @@
 
 #include "model/ModelStore.h"
 #include "model/solver_binding.h"
+#include "platform/mouse_codes.h"
 #include "viewers/frmDeflRatio.h"
 #include "viewers/frmDispl2.h"
 
 namespace {
-
-int button_code(Qt::MouseButton b) {
-    switch (b) {
-        case Qt::LeftButton: return 1;
-        case Qt::RightButton: return 2;
-        case Qt::MiddleButton: return 4;
-        default: return 0;
-    }
-}
-
-int shift_code(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
 
 // Slot of member k (1..Count) at discontinuity d: after the nodes, in the
 // order the solver writes released member ends.
@@ -197,7 +185,7 @@ bool frmDeflection::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress) {
             auto* e = static_cast<QMouseEvent*>(event);
             const QPointF p = picMove->mapToScene(e->position().toPoint());
-            picMove_MouseDown(button_code(e->button()), shift_code(e->modifiers()), static_cast<float>(p.x()),
+            picMove_MouseDown(MouseButtonCode(e->button()), ShiftCode(e->modifiers()), static_cast<float>(p.x()),
                               static_cast<float>(p.y()));
             return true;
         }

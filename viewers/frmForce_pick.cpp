@@ -6,6 +6,7 @@
 #include <random>
 #include <utility>
 
+#include "platform/mouse_codes.h"
 #include "viewers/frmForce.h"
 
 namespace {
@@ -128,8 +129,8 @@ bool ForceWindow::eventFilter(QObject* watched, QEvent* event) {
             auto* e = static_cast<QMouseEvent*>(event);
             picMoveLeftDown_ = e->button() == Qt::LeftButton;
             const QPointF p = picMove->mapToScene(e->position().toPoint());
-            const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
-            picMove_MouseDown(button, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
+            picMove_MouseDown(MouseButtonCode(e->button()), ShiftCode(e->modifiers()), static_cast<float>(p.x()),
+                              static_cast<float>(p.y()));
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
