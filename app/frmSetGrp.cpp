@@ -13,6 +13,7 @@
 #include "board/frmInp.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
+#include "platform/board_items.h"
 
 namespace {
 
@@ -615,7 +616,7 @@ void frmSetGrp::Form_Load() {
     for (size_t i = 0; i < optMouse.size(); ++i)
         if (c.SnapPitch == pitches[i]) optMouse[i]->setChecked(true);
 
-    const int arrow = RoundHalfEven(c.UnitLoadLength * 20);
+    const int arrow = RoundHalfEven(c.UnitLoadLength * BoardPixelsPerGrid);
     HScroll1->setValue(arrow);
     HScroll1_Change();
     const int arrowWidth = b ? b->linLoad.tmpl().BorderWidth() : c.JointLoadLineWidth;
@@ -629,7 +630,7 @@ void frmSetGrp::Form_Load() {
     shpMoment->setBorderWidth(circleWidth);
     HScroll2->setValue(RoundHalfEven(circle));
     VScroll2->setValue(circleWidth);
-    lbMomentSize->setText(PlainNumber(shpMoment->Height() / 20));
+    lbMomentSize->setText(PlainNumber(shpMoment->Height() / BoardPixelsPerGrid));
 
     txtGridScale->setText(PlainNumber(c.GridSpacing));
 

@@ -19,6 +19,7 @@
 #include "viewers/frmDeflection.h"
 #include "viewers/frmForce.h"
 #include "viewers/frmInfluence.h"
+#include "platform/board_items.h"
 
 namespace {
 
@@ -142,14 +143,14 @@ void frmSetGrp::txtMemberSize_Change() {
 void frmSetGrp::HScroll1_Change() {
     const int length = HScroll1->value();
     linLoad->setLine(linLoad->X1(), linLoad->Y1(), linLoad->X1() + length, linLoad->Y1());
-    lbForceSize->setText(Q(HashHashNumber(length / 20.0)));
+    lbForceSize->setText(Q(HashHashNumber(length / BoardPixelsPerGrid)));
 }
 
 void frmSetGrp::VScroll1_Change() { linLoad->setBorderWidth(VScroll1->value()); }
 
 void frmSetGrp::HScroll2_Change() {
     place_moment_preview(HScroll2->value());
-    lbMomentSize->setText(PlainNumber(HScroll2->value() / 20.0));
+    lbMomentSize->setText(PlainNumber(HScroll2->value() / BoardPixelsPerGrid));
 }
 
 void frmSetGrp::VScroll2_Change() { shpMoment->setBorderWidth(VScroll2->value()); }
@@ -250,7 +251,7 @@ void frmSetGrp::cmdSizeOK_Click() {
         each_loaded(b->shpElMnt, Store.ElementLoadCount, circle);
     }
 
-    c.UnitLoadLength = HScroll1->value() / 20.0;
+    c.UnitLoadLength = HScroll1->value() / BoardPixelsPerGrid;
     RefreshBoardAfterSettings();
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "board/selection.h"
+#include "platform/board_items.h"
 #include "platform/drawing_objects.h"
 #include "platform/forms.h"
 #include "board/tool_box.h"
@@ -24,6 +25,9 @@ class QMenu;
 class QScrollBar;
 class QToolBar;
 class frmInp;
+
+// The board takes no more nodes than this, whatever the records hold.
+inline constexpr int BoardNodeLimit = 100;
 
 // The board's picture. Items take no mouse input: every press, release,
 // double click and key comes to the board's handlers in picture pixels.
@@ -35,7 +39,7 @@ public:
     void clearDots() { dots_.clear(); viewport()->update(); }
     void addDot(QPoint p) { dots_.push_back(p); }
     const std::vector<QPoint>& dots() const { return dots_; }
-    int32_t DotColor = 0x800000;  // RGB(0, 0, 128)
+    int32_t DotColor = GridDotColor;
 
     // The window's current drawing position: the last snapped press.
     double CurrentX = 0, CurrentY = 0;

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int NodeLimit = 100;
 constexpr char CR = '\r';
 
 QString number(double v) { return Q(GeneralNumber(v)); }
@@ -112,7 +111,7 @@ bool joins_same_nodes(int member, int a, int b) {
 }
 
 bool node_place_free() {
-    if (Store.NodeCount < std::min(NodeLimit, Store.MaxNodes)) return true;
+    if (Store.NodeCount < std::min(BoardNodeLimit, Store.MaxNodes)) return true;
     warn("Maximun Number of Nodes is 100!");
     return false;
 }

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int NodeLimit = 100;
 
 template <typename T>
 void copy_entries(const Array1<T>& from, Array1<T>& to, int count) {
@@ -68,7 +67,7 @@ bool paste_refused(const SelectionState& s) {
     // Nodes are held to the board's own node limit as well, so that none
     // is refused part-way.
     const Check checks[] = {
-        {Store.NodeCount + s.ClipboardNodeCount > std::min(NodeLimit, Store.MaxNodes),
+        {Store.NodeCount + s.ClipboardNodeCount > std::min(BoardNodeLimit, Store.MaxNodes),
          "붙이기를 하면 절점의 갯수가 기본설정값을 초과합니다."},
         {Store.ElementCount + s.ClipboardElementCount > Store.MaxElements,
          "붙이기를 하면 부재의 갯수가 기본설정값을 초과합니다."},

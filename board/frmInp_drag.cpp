@@ -16,6 +16,7 @@
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 #include "symbols/symbols.h"
+#include "platform/board_items.h"
 
 namespace {
 
@@ -30,14 +31,12 @@ public:
     RedrawInPlaceScope& operator=(const RedrawInPlaceScope&) = delete;
 };
 
-double box_x(double x) { return Store.BoardOriginX + 20 * Store.BoardZoom * x / Store.Current.GridSpacing; }
-double box_y(double y) { return Store.BoardOriginY - 20 * Store.BoardZoom * y / Store.Current.GridSpacing; }
 
 // The whole-move box at the nodes' bounds, shifted by (dx, dy) px.
 void place_box(double dx, double dy) {
     frmInp* b = board();
-    const double x1 = box_x(Store.BoxX1) + dx, x2 = box_x(Store.BoxX2) + dx;
-    const double y1 = box_y(Store.BoxY1) + dy, y2 = box_y(Store.BoxY2) + dy;
+    const double x1 = ModelToBoardX(Store.BoxX1) + dx, x2 = ModelToBoardX(Store.BoxX2) + dx;
+    const double y1 = ModelToBoardY(Store.BoxY1) + dy, y2 = ModelToBoardY(Store.BoxY2) + dy;
     b->linElPhan[1].setLine(x1, y1, x1, y2);
     b->linElPhan[2].setLine(x2, y2, x2, y1);
     b->linElPhan[3].setLine(x2, y2, x1, y2);
@@ -219,7 +218,7 @@ void release_whole_move(double x, double y) {
     ModelStore& s = Store;
     DragState& d = board()->Drag;
     d.DragActive = 0;
-    const double step = 20 * s.BoardZoom;
+    const double step = BoardPixelsPerGrid * s.BoardZoom;
     const double dx = std::nearbyint(x - d.DragStartX) / step * s.Current.GridSpacing;
     const double dy = std::nearbyint(d.DragStartY - y) / step * s.Current.GridSpacing;
     for (int n = 1; n <= s.NodeCount; ++n) {

@@ -8,17 +8,14 @@
 #include "model/ModelStore.h"
 #include "model/edit_modes.h"
 #include "board/board_symbols.h"
+#include "platform/board_items.h"
 #include "platform/msgbox.h"
 #include "symbols/symbols.h"
 
 namespace {
 
-constexpr int NodeLimit = 100;
 constexpr int32_t White = 0xFFFFFF;
 constexpr int32_t Red = 0x0000FF;
-constexpr int32_t TemperatureColour = 0x0064FF;   // RGB(255, 100, 0)
-constexpr int32_t FabricationColour = 0xFF6400;   // RGB(0, 100, 255)
-constexpr int32_t SettlementColour = 0xFA00FA;    // RGB(250, 0, 250)
 
 frmInp* board() { return InputBoard(); }
 
@@ -159,7 +156,7 @@ void PlaceElements() {
 
 void PlaceNewNode() {
     // The records hold MaxNodes nodes; the board takes no more than 100.
-    const int limit = std::min(NodeLimit, Store.MaxNodes);
+    const int limit = std::min(BoardNodeLimit, Store.MaxNodes);
     if (Store.NodeCount < 1 || Store.NodeCount > limit) {
         Beep();
         Store.MsgAnswer = MsgBox("Maximun Number of Nodes is 100!", 16, "Warning!");
@@ -240,9 +237,9 @@ void ColourElements() {
             f->linElem[member].setBorderColor(rgb);
     };
     for (int i = 1; i <= Store.ElementCount; ++i) colour(i, f->linElem.tmpl().BorderColor());
-    for (int t = 1; t <= Store.TemperatureCount; ++t) colour(Store.Temperatures[t].Element, TemperatureColour);
+    for (int t = 1; t <= Store.TemperatureCount; ++t) colour(Store.Temperatures[t].Element, TemperatureColor);
     for (int e = 1; e <= Store.FabricationErrorCount; ++e)
-        colour(Store.FabricationErrors[e].Element, FabricationColour);
+        colour(Store.FabricationErrors[e].Element, FabricationColor);
 }
 
 void ColourSettledSupports() {
@@ -261,14 +258,14 @@ void ColourSettledSupports() {
         for (int i = 1; i <= Store.SupportCount; ++i) {
             if (Store.Supports[i].Node != node) continue;
             for (int j = 8 * (i - 1) + 1; j <= 8 * i; ++j)
-                if (f->linSupp.isLoaded(j)) f->linSupp[j].setBorderColor(SettlementColour);
+                if (f->linSupp.isLoaded(j)) f->linSupp[j].setBorderColor(SettlementColor);
             for (int j = 2 * i - 1; j <= 2 * i; ++j)
-                if (f->shpRoll.isLoaded(j)) f->shpRoll[j].setFillColor(SettlementColour);
+                if (f->shpRoll.isLoaded(j)) f->shpRoll[j].setFillColor(SettlementColor);
         }
         for (int i = 1; i <= Store.SpringCount; ++i) {
             if (Store.Springs[i].Node != node) continue;
             for (int j = 27 * (i - 1) + 1; j <= 27 * (i - 1) + 22; ++j)
-                if (f->linSpr.isLoaded(j)) f->linSpr[j].setBorderColor(SettlementColour);
+                if (f->linSpr.isLoaded(j)) f->linSpr[j].setBorderColor(SettlementColor);
         }
     }
 }

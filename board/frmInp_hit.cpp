@@ -6,6 +6,7 @@
 
 #include "model/ModelStore.h"
 #include "platform/msgbox.h"
+#include "platform/board_items.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ bool NodeHit(int n) {
     frmInp* f = InputBoard();
     const ShapeObject& dot = f->shpNode.isLoaded(n) ? f->shpNode[n] : f->shpNode.tmpl();
     const double gs = Store.Current.GridSpacing;
-    const double halfX = dot.Width() / 20 * gs;
-    const double halfY = dot.Height() / 20 * gs;
+    const double halfX = dot.Width() / BoardPixelsPerGrid * gs;
+    const double halfY = dot.Height() / BoardPixelsPerGrid * gs;
     const NodeRecord& node = Store.Nodes[n];
     return node.Coord[0] - halfX < Store.ClickX && Store.ClickX < node.Coord[0] + halfX &&
            node.Coord[1] - halfY < Store.ClickY && Store.ClickY < node.Coord[1] + halfY;

@@ -9,6 +9,7 @@
 #include "board/load_geometry.h"
 #include "platform/msgbox.h"
 #include "symbols/object_blocks.h"
+#include "platform/board_items.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ void draw_distributed(int style) {
     const ElementLoadRecord& r = Store.ElementLoads[k];
     const std::vector<SymbolSegment> lines =
         DistributedFigure(m, style, r.CoordSystem, Store.ElementLoadSide[k], r.Value[0], r.Value[1], r.Value[2],
-                          r.Value[3], 20 * Store.BoardZoom * Store.Current.UnitLoadLength);
+                          r.Value[3], BoardPixelsPerGrid * Store.BoardZoom * Store.Current.UnitLoadLength);
     const int base = kElementLoadLines * (k - 1);
     bool drawable = !lines.empty() && static_cast<int>(lines.size()) <= kElementLoadLines;
     for (const SymbolSegment& l : lines) drawable = drawable && OnCanvas(l.from) && OnCanvas(l.to);
@@ -303,7 +304,7 @@ void DrawMomentLoadSymbol() {
         return;
     }
     const ElementLoadRecord& r = s.ElementLoads[k];
-    const double along = r.Value[1] * 20 * s.BoardZoom / s.Current.GridSpacing / s.ElementLength;
+    const double along = r.Value[1] * BoardPixelsPerGrid * s.BoardZoom / s.Current.GridSpacing / s.ElementLength;
     const SymbolPoint centre{s.ElementX1 + along * s.ElementDX, s.ElementY1 + along * s.ElementDY};
     const ShapeObject& tmpl = b.shpElMnt.tmpl();
     const MomentFigure f = MomentSymbol(centre, s.BoardZoom * tmpl.Width(), s.BoardZoom * tmpl.Height(), r.Value[0], 1);

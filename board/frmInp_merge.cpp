@@ -18,7 +18,6 @@
 namespace {
 
 constexpr char CR = '\r';
-constexpr int NodeLimit = 100;
 // Dot positions come from the model's rounding: offsets this close agree.
 constexpr double OffsetTolerance = 0.01;
 
@@ -257,7 +256,7 @@ int copies_of_joined() {
 
 // Every place Undo needs is there before anything changes.
 bool undo_places_free() {
-    if (Store.NodeCount + joined_count() > std::min(NodeLimit, Store.MaxNodes)) {
+    if (Store.NodeCount + joined_count() > std::min(BoardNodeLimit, Store.MaxNodes)) {
         warn("Maximun Number of Nodes is 100!");
         return false;
     }

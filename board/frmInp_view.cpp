@@ -10,6 +10,7 @@
 
 #include "model/ModelStore.h"
 #include "model/edit_modes.h"
+#include "platform/board_items.h"
 
 namespace {
 
@@ -32,19 +33,19 @@ void restore_position(QScrollBar* bar, float f) {
 }  // namespace
 
 double ModelToBoardX(double x) {
-    return Store.BoardOriginX + x * 20 * Store.BoardZoom / Store.Current.GridSpacing;
+    return Store.BoardOriginX + x * BoardPixelsPerGrid * Store.BoardZoom / Store.Current.GridSpacing;
 }
 
 double ModelToBoardY(double y) {
-    return Store.BoardOriginY - y * 20 * Store.BoardZoom / Store.Current.GridSpacing;
+    return Store.BoardOriginY - y * BoardPixelsPerGrid * Store.BoardZoom / Store.Current.GridSpacing;
 }
 
 double BoardToModelX(float x) {
-    return whole((x - Store.BoardOriginX) / 20 / Store.BoardZoom * 100) / 100.0 * Store.Current.GridSpacing;
+    return whole((x - Store.BoardOriginX) / BoardPixelsPerGrid / Store.BoardZoom * 100) / 100.0 * Store.Current.GridSpacing;
 }
 
 double BoardToModelY(float y) {
-    return whole((Store.BoardOriginY - y) / 20 / Store.BoardZoom * 100) / 100.0 * Store.Current.GridSpacing;
+    return whole((Store.BoardOriginY - y) / BoardPixelsPerGrid / Store.BoardZoom * 100) / 100.0 * Store.Current.GridSpacing;
 }
 
 double SnapToGrid(double pixel) {
@@ -97,10 +98,10 @@ void DrawGridDots() {
     const int rows = whole(5 * Store.Current.BoardHeight / 100);
     const int columns = whole(5 * Store.Current.BoardWidth / 100);
     for (int i = 1; i <= rows; ++i) {
-        if (20 * i * zoom > f->ScaleHeight()) break;
+        if (BoardPixelsPerGrid * i * zoom > f->ScaleHeight()) break;
         for (int j = 1; j <= columns; ++j) {
-            if (20 * j * zoom > f->ScaleWidth()) break;
-            picture->addDot(QPoint(whole(20 * j * zoom), whole(20 * i * zoom)));
+            if (BoardPixelsPerGrid * j * zoom > f->ScaleWidth()) break;
+            picture->addDot(QPoint(whole(BoardPixelsPerGrid * j * zoom), whole(BoardPixelsPerGrid * i * zoom)));
         }
     }
     picture->viewport()->update();

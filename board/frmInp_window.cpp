@@ -269,7 +269,7 @@ QAction* frmInp::ToolboxButtonAt(int position) const {
 
 void frmInp::build_view_objects() {
     LineObject& grid = linHorgrd.tmpl();
-    grid.setBorderColor(0x808080);
+    grid.setBorderColor(GridLineColor);
     grid.setBorderStyle(3);
     grid.setDrawMode(vbMaskPen);
     linVergrd.tmpl().copyFrom(grid);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "symbols/symbol_geometry.h"
+#include "platform/board_items.h"
 
 // An arrow: lines from the tip to the tail and to the two barb ends.
 struct ArrowFigure {
@@ -18,7 +19,7 @@ struct ArrowFigure {
 // The board mapping of a model point.
 struct BoardMapping {
     double originX = 0, originY = 0, zoom = 1, gridSpacing = 1;
-    double scale() const { return 20 * zoom / gridSpacing; }
+    double scale() const { return BoardPixelsPerGrid * zoom / gridSpacing; }
     SymbolPoint at(double x, double y) const {
         return {originX + x * scale(), originY - y * scale()};
     }
@@ -27,7 +28,7 @@ struct BoardMapping {
 // Length in pixels of a force or intensity f: one grid step (20 px at zoom 1)
 // per unit of f times the unit load length, whatever the grid spacing.
 inline double LoadArrowLength(double zoom, double unitLoadLength, double f) {
-    return 20 * zoom * unitLoadLength * (f < 0 ? -f : f);
+    return BoardPixelsPerGrid * zoom * unitLoadLength * (f < 0 ? -f : f);
 }
 
 // Joint-load arrows at the node point: X horizontal (side 1 right, else

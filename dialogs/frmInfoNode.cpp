@@ -22,6 +22,7 @@
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 #include "symbols/symbols.h"
+#include "platform/board_items.h"
 
 namespace {
 
@@ -70,8 +71,6 @@ void run_node_dialog() {
     forms::unload<F>();
 }
 
-double screen_x(double x) { return Store.BoardOriginX + 20 * Store.BoardZoom * x / Store.Current.GridSpacing; }
-double screen_y(double y) { return Store.BoardOriginY - 20 * Store.BoardZoom * y / Store.Current.GridSpacing; }
 
 // The moved end of every member line at the node, and its label.
 void move_member_ends() {
@@ -81,10 +80,10 @@ void move_member_ends() {
         const int e = s.NodeElements[i];
         const NodeRecord& n1 = s.Nodes[s.Elements[e].Node[0]];
         const NodeRecord& n2 = s.Nodes[s.Elements[e].Node[1]];
-        s.ElementScreenX1 = screen_x(n1.Coord[0]);
-        s.ElementScreenY1 = screen_y(n1.Coord[1]);
-        s.ElementScreenX2 = screen_x(n2.Coord[0]);
-        s.ElementScreenY2 = screen_y(n2.Coord[1]);
+        s.ElementScreenX1 = ModelToBoardX(n1.Coord[0]);
+        s.ElementScreenY1 = ModelToBoardY(n1.Coord[1]);
+        s.ElementScreenX2 = ModelToBoardX(n2.Coord[0]);
+        s.ElementScreenY2 = ModelToBoardY(n2.Coord[1]);
         if (b->linElem.isLoaded(e)) {
             LineObject& line = b->linElem[e];
             if (s.NodeElementEnds[i] == 1) {

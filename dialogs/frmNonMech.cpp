@@ -16,13 +16,12 @@
 #include "dialogs/frmElemInfo.h"
 #include "model/ModelStore.h"
 #include "model/edit_modes.h"
+#include "platform/board_items.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 
 namespace {
 
-constexpr int32_t NewTemperatureColour = 0x0064FF;   // RGB(255, 100, 0)
-constexpr int32_t NewFabricationColour = 0xFA6400;   // RGB(0, 100, 250)
 
 void colour_member(int member, int32_t rgb) {
     frmInp* b = InputBoard();
@@ -39,10 +38,10 @@ QLineEdit* box(QWidget* parent, QGridLayout* grid, int row, const char* caption)
 
 }  // namespace
 
-void ColourNewTemperatureElement() { colour_member(Store.Temperatures[Store.TemperatureCount].Element, NewTemperatureColour); }
+void ColourNewTemperatureElement() { colour_member(Store.Temperatures[Store.TemperatureCount].Element, TemperatureColor); }
 
 void ColourNewFabricationElement() {
-    colour_member(Store.FabricationErrors[Store.FabricationErrorCount].Element, NewFabricationColour);
+    colour_member(Store.FabricationErrors[Store.FabricationErrorCount].Element, NewFabricationColor);
 }
 
 frmNonMech::frmNonMech() {

@@ -15,13 +15,13 @@
 #include "board/removals.h"
 #include "dialogs/dialog_common.h"
 #include "dialogs/frmInfoNode.h"
+#include "platform/board_items.h"
 #include "platform/msgbox.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 
 namespace {
 
-constexpr int32_t SettlementColour = 0xFA00FA;  // RGB(250, 0, 250)
 
 int support_at(int node) {
     for (int k = 1; k <= Store.SupportCount; ++k)
@@ -34,14 +34,14 @@ int support_at(int node) {
 void ColourSettledSupport(int k) {
     frmInp* board = InputBoard();
     for (int j = 8 * (k - 1) + 1; j <= 8 * k; ++j)
-        if (board->linSupp.isLoaded(j)) board->linSupp[j].setBorderColor(SettlementColour);
+        if (board->linSupp.isLoaded(j)) board->linSupp[j].setBorderColor(SettlementColor);
     for (int j = 2 * k - 1; j <= 2 * k; ++j)
-        if (board->shpRoll.isLoaded(j)) board->shpRoll[j].setFillColor(SettlementColour);
+        if (board->shpRoll.isLoaded(j)) board->shpRoll[j].setFillColor(SettlementColor);
     const int node = Store.Supports[k].Node;
     for (int s = 1; s <= Store.SpringCount; ++s) {
         if (Store.Springs[s].Node != node) continue;
         for (int j = 27 * (s - 1) + 1; j <= 27 * (s - 1) + 22; ++j)
-            if (board->linSpr.isLoaded(j)) board->linSpr[j].setBorderColor(SettlementColour);
+            if (board->linSpr.isLoaded(j)) board->linSpr[j].setBorderColor(SettlementColor);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/ModelStore.h"
+#include "platform/board_items.h"
 #include "platform/number_format.h"
 #include "platform/qt_platform.h"
 
@@ -10,11 +11,6 @@ namespace printing {
 
 namespace {
 
-constexpr int32_t TemperatureColor = 0x0064FF;   // RGB(255, 100, 0)
-constexpr int32_t FabricationColor = 0xFF6400;   // RGB(0, 100, 255)
-constexpr int32_t SettledColor = 0xFA00FA;       // RGB(250, 0, 250)
-constexpr int32_t GridLineColor = 0x808080;
-constexpr int32_t PreviewPointColor = 0x800000;  // RGB(0, 0, 128)
 constexpr int32_t White = 0xFFFFFF;
 constexpr int32_t Black = 0;
 
@@ -43,20 +39,20 @@ void BoardReplay::GridPoints() {
     if (preview) {
         static_cast<ImagePage&>(page).Clear();
         page.SetDrawWidth(1);
-        const int across = RoundHalfEven(page.ScaleWidth() / 20) - 1;
-        const int down = RoundHalfEven(page.ScaleHeight() / 20) - 1;
+        const int across = RoundHalfEven(page.ScaleWidth() / BoardPixelsPerGrid) - 1;
+        const int down = RoundHalfEven(page.ScaleHeight() / BoardPixelsPerGrid) - 1;
         for (int i = 1; i <= across; ++i)
-            for (int j = 1; j <= down; ++j) page.PSet(20.0 * i, 20.0 * j, PreviewPointColor);
+            for (int j = 1; j <= down; ++j) page.PSet(BoardPixelsPerGrid * i, BoardPixelsPerGrid * j, GridDotColor);
         return;
     }
     const double w = 2.4 / page.TwipsPerPixelX() * 2 * baseDrawWidth;
     page.SetDrawWidth(w < 1 ? 1 : w);
-    const int across = RoundHalfEven(Store.PrintRegionWidth / 20) - 1;
-    const int down = RoundHalfEven(Store.PrintRegionHeight / 20) - 1;
+    const int across = RoundHalfEven(Store.PrintRegionWidth / BoardPixelsPerGrid) - 1;
+    const int down = RoundHalfEven(Store.PrintRegionHeight / BoardPixelsPerGrid) - 1;
     for (int i = 1; i <= across; ++i)
         for (int j = 1; j <= down; ++j) {
             if (gridLinesToo && (i % 5 == 0 || j % 5 == 0)) continue;
-            page.PSet(X(Store.RegionLeft + 20.0 * i), Y(Store.RegionTop + 20.0 * j), Black);
+            page.PSet(X(Store.RegionLeft + BoardPixelsPerGrid * i), Y(Store.RegionTop + BoardPixelsPerGrid * j), Black);
         }
 }
 
@@ -186,12 +182,12 @@ void BoardReplay::Supports() {
     page.FillStyle = vbFSSolid;
     page.FillColor = Store.Current.SupportColor;
     for (int k = 1; k <= Store.SupportCount; ++k) support(k, Store.Current.SupportColor, false);
-    page.FillColor = SettledColor;
+    page.FillColor = SettlementColor;
     for (int k = 1; k <= Store.SupportCount; ++k) {
         const int node = Store.Supports[k].Node;
         // The printout draws once for each settlement of the node.
         const int times = preview ? (node_settled(node) ? 1 : 0) : settlements_at(node);
-        for (int t = 0; t < times; ++t) support(k, SettledColor, true);
+        for (int t = 0; t < times; ++t) support(k, SettlementColor, true);
     }
 }
 
@@ -215,7 +211,7 @@ void BoardReplay::Springs() {
     for (int k = 1; k <= Store.SpringCount; ++k) {
         const int node = Store.Springs[k].Node;
         const int times = preview ? (node_settled(node) ? 1 : 0) : settlements_at(node);
-        for (int t = 0; t < times; ++t) spring(k, SettledColor);
+        for (int t = 0; t < times; ++t) spring(k, SettlementColor);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "symbols/symbol_geometry.h"
+#include "platform/board_items.h"
 
 #include <cmath>
 
@@ -166,7 +167,7 @@ int SupportSideFor(int kind, int side) {
 
 SymbolPoint BoardAnchor(double x, double y, double originX, double originY, double zoom,
                         double gridSpacing) {
-    return {originX + 20 * x * zoom / gridSpacing, originY - 20 * y * zoom / gridSpacing};
+    return {originX + BoardPixelsPerGrid * x * zoom / gridSpacing, originY - BoardPixelsPerGrid * y * zoom / gridSpacing};
 }
 
 SymbolPoint ViewAnchor(double x, double y, double scale, double originX, double originY) {
