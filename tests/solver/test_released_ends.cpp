@@ -241,4 +241,67 @@ TEST(ReleasedEnds, EndSlidingAcrossTheMemberCarriesNoShearUnderMemberLoads)
         }
 }
 
+// Members that the releases leave statically determinate, clamped supports
+// at both nodes: code 56 slides at node 1 and is hinged at node 2, 65 the
+// other way round, 17 is joined at node 1 only along it (a cantilever from
+// node 2). Statics give the end moments (sagging, W the load, b = L - a):
+//   56: M(0) = qL^2/2 | Pb,  M(L) = 0;  65: M(0) = 0, M(L) = qL^2/2 | Pa;
+//   17: M(0) = 0, M(L) = -qL^2/2 | -Pb;
+// and the released end displacements follow from v = 0 and v' = 0 where
+// the member is held.
+TEST(ReleasedEnds, StaticallyDeterminateMembersUnderMemberLoads)
+{
+    const double L = 3, EI = 2, q = 1.2, P = 2.5, a = 1.0, b = L - a;
+    const double L2 = L * L, L3 = L2 * L, L4 = L3 * L;
+    struct Released {
+        int record, dof;
+        double value;
+    };
+    struct Case {
+        int endCode, y1, r1, y2, r2, style;
+        double M0, ML, Y1;
+        Released released[2];
+    };
+    const double W[3] = {0, P, q * L};
+    const Case cases[] = {
+        {56, 1, 0, 0, 1, 2, q * L2 / 2, 0, 0, {{1, 2, -5 * q * L4 / (24 * EI)}, {2, 3, q * L3 / (3 * EI)}}},
+        {56, 1, 0, 0, 1, 1, P * b, 0, 0,
+         {{1, 2, -(P * b * L2 / 2 - P * b * b * b / 6) / EI}, {2, 3, (P * b * L - P * b * b / 2) / EI}}},
+        {65, 0, 1, 1, 0, 2, 0, q * L2 / 2, q * L, {{1, 3, -q * L3 / (3 * EI)}, {2, 2, -5 * q * L4 / (24 * EI)}}},
+        {65, 0, 1, 1, 0, 1, 0, P * a, P,
+         {{1, 3, -(P * L2 - P * b * b) / (2 * EI)},
+          {2, 2, ((P * L3 - P * b * b * b) / 6 - (P * L2 - P * b * b) * L / 2) / EI}}},
+        {17, 1, 1, 0, 0, 2, 0, -q * L2 / 2, 0, {{1, 2, -q * L4 / (8 * EI)}, {1, 3, q * L3 / (6 * EI)}}},
+        {17, 1, 1, 0, 0, 1, 0, -P * b, 0,
+         {{1, 2, (P * b * b * b / 6 - P * b * b * L / 2) / EI}, {1, 3, P * b * b / (2 * EI)}}},
+    };
+    for (const Case& c : cases) {
+        SolverModel m;
+        m.material(1, 1e4, EI);
+        m.node(0, 0);
+        m.node(L, 0);
+        m.member(1, 2, kFrame);
+        m.support(1, 1, 1, 1);
+        m.support(2, 1, 1, 1);
+        m.discontinuity(1, 0, c.y1, c.r1);
+        if (c.y2 || c.r2) m.discontinuity(2, 0, c.y2, c.r2);
+        if (c.style == 2)
+            m.member_load(1, 2, 1, q, q, 0, 0);
+        else
+            m.member_load(1, 1, 1, P, a);
+        m.run(kLinear);
+        const std::string what = "code " + std::to_string(c.endCode) + " style " + std::to_string(c.style);
+        ASSERT_EQ(m.SolverError, 0) << what;
+        EXPECT_EQ(m.Elements[0].EndCode, c.endCode) << what;
+        EXPECT_NEAR(m.reaction(1, 2), c.Y1, 1e-9) << what;
+        EXPECT_NEAR(m.reaction(2, 2), W[c.style] - c.Y1, 1e-9) << what;
+        EXPECT_NEAR(m.reaction(1, 3), -c.M0, 1e-9) << what;
+        EXPECT_NEAR(m.reaction(2, 3), c.ML, 1e-9) << what;
+        EXPECT_NEAR(m.end_force(1, 3), -c.M0, 1e-9) << what;
+        EXPECT_NEAR(m.end_force(1, 6), c.ML, 1e-9) << what;
+        for (const Released& r : c.released)
+            EXPECT_NEAR(m.released(r.record, r.dof), r.value, 1e-9) << what << ", record " << r.record;
+    }
+}
+
 }  // namespace
