@@ -428,13 +428,14 @@ void frmInp::picInput_Click() {
     }
 }
 
+// The information dialogs mark the model where they change a record: opening
+// one, or cancelling it, leaves the model and the results of a run as they are.
 void frmInp::picInput_DblClick() {
     ModelStore& s = Store;
     if (ClickKind != 1 || s.EditMode != ModeModify) return;
     if (const int n = hit_node()) {
         s.CurrentNode = n;
         SetBoardStatus(3, "Information of Node " + number(n));
-        s.ModelDirty = VbTrue;
         frmInfoNode* info = forms::load<frmInfoNode>();
         ShowNodeInfo();
         info->exec();
@@ -443,7 +444,6 @@ void frmInp::picInput_DblClick() {
     if (!picked(s.CurrentElement)) return;
     s.LoadElement = s.CurrentElement;
     SetBoardStatus(3, "Information of Element " + number(s.CurrentElement));
-    s.ModelDirty = VbTrue;
     frmElemInfo* info = forms::load<frmElemInfo>();
     ShowElementInfo();
     info->exec();

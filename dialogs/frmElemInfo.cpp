@@ -231,6 +231,7 @@ void frmElemInfo::cmdRemove_Click() {
         case 9: RemoveFabricationRow(s.LoopK); break;
         default: RemoveElementLoads(); break;
     }
+    s.ModelDirty = VbTrue;
     ShowElementInfo();
     s.ElementInfoAction = 0;
 }
@@ -250,6 +251,7 @@ void frmElemInfo::cmdApp_Click() {
     s.ElemEI[e] = v[1];
     s.ElemArea[e] = v[2];
     s.ElemWeight[e] = v[3];
+    s.ModelDirty = VbTrue;
     s.MaterialElement = e;
     if (!ReindexMaterials()) return;
     hide();

@@ -276,6 +276,7 @@ void frmInfoNode::cmdApp_Click() {
     if (!ea) return ShowNumberMessage();
     if (unfinished(txtEI)) {
         s.ElemEA[m] = *ea;
+        s.ModelDirty = VbTrue;
         s.MaterialElement = m;
         ReindexMaterials();
         return;
@@ -286,6 +287,7 @@ void frmInfoNode::cmdApp_Click() {
     const std::optional<double> y = written.read(txtY);
     if (!ei || !x || !y) return ShowNumberMessage();
     s.ElemEA[m] = *ea;
+    s.ModelDirty = VbTrue;
     s.MaterialElement = m;
     if (!ReindexMaterials()) return;
     s.ElemEI[m] = *ei;

@@ -129,6 +129,9 @@ void frmNonMech::cmdOK_Click() {
 
     if (modify_) {
         const int k = s.NonMechRecordIndex;
+        // The row is changed or, left without a value, removed.
+        const bool edited = (kind_ == 8 && k >= 1 && k <= s.TemperatureCount) ||
+                            (kind_ == 9 && k >= 1 && k <= s.FabricationErrorCount);
         if (kind_ == 8 && k >= 1 && k <= s.TemperatureCount) {
             if (temper && *alpha != 0 && *dT != 0) {
                 TemperatureRecord& t = s.Temperatures[k];
@@ -151,6 +154,7 @@ void frmNonMech::cmdOK_Click() {
                 RemoveFabricationRow(k);
             }
         }
+        if (edited) s.ModelDirty = VbTrue;
         ShowElementInfo();
         forms::unload<frmNonMech>();
         return;
@@ -174,6 +178,7 @@ void frmNonMech::cmdOK_Click() {
         f.Error = *dL;
         ColourNewFabricationElement();
     }
+    if (addTemper || addFabri) s.ModelDirty = VbTrue;
     if (s.EditMode == ModeModify) ShowElementInfo();
     forms::unload<frmNonMech>();
 }

@@ -14,7 +14,11 @@
 #include "board/frmInp.h"
 #include "app/frmSetGrp.h"
 #include "app/frmSetupStructure.h"
+#include "dialogs/frmElemInfo.h"
+#include "dialogs/frmInfoNode.h"
 #include "dialogs/frmLoad.h"
+#include "dialogs/frmNonMech.h"
+#include "dialogs/member_load_entry.h"
 #include "dialogs/frmMA.h"
 #include "dialogs/frmSupp.h"
 #include "dialogs/modal_script.h"
@@ -694,6 +698,109 @@ TEST_F(AfterARun, EveryChangedAnalysisInputClosesTheResultWindows) {
     open_and_run();
     m->mnuOutMoment_Click();
     EXPECT_EQ(Store.OpenWindows(5), 1);
+}
+
+// The information dialogs of a double click change the model only through
+// their commands: opening and cancelling one keeps the results and the
+// model's mark, and each command that changes a record outdates the results
+// and marks the model. Each on the real board and dialogs of the portal,
+// saved after its run.
+TEST_F(AfterARun, InformationDialogsOutdateTheResultsOnlyWhenARecordChanges) {
+    frmMain* m = main;
+    frmInp* board = InputBoard();
+    auto double_click = [board](double x, double y) {
+        const QPoint at(static_cast<int>(std::lround(ModelToBoardX(x))), static_cast<int>(std::lround(ModelToBoardY(y))));
+        QWidget* surface = board->picInput->viewport();
+        QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(surface, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at);
+    };
+    auto type = [](QLineEdit* box, const char* text) {
+        box->selectAll();
+        box->del();
+        QTest::keyClicks(box, text);
+    };
+    struct Case {
+        const char* what;
+        double x, y;  // node 3 or the middle of member 2, which carries the load
+        std::function<void(ModalScript&)> script;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"node, cancelled", 6, 4,
+         [](ModalScript& s) { s.on<frmInfoNode>([](frmInfoNode* d) { d->cmdCancel->click(); }); }, false},
+        {"member, cancelled", 3, 4,
+         [](ModalScript& s) { s.on<frmElemInfo>([](frmElemInfo* d) { d->cmdCancel->click(); }); }, false},
+        {"node, a member's EA applied", 6, 4,
+         [type](ModalScript& s) {
+             s.on<frmInfoNode>([type](frmInfoNode* d) {
+                 type(d->txtEA, "5000000");
+                 d->cmdApp->click();
+             });
+         },
+         true},
+        {"member, Apply", 3, 4,
+         [](ModalScript& s) { s.on<frmElemInfo>([](frmElemInfo* d) { d->cmdApp->click(); }); }, true},
+        {"member, its load removed", 3, 4,
+         [](ModalScript& s) {
+             s.on<frmElemInfo>([](frmElemInfo* d) {
+                 d->cmdRemove->click();
+                 d->cmdCancel->click();
+             });
+         },
+         true},
+        {"member, a temperature added", 3, 4,
+         [type](ModalScript& s) {
+             s.on<frmElemInfo>([](frmElemInfo* d) { d->cmdAdd->click(); });
+             s.on<frmSELoad>([](frmSELoad* d) {
+                 d->optNonMecha->click();
+                 d->cmdOK->click();
+             });
+             s.on<frmNonMech>([type](frmNonMech* d) {
+                 d->chkTemper->click();
+                 type(d->txtAlpha, "0.00001");
+                 type(d->txtDT, "20");
+                 d->cmdOK->click();
+             });
+             s.on<frmElemInfo>([](frmElemInfo* d) { d->cmdCancel->click(); });
+         },
+         true},
+        {"member, the temperature step cancelled", 3, 4,
+         [](ModalScript& s) {
+             s.on<frmElemInfo>([](frmElemInfo* d) { d->cmdAdd->click(); });
+             s.on<frmSELoad>([](frmSELoad* d) {
+                 d->optNonMecha->click();
+                 d->cmdOK->click();
+             });
+             s.on<frmNonMech>([](frmNonMech* d) { d->cmdCancel->click(); });
+             s.on<frmElemInfo>([](frmElemInfo* d) { d->cmdCancel->click(); });
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open_and_run();
+        for (const OutputItem& o : outputItems) (m->*o.click)();
+        Store.ModelDirty = VbFalse;  // as after a save
+        board->Toolbox_ButtonClick("Correct");
+        ASSERT_EQ(Store.EditMode, ModeModify);
+        MessageScript messages;
+        {
+            ModalScript script;
+            c.script(script);
+            double_click(c.x, c.y);
+            EXPECT_EQ(script.pending(), 0u);
+            EXPECT_FALSE(script.stuck());
+        }
+        messages.expect({});
+        EXPECT_EQ(Store.ModelDirty, c.changed ? VbTrue : VbFalse);
+        EXPECT_EQ(Store.AnalysisDone, c.changed ? 0 : 1);
+        for (const OutputItem& o : outputItems) EXPECT_EQ(Store.OpenWindows(o.slot), c.changed ? 0 : 1) << o.name;
+        for (const char* f : {"frmInfoNode", "frmElemInfo"}) UnloadNamedForm(f);
+        Store.EditMode = ModeIdle;
+        Store.ModelDirty = VbFalse;
+        m->mnuFileNew_Click();
+    }
 }
 
 // The display part is saved with the model, so a change of it marks the

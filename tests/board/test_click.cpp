@@ -153,7 +153,7 @@ struct DialogCase {
     std::function<void()> expectWhileShown;
 };
 
-TEST_F(ClickTest, EachDialogOpensModalAfterItsVariablesAndMarksTheModel) {
+TEST_F(ClickTest, EachDialogOpensModalAfterItsVariablesAndTheItemDialogsMarkTheModel) {
     auto none = [](ClickTest&) {};
     const DialogCase cases[] = {
         {"support", ModeAddSupport, none, 10, 0, false, "frmSupp", "Support 1 : Node 5",
@@ -215,10 +215,13 @@ TEST_F(ClickTest, EachDialogOpensModalAfterItsVariablesAndMarksTheModel) {
         if (c.doubleClick) double_click(c.x, c.y);
         else click(c.x, c.y);
         EXPECT_EQ(watcher.shown(), std::vector<std::string>{c.form}) << c.what;
-        EXPECT_EQ(dirtyWhileShown, VbTrue) << c.what;
+        // An item dialog marks the model when it opens; the information
+        // dialogs of a double click mark it only where they change a record.
+        const int marked = c.doubleClick ? VbFalse : VbTrue;
+        EXPECT_EQ(dirtyWhileShown, marked) << c.what;
         EXPECT_EQ(panel3WhileShown, c.panel3) << c.what;
-        // Closed without OK: nothing added, the model still marked.
-        EXPECT_EQ(Store.ModelDirty, VbTrue) << c.what;
+        // Closed without OK: nothing added.
+        EXPECT_EQ(Store.ModelDirty, marked) << c.what;
         EXPECT_TRUE(counts() == before) << c.what;
         EXPECT_EQ(Store.EditMode, c.mode) << c.what;
         script.expect({}, c.what);
