@@ -11,10 +11,12 @@
 #include <string_view>
 
 #include <QApplication>
+#include <QEvent>
 
 #include "model/ModelStore.h"
 #include "model/model_file.h"
 #include "board/lifecycle_board.h"
+#include "platform/forms.h"
 #include "platform/msgbox.h"
 
 namespace {
@@ -113,13 +115,26 @@ void build_board(double oldWidth, double oldHeight) {
     QApplication::processEvents();
 }
 
+// Each input ends as the next Open and the program's end treat it: the
+// model's objects leave the board, then the board goes with every window.
+// What an input leaves unowned is then its own leak, and a finding replays
+// from its input alone.
+struct EndOfInput {
+    ~EndOfInput() {
+        ClearModel(Store);
+        forms::destroy_all();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     application();
     static Stores stores;
+    const EndOfInput end;
     ModelStore& s = stores.first;
-    ClearModel(s);  // as Open does: the board's objects of the last input go too
+    ClearModel(s);
     ResetModelDefaults(s);
     const double oldWidth = s.Current.BoardWidth, oldHeight = s.Current.BoardHeight;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
