@@ -65,11 +65,12 @@ printf 'check-startup: "%s" and "%s" mapped after %.1fs\n' "$(xdotool getwindown
 
 # The window manager gives the main window the focus it asks for; the key
 # goes through XTEST as a typed one would. Repeated once a second in case the
-# first press came before the focus.
+# first press came before the focus. --sync alone waits some 15s for an
+# activation that never comes; the bound keeps each try to a few seconds.
 status=""
 for _ in $(seq "$limit"); do
   if kill -0 "$program" 2> /dev/null; then
-    xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+x 2> /dev/null || true
+    timeout 3 xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+x 2> /dev/null || true
   fi
   for _ in $(seq 10); do
     kill -0 "$program" 2> /dev/null || break
