@@ -298,7 +298,8 @@ void PlaceElements();
 void PlaceNewNode();
 void PlaceNewElement();
 void ShowPendingElement();
-void PlaceNumberLabel();
+enum class NumberLabel { Node, Member };
+void PlaceNumberLabel(NumberLabel kind);
 void ColourElements();
 void ColourSettledSupports();
 // The member limit: true (after the warning) when no member can be added.

@@ -378,11 +378,9 @@ void click_remove_settlement() {
         warn("지점침하가 일어난 절점을 클릭해 주세요!");
         return;
     }
-    // The settlement removal takes its record from CurrentJointLoad.
-    s.CurrentJointLoad = k;
     SetBoardStatus(3, "Settlement On Node : " + number(s.Settlements[k].Node));
     s.ModelDirty = VbTrue;
-    RemoveSettlement();
+    RemoveSettlement(k);
 }
 
 void click_remove_discontinuity() {

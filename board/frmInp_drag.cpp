@@ -35,8 +35,9 @@ public:
 // The whole-move box at the nodes' bounds, shifted by (dx, dy) px.
 void place_box(double dx, double dy) {
     frmInp* b = board();
-    const double x1 = ModelToBoardX(Store.BoxX1) + dx, x2 = ModelToBoardX(Store.BoxX2) + dx;
-    const double y1 = ModelToBoardY(Store.BoxY1) + dy, y2 = ModelToBoardY(Store.BoxY2) + dy;
+    const DragState& d = b->Drag;
+    const double x1 = ModelToBoardX(d.BoxMaxX) + dx, x2 = ModelToBoardX(d.BoxMinX) + dx;
+    const double y1 = ModelToBoardY(d.BoxMaxY) + dy, y2 = ModelToBoardY(d.BoxMinY) + dy;
     b->linElPhan[1].setLine(x1, y1, x1, y2);
     b->linElPhan[2].setLine(x2, y2, x2, y1);
     b->linElPhan[3].setLine(x2, y2, x1, y2);
@@ -71,13 +72,14 @@ void press_whole_move() {
     b->Drag.DragActive = 1;
     b->Drag.DragStartX = b->picInput->CurrentX;
     b->Drag.DragStartY = b->picInput->CurrentY;
-    s.BoxX1 = s.BoxX2 = s.Nodes[1].Coord[0];
-    s.BoxY1 = s.BoxY2 = s.Nodes[1].Coord[1];
+    DragState& d = b->Drag;
+    d.BoxMaxX = d.BoxMinX = s.Nodes[1].Coord[0];
+    d.BoxMaxY = d.BoxMinY = s.Nodes[1].Coord[1];
     for (int n = 2; n <= s.NodeCount; ++n) {
-        s.BoxX1 = std::max(s.BoxX1, s.Nodes[n].Coord[0]);
-        s.BoxX2 = std::min(s.BoxX2, s.Nodes[n].Coord[0]);
-        s.BoxY1 = std::max(s.BoxY1, s.Nodes[n].Coord[1]);
-        s.BoxY2 = std::min(s.BoxY2, s.Nodes[n].Coord[1]);
+        d.BoxMaxX = std::max(d.BoxMaxX, s.Nodes[n].Coord[0]);
+        d.BoxMinX = std::min(d.BoxMinX, s.Nodes[n].Coord[0]);
+        d.BoxMaxY = std::max(d.BoxMaxY, s.Nodes[n].Coord[1]);
+        d.BoxMinY = std::min(d.BoxMinY, s.Nodes[n].Coord[1]);
     }
     for (int i = 1; i <= 4; ++i) b->linElPhan.Load(i);
     place_box(0, 0);

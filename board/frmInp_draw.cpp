@@ -137,8 +137,7 @@ void PlaceNodes() {
             place_dot(dot, j);
             dot.setVisible(!rotation_fixed_at(j) && !single_release_at(j));
         }
-        Store.LabelKind = 1;
-        PlaceNumberLabel();
+        PlaceNumberLabel(NumberLabel::Node);
     }
 }
 
@@ -147,8 +146,7 @@ void PlaceElements() {
     for (Store.LoopI = 1; Store.LoopI <= Store.ElementCount; ++Store.LoopI) {
         const int i = Store.LoopI;
         set_member_ends(i);
-        Store.LabelKind = 2;
-        PlaceNumberLabel();
+        PlaceNumberLabel(NumberLabel::Member);
         if (f->linElem.isLoaded(i)) place_member_line(f->linElem[i]);
     }
     refresh_member_stiffness();
@@ -171,8 +169,7 @@ void PlaceNewNode() {
     ShapeObject& dot = f->shpNode[n];
     place_dot(dot, n);
     dot.setVisible(true);
-    Store.LabelKind = 1;
-    PlaceNumberLabel();
+    PlaceNumberLabel(NumberLabel::Node);
 }
 
 bool ElementLimitReached() {
@@ -192,19 +189,18 @@ void PlaceNewElement() {
     }
     const int k = Store.ElementCount;
     set_member_ends(k);
-    Store.LabelKind = 2;
-    PlaceNumberLabel();
+    PlaceNumberLabel(NumberLabel::Member);
     Store.Elements[k].ElementType = Store.StructureKind;
     frmInp* f = board();
     if (!f->linElem.isLoaded(k)) f->linElem.Load(k);
     place_member_line(f->linElem[k]);
 }
 
-void PlaceNumberLabel() {
-    if (Store.LabelKind == 1) {
+void PlaceNumberLabel(NumberLabel kind) {
+    if (kind == NumberLabel::Node) {
         const bool adding = Store.RedrawingAll == 0 && Store.EditMode == ModeAddNode;
         place_node_label(adding ? Store.NodeCount : Store.LoopJ);
-    } else if (Store.LabelKind == 2) {
+    } else {
         const bool adding = Store.RedrawingAll == 0 && Store.EditMode == ModeAddElement;
         place_member_label(adding ? Store.ElementCount : Store.LoopI);
     }

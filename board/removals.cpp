@@ -123,10 +123,7 @@ void remove_attachments_at(int v) {
         s.CurrentJointLoad = k;
         RemoveJointLoad();
     }
-    while (int k = first_at(s.Settlements, s.SettlementCount, v)) {
-        s.CurrentJointLoad = k;
-        RemoveSettlement();
-    }
+    while (int k = first_at(s.Settlements, s.SettlementCount, v)) RemoveSettlement(k);
     while (int k = first_at(s.Discontinuities, s.DiscontinuityCount, v)) {
         s.CurrentDiscontinuity = k;
         RemoveDiscontinuity();
@@ -248,9 +245,9 @@ void RemoveJointLoad() {
     DrawJointLoads();
 }
 
-void RemoveSettlement() {
+void RemoveSettlement(int k) {
     ModelStore& s = Store;
-    close_gap(s.CurrentJointLoad, s.SettlementCount, s.Settlements);
+    close_gap(k, s.SettlementCount, s.Settlements);
     --s.SettlementCount;
     ColourSettledSupports();
 }

@@ -11,7 +11,7 @@
 void RemoveSupport();       // also the settlements at the support's node
 void RemoveSpring();
 void RemoveJointLoad();
-void RemoveSettlement();
+void RemoveSettlement(int k);  // settlement record k
 void RemoveDiscontinuity();
 // Every member load of CurrentElement; in the modify mode only record LoopK.
 // RemovedCount and RemovedElementLoads(1..RemovedCount) tell which went.

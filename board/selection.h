@@ -69,6 +69,8 @@ struct DragState {
     double LastPressX = 0, LastPressY = 0;
     // ModelDirty before the press of a node move, for a refused drop.
     int16_t DirtyBeforeMove = VbFalse;
+    // The nodes' bounds (model units) of a whole move, from press to release.
+    double BoxMinX = 0, BoxMaxX = 0, BoxMinY = 0, BoxMaxY = 0;
 };
 
 // The hourglass pointer while a command works.

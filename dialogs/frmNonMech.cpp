@@ -80,7 +80,7 @@ void frmNonMech::Form_Load() {
     ResetInputs();
     modify_ = Store.ElementInfoAction == 2 && Store.EditMode == ModeModify;
     if (!modify_) return;
-    Store.NonMechRecordIndex = Store.LoopK;
+    record_ = Store.LoopK;
     kind_ = Store.LoadListKind[Store.LoopJ];
     FillFromRecord(kind_);
 }
@@ -97,7 +97,7 @@ void frmNonMech::ResetInputs() {
 
 void frmNonMech::FillFromRecord(int kind) {
     ResetInputs();
-    const int k = Store.NonMechRecordIndex;
+    const int k = record_;
     if (kind == 8) {
         chkFabri->setEnabled(false);
         const TemperatureRecord& t = Store.Temperatures[k];
@@ -128,7 +128,7 @@ void frmNonMech::cmdOK_Click() {
     const bool addFabri = fabri && *dL != 0;
 
     if (modify_) {
-        const int k = s.NonMechRecordIndex;
+        const int k = record_;
         // The row is changed or, left without a value, removed.
         const bool edited = (kind_ == 8 && k >= 1 && k <= s.TemperatureCount) ||
                             (kind_ == 9 && k >= 1 && k <= s.FabricationErrorCount);

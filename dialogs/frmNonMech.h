@@ -38,6 +38,7 @@ public:
 private:
     bool modify_ = false;
     int kind_ = 0;  // in modify mode 8 temperature, 9 fabrication
+    int record_ = 0;  // the row the dialog edits, LoopK when it loaded
 };
 
 // The board line of the member of the last temperature row RGB(255, 100, 0),

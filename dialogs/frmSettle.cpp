@@ -141,8 +141,7 @@ void frmSettle::cmdOK_Click() {
         return;
     }
     if (!given) {
-        Store.CurrentJointLoad = Store.CurrentSettlement;
-        RemoveSettlement();
+        RemoveSettlement(Store.CurrentSettlement);
     } else {
         store(Store.CurrentSettlement, Store.CurrentNode);
     }

@@ -223,7 +223,6 @@ struct ModelStore {
     int32_t ResizingBoard = 0;
     int32_t SelectedNodeColor = 0xFF00FF, SelectedElementColor = 0x00FF00;
     int32_t RedrawingAll = 0;
-    int32_t LabelKind = 0;
     double ElementScreenX1 = 0, ElementScreenY1 = 0, ElementScreenX2 = 0, ElementScreenY2 = 0;
     int32_t NewElementNode1 = 0, NewElementNode2 = 0;
     double ClickX = 0, ClickY = 0;
@@ -254,8 +253,6 @@ struct ModelStore {
     double AxialViewScale = 0, AxialViewOriginX = 0, AxialViewOriginY = 0;
     double ShearViewScale = 0, ShearViewOriginX = 0, ShearViewOriginY = 0;
     double MomentViewScale = 0, MomentViewOriginX = 0, MomentViewOriginY = 0;
-    // The node box of the board's structure drag, kept from press to release.
-    double BoxX1 = 0, BoxY1 = 0, BoxX2 = 0, BoxY2 = 0;
     // Member drawing scratch shared by the member-load drawers, the load
     // dialogs and their sketches and the force windows, in model units or
     // pixels as each one sets it.
@@ -296,9 +293,8 @@ struct ModelStore {
     // of records the last member-keyed removal took out.
     Array1<int32_t> NodeElements, NodeElementEnds;
     int32_t NodeElementCount = 0, RemovedCount = 0;
-    // The element information's load list and the row the temperature and
-    // fabrication dialog edits.
-    int32_t LoadListCount = 0, NonMechRecordIndex = 0;
+    // The element information's load list.
+    int32_t LoadListCount = 0;
 
     // current items and shared counters
     int32_t LoopI = 0, LoopJ = 0, LoopK = 0;
