@@ -6,6 +6,7 @@
 #include "board/load_geometry.h"
 #include "symbols/object_blocks.h"
 #include "symbols/symbols.h"
+#include "platform/board_items.h"
 
 namespace {
 
@@ -19,15 +20,16 @@ bool discontinuity_drawable(int d) {
     const int n = s.Discontinuities[d].Node;
     frmInp& b = *InputBoard();
     return n >= 1 && n <= s.NodeCount && b.shpNode.isLoaded(n) && b.lblFDisc.isLoaded(d) &&
-           BlockLoaded(b.linDisc, 2 * (d - 1), 2) && BlockLoaded(b.shpDisc, 2 * (d - 1), 2);
+           BlockLoaded(b.linDisc, DiscontinuityObjects * (d - 1), DiscontinuityObjects) &&
+           BlockLoaded(b.shpDisc, DiscontinuityObjects * (d - 1), DiscontinuityObjects);
 }
 
 void hide_mark(int d) {
     if (d < 1) return;
     frmInp& b = *InputBoard();
     HideBlock(b.lblFDisc, d - 1, 1);
-    HideBlock(b.linDisc, 2 * (d - 1), 2);
-    HideBlock(b.shpDisc, 2 * (d - 1), 2);
+    HideBlock(b.linDisc, DiscontinuityObjects * (d - 1), DiscontinuityObjects);
+    HideBlock(b.shpDisc, DiscontinuityObjects * (d - 1), DiscontinuityObjects);
 }
 
 void show_label(int d, const QString& caption) {
@@ -55,11 +57,11 @@ void show_slide(int d, bool turned) {
     const SymbolSegment lines[] = {{at(-8, -4), at(8, -4)}, {at(-8, 4), at(8, 4)}};
     const SymbolPoint corners[] = {at(-7, -3), at(1, -3)};
     for (int j = 1; j <= 2; ++j) {
-        LineObject& line = b.linDisc[2 * (d - 1) + j];
+        LineObject& line = b.linDisc[DiscontinuityObjects * (d - 1) + j];
         PlaceLine(line, lines[j - 1]);
         line.setBorderWidth(2);
         line.setVisible(true);
-        ShapeObject& circle = b.shpDisc[2 * (d - 1) + j];
+        ShapeObject& circle = b.shpDisc[DiscontinuityObjects * (d - 1) + j];
         circle.setWidth(6);
         circle.setHeight(6);
         circle.setLeft(Single(corners[j - 1].x));
@@ -136,8 +138,8 @@ void LoadDiscontinuityObjects(int d) {
     frmInp& b = *InputBoard();
     b.lblFDisc.Reload(d);
     for (int j = 1; j <= 2; ++j) {
-        b.linDisc.Reload(2 * (d - 1) + j);
-        b.shpDisc.Reload(2 * (d - 1) + j);
+        b.linDisc.Reload(DiscontinuityObjects * (d - 1) + j);
+        b.shpDisc.Reload(DiscontinuityObjects * (d - 1) + j);
     }
 }
 
@@ -146,7 +148,7 @@ void UnloadDiscontinuityObjects(int d) {
     frmInp& b = *InputBoard();
     b.lblFDisc.Unload(d);
     for (int j = 1; j <= 2; ++j) {
-        b.linDisc.Unload(2 * (d - 1) + j);
-        b.shpDisc.Unload(2 * (d - 1) + j);
+        b.linDisc.Unload(DiscontinuityObjects * (d - 1) + j);
+        b.shpDisc.Unload(DiscontinuityObjects * (d - 1) + j);
     }
 }

@@ -247,20 +247,20 @@ void ColourSettledSupports() {
     for (int j = 1; j <= 2 * Store.SupportCount; ++j)
         if (f->shpRoll.isLoaded(j)) f->shpRoll[j].setFillColor(f->shpRoll.tmpl().FillColor());
     for (int i = 1; i <= Store.SpringCount; ++i)
-        for (int j = 27 * (i - 1) + 1; j <= 27 * (i - 1) + 22; ++j)
+        for (int j = SpringLines * (i - 1) + 1; j <= SpringLines * (i - 1) + SpringXYLines; ++j)
             if (f->linSpr.isLoaded(j)) f->linSpr[j].setBorderColor(f->linSpr.tmpl().BorderColor());
     for (Store.LoopK = 1; Store.LoopK <= Store.SettlementCount; ++Store.LoopK) {
         const int node = Store.Settlements[Store.LoopK].Node;
         for (int i = 1; i <= Store.SupportCount; ++i) {
             if (Store.Supports[i].Node != node) continue;
-            for (int j = 8 * (i - 1) + 1; j <= 8 * i; ++j)
+            for (int j = SupportLines * (i - 1) + 1; j <= SupportLines * i; ++j)
                 if (f->linSupp.isLoaded(j)) f->linSupp[j].setBorderColor(SettlementColor);
-            for (int j = 2 * i - 1; j <= 2 * i; ++j)
+            for (int j = SupportRollers * (i - 1) + 1; j <= SupportRollers * i; ++j)
                 if (f->shpRoll.isLoaded(j)) f->shpRoll[j].setFillColor(SettlementColor);
         }
         for (int i = 1; i <= Store.SpringCount; ++i) {
             if (Store.Springs[i].Node != node) continue;
-            for (int j = 27 * (i - 1) + 1; j <= 27 * (i - 1) + 22; ++j)
+            for (int j = SpringLines * (i - 1) + 1; j <= SpringLines * (i - 1) + SpringXYLines; ++j)
                 if (f->linSpr.isLoaded(j)) f->linSpr[j].setBorderColor(SettlementColor);
         }
     }

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kJointLoadLines = 8;
-constexpr int kElementLoadLines = 17;
-
 BoardMapping board_mapping() {
     return {Store.BoardOriginX, Store.BoardOriginY, Store.BoardZoom, Store.Current.GridSpacing};
 }
@@ -43,13 +40,13 @@ void show_arrow(ObjectArray<LineObject>& lines, int first, const ArrowFigure& f,
 bool joint_load_drawable(int k) {
     if (k < 1 || k > Store.JointLoadCount || !node_in_use(Store.JointLoads[k].Node)) return false;
     frmInp& b = *InputBoard();
-    return BlockLoaded(b.linLoad, kJointLoadLines * (k - 1), kJointLoadLines) && b.shpMnt.isLoaded(k);
+    return BlockLoaded(b.linLoad, JointLoadLines * (k - 1), JointLoadLines) && b.shpMnt.isLoaded(k);
 }
 
 void hide_joint_load(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    HideBlock(b.linLoad, kJointLoadLines * (k - 1), kJointLoadLines);
+    HideBlock(b.linLoad, JointLoadLines * (k - 1), JointLoadLines);
     HideBlock(b.shpMnt, k - 1, 1);
 }
 
@@ -64,7 +61,7 @@ void draw_joint_load(int k) {
     frmInp& b = *InputBoard();
     const JointLoadRecord& r = Store.JointLoads[k];
     const SymbolPoint node = node_point(r.Node);
-    const int base = kJointLoadLines * (k - 1);
+    const int base = JointLoadLines * (k - 1);
 
     // A zero component leaves its lines as they were.
     if (r.Load[0] != 0)
@@ -102,13 +99,13 @@ bool element_load_drawable(int k) {
     if (e < 1 || e > s.ElementCount) return false;
     if (!node_in_use(s.Elements[e].Node[0]) || !node_in_use(s.Elements[e].Node[1])) return false;
     frmInp& b = *InputBoard();
-    return BlockLoaded(b.linElemLd, kElementLoadLines * (k - 1), kElementLoadLines) && b.shpElMnt.isLoaded(k);
+    return BlockLoaded(b.linElemLd, ElementLoadLines * (k - 1), ElementLoadLines) && b.shpElMnt.isLoaded(k);
 }
 
 void hide_element_load(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    HideBlock(b.linElemLd, kElementLoadLines * (k - 1), kElementLoadLines);
+    HideBlock(b.linElemLd, ElementLoadLines * (k - 1), ElementLoadLines);
     HideBlock(b.shpElMnt, k - 1, 1);
 }
 
@@ -164,7 +161,7 @@ void draw_concentrated(bool across) {
     const int side = Store.ElementLoadSide[k];
     const ArrowFigure f = across ? ConcentratedAcross(m, r.CoordSystem, side, r.Value[0], r.Value[1], len, inset1, inset2)
                                  : ConcentratedAlong(m, r.CoordSystem, side, r.Value[0], r.Value[1], len, inset1, inset2);
-    const int base = kElementLoadLines * (k - 1);
+    const int base = ElementLoadLines * (k - 1);
     if (OnCanvas(f)) {
         show_arrow(b.linElemLd, base + 1, f, b.linLoad.tmpl().BorderWidth());
         return;
@@ -184,11 +181,11 @@ void draw_distributed(int style) {
     const std::vector<SymbolSegment> lines =
         DistributedFigure(m, style, r.CoordSystem, Store.ElementLoadSide[k], r.Value[0], r.Value[1], r.Value[2],
                           r.Value[3], BoardPixelsPerGrid * Store.BoardZoom * Store.Current.UnitLoadLength);
-    const int base = kElementLoadLines * (k - 1);
-    bool drawable = !lines.empty() && static_cast<int>(lines.size()) <= kElementLoadLines;
+    const int base = ElementLoadLines * (k - 1);
+    bool drawable = !lines.empty() && static_cast<int>(lines.size()) <= ElementLoadLines;
     for (const SymbolSegment& l : lines) drawable = drawable && OnCanvas(l.from) && OnCanvas(l.to);
     if (!drawable) {
-        HideBlock(b.linElemLd, base, kElementLoadLines);
+        HideBlock(b.linElemLd, base, ElementLoadLines);
         return;
     }
     for (size_t j = 0; j < lines.size(); ++j) {
@@ -308,7 +305,7 @@ void DrawMomentLoadSymbol() {
     const SymbolPoint centre{s.ElementX1 + along * s.ElementDX, s.ElementY1 + along * s.ElementDY};
     const ShapeObject& tmpl = b.shpElMnt.tmpl();
     const MomentFigure f = MomentSymbol(centre, s.BoardZoom * tmpl.Width(), s.BoardZoom * tmpl.Height(), r.Value[0], 1);
-    const int base = kElementLoadLines * (k - 1);
+    const int base = ElementLoadLines * (k - 1);
     if (!OnCanvas(f.head) || !OnCanvas(f.barb1) || !OnCanvas(f.barb2) || !OnCanvas(centre)) {
         hide_element_load(k);
         return;
@@ -333,27 +330,27 @@ void DrawMomentLoadSymbol() {
 void LoadJointLoadObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kJointLoadLines; ++j) b.linLoad.Reload(kJointLoadLines * (k - 1) + j);
+    for (int j = 1; j <= JointLoadLines; ++j) b.linLoad.Reload(JointLoadLines * (k - 1) + j);
     b.shpMnt.Reload(k);
 }
 
 void UnloadJointLoadObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kJointLoadLines; ++j) b.linLoad.Unload(kJointLoadLines * (k - 1) + j);
+    for (int j = 1; j <= JointLoadLines; ++j) b.linLoad.Unload(JointLoadLines * (k - 1) + j);
     b.shpMnt.Unload(k);
 }
 
 void LoadElementLoadObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kElementLoadLines; ++j) b.linElemLd.Reload(kElementLoadLines * (k - 1) + j);
+    for (int j = 1; j <= ElementLoadLines; ++j) b.linElemLd.Reload(ElementLoadLines * (k - 1) + j);
     b.shpElMnt.Reload(k);
 }
 
 void UnloadElementLoadObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kElementLoadLines; ++j) b.linElemLd.Unload(kElementLoadLines * (k - 1) + j);
+    for (int j = 1; j <= ElementLoadLines; ++j) b.linElemLd.Unload(ElementLoadLines * (k - 1) + j);
     b.shpElMnt.Unload(k);
 }

@@ -12,6 +12,7 @@
 #include "model/edit_modes.h"
 #include "board/frmInp.h"
 #include "board/selection.h"
+#include "platform/board_items.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ void toggle_member(int m) {
 
 void paint_discontinuity(int d, int32_t colour) {
     frmInp* b = board();
-    for (int j = 2 * (d - 1) + 1; j <= 2 * d; ++j) {
+    for (int j = DiscontinuityObjects * (d - 1) + 1; j <= DiscontinuityObjects * d; ++j) {
         if (b->linDisc.isLoaded(j)) b->linDisc[j].setBorderColor(colour);
         if (b->shpDisc.isLoaded(j)) b->shpDisc[j].setFillColor(colour);
     }

@@ -25,6 +25,7 @@
 #include "platform/msgbox.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
+#include "platform/board_items.h"
 
 namespace {
 
@@ -401,7 +402,7 @@ bool frmInp::ObjectsMatchModel(QString* fault) const {
         {"shpSpr", shpSpr.loadedExactly(3 * Store.SpringCount)},
         {"linLoad", linLoad.loadedExactly(8 * Store.JointLoadCount)},
         {"shpMnt", shpMnt.loadedExactly(Store.JointLoadCount)},
-        {"linElemLd", linElemLd.loadedExactly(17 * Store.ElementLoadCount)},
+        {"linElemLd", linElemLd.loadedExactly(ElementLoadLines * Store.ElementLoadCount)},
         {"shpElMnt", shpElMnt.loadedExactly(Store.ElementLoadCount)},
         {"linDisc", linDisc.loadedExactly(2 * Store.DiscontinuityCount)},
         {"shpDisc", shpDisc.loadedExactly(2 * Store.DiscontinuityCount)},

@@ -11,6 +11,7 @@
 #include "board/frmInp.h"
 #include "board/load_symbols.h"
 #include "symbols/symbols.h"
+#include "platform/board_items.h"
 
 namespace {
 
@@ -210,9 +211,9 @@ void RemoveSupport() {
     s.SupportCount = n - 1;
 
     frmInp* b = InputBoard();
-    for (int j = 1; j <= 8 * n; ++j)
+    for (int j = 1; j <= SupportLines * n; ++j)
         if (b->linSupp.isLoaded(j)) b->linSupp[j].setVisible(false);
-    for (int j = 1; j <= 2 * n; ++j)
+    for (int j = 1; j <= SupportRollers * n; ++j)
         if (b->shpRoll.isLoaded(j)) b->shpRoll[j].setVisible(false);
     DrawSupports();
     ColourSettledSupports();
@@ -235,7 +236,7 @@ void RemoveJointLoad() {
     const int n = s.JointLoadCount;
     frmInp* b = InputBoard();
     // A zero moment leaves its circle alone when drawn: every circle is hidden too.
-    for (int j = 1; j <= 8 * n; ++j)
+    for (int j = 1; j <= JointLoadLines * n; ++j)
         if (b->linLoad.isLoaded(j)) b->linLoad[j].setVisible(false);
     for (int j = 1; j <= n; ++j)
         if (b->shpMnt.isLoaded(j)) b->shpMnt[j].setVisible(false);

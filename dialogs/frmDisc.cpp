@@ -14,6 +14,7 @@
 #include "dialogs/dialog_common.h"
 #include "dialogs/frmInfoNode.h"
 #include "platform/msgbox.h"
+#include "platform/board_items.h"
 
 frmDisc::frmDisc() {
     setObjectName("frmDisc");
@@ -90,7 +91,7 @@ void frmDisc::restore_joint_load(int node) {
 void frmDisc::redraw_all_joint_loads() {
     frmInp* board = InputBoard();
     for (int k = 1; k <= Store.JointLoadCount; ++k) {
-        for (int j = 8 * (k - 1) + 1; j <= 8 * k; ++j)
+        for (int j = JointLoadLines * (k - 1) + 1; j <= JointLoadLines * k; ++j)
             if (board->linLoad.isLoaded(j)) board->linLoad[j].setVisible(false);
         if (board->shpMnt.isLoaded(k)) board->shpMnt[k].setVisible(false);
     }

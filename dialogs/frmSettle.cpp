@@ -33,14 +33,14 @@ int support_at(int node) {
 
 void ColourSettledSupport(int k) {
     frmInp* board = InputBoard();
-    for (int j = 8 * (k - 1) + 1; j <= 8 * k; ++j)
+    for (int j = SupportLines * (k - 1) + 1; j <= SupportLines * k; ++j)
         if (board->linSupp.isLoaded(j)) board->linSupp[j].setBorderColor(SettlementColor);
-    for (int j = 2 * k - 1; j <= 2 * k; ++j)
+    for (int j = SupportRollers * (k - 1) + 1; j <= SupportRollers * k; ++j)
         if (board->shpRoll.isLoaded(j)) board->shpRoll[j].setFillColor(SettlementColor);
     const int node = Store.Supports[k].Node;
     for (int s = 1; s <= Store.SpringCount; ++s) {
         if (Store.Springs[s].Node != node) continue;
-        for (int j = 27 * (s - 1) + 1; j <= 27 * (s - 1) + 22; ++j)
+        for (int j = SpringLines * (s - 1) + 1; j <= SpringLines * (s - 1) + SpringXYLines; ++j)
             if (board->linSpr.isLoaded(j)) board->linSpr[j].setBorderColor(SettlementColor);
     }
 }

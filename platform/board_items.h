@@ -23,5 +23,6 @@ inline constexpr int SupportRollers = 2;
 inline constexpr int SpringLines = 27;
 inline constexpr int SpringXYLines = 22;  // lines 1..22 draw the X and Y springs
 inline constexpr int SpringCircles = 3;
+inline constexpr int JointLoadLines = 8;
 inline constexpr int ElementLoadLines = 17;
 inline constexpr int DiscontinuityObjects = 2;

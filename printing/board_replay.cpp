@@ -159,13 +159,13 @@ void BoardReplay::Supports() {
     const int memberWidth = board.linElem ? board.linElem->tmpl().BorderWidth() : 1;
     auto support = [&](int k, int32_t colour, bool settled) {
         page.SetDrawWidth(preview ? 2 : LineWidth(memberWidth / 2.0));
-        for (int j = 8 * (k - 1) + 1; j <= 8 * k; ++j) {
+        for (int j = SupportLines * (k - 1) + 1; j <= SupportLines * k; ++j) {
             if (!shown(board.linSupp, j)) continue;
             const LineObject& l = (*board.linSupp)[j];
             page.Line(X(l.X1()), Y(l.Y1()), X(l.X2()), Y(l.Y2()), colour, l.DrawMode());
         }
         page.SetDrawWidth(preview ? 1 : baseDrawWidth);
-        for (int j = 2 * (k - 1) + 1; j <= 2 * k; ++j) {
+        for (int j = SupportRollers * (k - 1) + 1; j <= SupportRollers * k; ++j) {
             if (!shown(board.shpRoll, j)) continue;
             const ShapeObject& s = (*board.shpRoll)[j];
             if (preview) {
@@ -193,12 +193,12 @@ void BoardReplay::Supports() {
 
 void BoardReplay::Springs() {
     auto spring = [&](int k, int32_t colour) {
-        for (int j = 27 * (k - 1) + 1; j <= 27 * k; ++j) {
+        for (int j = SpringLines * (k - 1) + 1; j <= SpringLines * k; ++j) {
             if (!shown(board.linSpr, j)) continue;
             const LineObject& l = (*board.linSpr)[j];
             page.Line(X(l.X1()), Y(l.Y1()), X(l.X2()), Y(l.Y2()), colour, l.DrawMode());
         }
-        for (int j = 3 * (k - 1) + 1; j <= 3 * k; ++j) {
+        for (int j = SpringCircles * (k - 1) + 1; j <= SpringCircles * k; ++j) {
             if (!shown(board.shpSpr, j)) continue;
             const ShapeObject& s = (*board.shpSpr)[j];
             page.Circle(X(s.Left() + s.Width() / 2), Y(s.Top() + s.Height() / 2), Length(s.Height() / 2), colour,
@@ -243,7 +243,7 @@ void BoardReplay::Discontinuities() {
     for (int k = 1; k <= Store.DiscontinuityCount; ++k) {
         page.SetDrawWidth(preview ? 1 : baseDrawWidth);
         page.FillColor = colour;
-        for (int j = 2 * (k - 1) + 1; j <= 2 * k; ++j) {
+        for (int j = DiscontinuityObjects * (k - 1) + 1; j <= DiscontinuityObjects * k; ++j) {
             if (!shown(board.shpDisc, j)) continue;
             const ShapeObject& s = (*board.shpDisc)[j];
             const double cx = preview ? s.Left() + (s.Width() - z) / 2 : s.Left() + s.Width() / 2;
@@ -251,7 +251,7 @@ void BoardReplay::Discontinuities() {
             page.Circle(X(cx), Y(cy), Length(s.Height() / 2), colour, s.DrawMode());
         }
         page.SetDrawWidth(preview ? 2 : LineWidth(2));
-        for (int j = 2 * (k - 1) + 1; j <= 2 * k; ++j) {
+        for (int j = DiscontinuityObjects * (k - 1) + 1; j <= DiscontinuityObjects * k; ++j) {
             if (!shown(board.linDisc, j)) continue;
             const LineObject& l = (*board.linDisc)[j];
             page.Line(X(l.X1()), Y(l.Y1()), X(l.X2()), Y(l.Y2()), colour, l.DrawMode());

@@ -4,6 +4,7 @@
 
 #include "model/ModelStore.h"
 #include "model/program_port.h"
+#include "platform/board_items.h"
 
 namespace printing {
 
@@ -86,9 +87,9 @@ void ResultReplay::Springs(int32_t colour, double paperWidth) {
     page.FillStyle = vbFSTransparent;
     page.SetDrawWidth(preview ? 1 : paperWidth);
     for (int s = 1; s <= groups(w.linSpring, 27, w.shpSpring, 3); ++s) {
-        for (int j = 27 * (s - 1) + 1; j <= 27 * s; ++j)
+        for (int j = SpringLines * (s - 1) + 1; j <= SpringLines * s; ++j)
             if (shown(w.linSpring, j)) line_of(*this, (*w.linSpring)[j], colour);
-        for (int j = 3 * (s - 1) + 1; j <= 3 * s; ++j)
+        for (int j = SpringCircles * (s - 1) + 1; j <= SpringCircles * s; ++j)
             if (shown(w.shpSpring, j)) circle_of(*this, (*w.shpSpring)[j], colour);
     }
 }
@@ -99,10 +100,10 @@ void ResultReplay::Supports(int32_t colour, double paperLineWidth) {
     page.FillColor = colour;
     for (int p = 1; p <= groups(w.linSupp, 8, w.shpRoll, 2); ++p) {
         page.SetDrawWidth(preview ? 2 : paperLineWidth);
-        for (int j = 8 * (p - 1) + 1; j <= 8 * p; ++j)
+        for (int j = SupportLines * (p - 1) + 1; j <= SupportLines * p; ++j)
             if (shown(w.linSupp, j)) line_of(*this, (*w.linSupp)[j], colour);
         page.SetDrawWidth(preview ? 1 : baseDrawWidth);
-        for (int j = 2 * (p - 1) + 1; j <= 2 * p; ++j)
+        for (int j = SupportRollers * (p - 1) + 1; j <= SupportRollers * p; ++j)
             if (shown(w.shpRoll, j)) roller_of(*this, (*w.shpRoll)[j], (*w.shpRoll)[j], colour);
     }
 }
@@ -113,10 +114,10 @@ void ResultReplay::DisplacedSprings() {
     page.FillStyle = vbFSTransparent;
     page.SetDrawWidth(preview ? 1 : 1.5 * springLineScale * baseDrawWidth);
     for (int s = 1; s <= groups(w.linSpring1, 27, w.shpSpring1, 3); ++s) {
-        for (int j = 27 * (s - 1) + 1; j <= 27 * s; ++j)
+        for (int j = SpringLines * (s - 1) + 1; j <= SpringLines * s; ++j)
             if (w.linSpring1 && w.linSpring1->isLoaded(j) && shown(w.linSpring, j))
                 line_of(*this, (*w.linSpring1)[j], colour);
-        for (int j = 3 * (s - 1) + 1; j <= 3 * s; ++j)
+        for (int j = SpringCircles * (s - 1) + 1; j <= SpringCircles * s; ++j)
             if (shown(w.shpSpring1, j)) circle_of(*this, (*w.shpSpring1)[j], colour);
     }
 }
@@ -128,11 +129,11 @@ void ResultReplay::DisplacedSupports() {
     page.FillColor = colour;
     for (int p = 1; p <= groups(w.linSupp1, 8, w.shpRoll1, 2); ++p) {
         page.SetDrawWidth(preview ? 2 : 0.8 * LineWidth(CurveWidth() / 2.0));
-        for (int j = 8 * (p - 1) + 1; j <= 8 * p; ++j)
+        for (int j = SupportLines * (p - 1) + 1; j <= SupportLines * p; ++j)
             if (w.linSupp1 && w.linSupp1->isLoaded(j) && shown(w.linSupp, j))
                 line_of(*this, (*w.linSupp1)[j], colour);
         page.SetDrawWidth(preview ? 1 : baseDrawWidth);
-        for (int j = 2 * (p - 1) + 1; j <= 2 * p; ++j) {
+        for (int j = SupportRollers * (p - 1) + 1; j <= SupportRollers * p; ++j) {
             if (!shown(w.shpRoll1, j)) continue;
             const ShapeObject& at = (*w.shpRoll1)[j];
             // The undisplaced roller sizes it; without one, its own size.

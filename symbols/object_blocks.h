@@ -3,6 +3,7 @@
 
 #include "platform/drawing_objects.h"
 #include "symbols/symbol_geometry.h"
+#include "platform/board_items.h"
 
 // Object i as a fresh hidden copy of its template, also when it was loaded.
 template <typename T>
@@ -37,7 +38,7 @@ inline void PlaceLine(LineObject& line, const SymbolSegment& s) {
 // the lines also get width 2 and every placed object is made visible.
 inline void PlaceSupportFigure(ObjectArray<LineObject>& lines, ObjectArray<ShapeObject>& rollers, int k,
                                const SupportFigure& figure, bool show) {
-    const int lineBase = 8 * (k - 1);
+    const int lineBase = SupportLines * (k - 1);
     for (int j = 1; j <= figure.lineCount; ++j)
         PlaceLine(lines[lineBase + j], figure.lines[static_cast<size_t>(j - 1)]);
     if (show) {
@@ -47,7 +48,7 @@ inline void PlaceSupportFigure(ObjectArray<LineObject>& lines, ObjectArray<Shape
         }
     }
     if (figure.rollerCount == 0) return;
-    const int rollerBase = 2 * (k - 1);
+    const int rollerBase = SupportRollers * (k - 1);
     for (int j = 1; j <= 2; ++j) {
         ShapeObject& roller = rollers[rollerBase + j];
         const SymbolPoint c = figure.rollerCentres[static_cast<size_t>(j - 1)];

@@ -6,11 +6,9 @@
 #include "platform/msgbox.h"
 #include "symbols/object_blocks.h"
 #include "symbols/symbol_geometry.h"
+#include "platform/board_items.h"
 
 namespace {
-
-constexpr int kSupportLines = 8, kSupportRollers = 2;
-constexpr int kSpringLines = 27, kSpringCircles = 3;
 
 bool node_in_use(int n) { return n >= 1 && n <= Store.NodeCount; }
 
@@ -23,14 +21,14 @@ SymbolPoint board_anchor(int node) {
 bool support_drawable(int k) {
     if (k < 1 || k > Store.SupportCount || !node_in_use(Store.Supports[k].Node)) return false;
     frmInp& b = *InputBoard();
-    return BlockLoaded(b.linSupp, kSupportLines * (k - 1), kSupportLines) &&
-           BlockLoaded(b.shpRoll, kSupportRollers * (k - 1), kSupportRollers);
+    return BlockLoaded(b.linSupp, SupportLines * (k - 1), SupportLines) &&
+           BlockLoaded(b.shpRoll, SupportRollers * (k - 1), SupportRollers);
 }
 
 void hide_support(int k) {
     frmInp& b = *InputBoard();
-    HideBlock(b.linSupp, kSupportLines * (k - 1), kSupportLines);
-    HideBlock(b.shpRoll, kSupportRollers * (k - 1), kSupportRollers);
+    HideBlock(b.linSupp, SupportLines * (k - 1), SupportLines);
+    HideBlock(b.shpRoll, SupportRollers * (k - 1), SupportRollers);
 }
 
 // One frame for every kind: place the kind's lines, finish them, then place
@@ -72,14 +70,14 @@ void hide_dot(int node) {
 bool spring_drawable(int k) {
     if (k < 1 || k > Store.SpringCount || !node_in_use(Store.Springs[k].Node)) return false;
     frmInp& b = *InputBoard();
-    return BlockLoaded(b.linSpr, kSpringLines * (k - 1), kSpringLines) &&
-           BlockLoaded(b.shpSpr, kSpringCircles * (k - 1), kSpringCircles);
+    return BlockLoaded(b.linSpr, SpringLines * (k - 1), SpringLines) &&
+           BlockLoaded(b.shpSpr, SpringCircles * (k - 1), SpringCircles);
 }
 
 void hide_spring(int k) {
     frmInp& b = *InputBoard();
-    HideBlock(b.linSpr, kSpringLines * (k - 1), kSpringLines);
-    HideBlock(b.shpSpr, kSpringCircles * (k - 1), kSpringCircles);
+    HideBlock(b.linSpr, SpringLines * (k - 1), SpringLines);
+    HideBlock(b.shpSpr, SpringCircles * (k - 1), SpringCircles);
 }
 
 void show_spring_lines(int base, const SymbolSegment* lines, int count, bool supportColour) {
@@ -102,7 +100,7 @@ void draw_spring(int k) {
         hide_spring(k);
         return;
     }
-    const int lineBase = kSpringLines * (k - 1);
+    const int lineBase = SpringLines * (k - 1);
 
     if (r.Stiffness[0] != 0) {
         const auto lines = SpringCoilSymbol(anchor, 0, Store.SpringSideX[k], 1);
@@ -116,8 +114,8 @@ void draw_spring(int k) {
         const ShapeObject& dot = b.shpNode.tmpl();
         const RotationalSpringFigure figure =
             BoardRotationalSpring(anchor, Store.SpringSideR[k], dot.Width(), dot.Height());
-        const int circleBase = kSpringCircles * (k - 1);
-        for (int i = 1; i <= kSpringCircles; ++i) {
+        const int circleBase = SpringCircles * (k - 1);
+        for (int i = 1; i <= SpringCircles; ++i) {
             ShapeObject& circle = b.shpSpr[circleBase + i];
             const SymbolBox& box = figure.circles[static_cast<size_t>(i - 1)];
             circle.setHeight(Single(box.height));
@@ -217,27 +215,27 @@ void DrawSpring() {
 void LoadSpringObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kSpringLines; ++j) b.linSpr.Reload(kSpringLines * (k - 1) + j);
-    for (int i = 1; i <= kSpringCircles; ++i) b.shpSpr.Reload(kSpringCircles * (k - 1) + i);
+    for (int j = 1; j <= SpringLines; ++j) b.linSpr.Reload(SpringLines * (k - 1) + j);
+    for (int i = 1; i <= SpringCircles; ++i) b.shpSpr.Reload(SpringCircles * (k - 1) + i);
 }
 
 void UnloadSpringObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kSpringLines; ++j) b.linSpr.Unload(kSpringLines * (k - 1) + j);
-    for (int i = 1; i <= kSpringCircles; ++i) b.shpSpr.Unload(kSpringCircles * (k - 1) + i);
+    for (int j = 1; j <= SpringLines; ++j) b.linSpr.Unload(SpringLines * (k - 1) + j);
+    for (int i = 1; i <= SpringCircles; ++i) b.shpSpr.Unload(SpringCircles * (k - 1) + i);
 }
 
 void LoadSupportObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kSupportLines; ++j) b.linSupp.Reload(kSupportLines * (k - 1) + j);
-    for (int j = 1; j <= kSupportRollers; ++j) b.shpRoll.Reload(kSupportRollers * (k - 1) + j);
+    for (int j = 1; j <= SupportLines; ++j) b.linSupp.Reload(SupportLines * (k - 1) + j);
+    for (int j = 1; j <= SupportRollers; ++j) b.shpRoll.Reload(SupportRollers * (k - 1) + j);
 }
 
 void UnloadSupportObjects(int k) {
     if (k < 1) return;
     frmInp& b = *InputBoard();
-    for (int j = 1; j <= kSupportLines; ++j) b.linSupp.Unload(kSupportLines * (k - 1) + j);
-    for (int j = 1; j <= kSupportRollers; ++j) b.shpRoll.Unload(kSupportRollers * (k - 1) + j);
+    for (int j = 1; j <= SupportLines; ++j) b.linSupp.Unload(SupportLines * (k - 1) + j);
+    for (int j = 1; j <= SupportRollers; ++j) b.shpRoll.Unload(SupportRollers * (k - 1) + j);
 }
