@@ -219,6 +219,76 @@ TEST_F(DragTest, WholeMoveShiftsEveryNodeByTheDrag) {
     script.expect({});
 }
 
+// A drag up or down moves every node in Y (pixels grow downwards), by the
+// pixels over 20 x zoom per grid step of GridSpacing; the box follows the
+// pointer on the way.
+TEST_F(DragTest, WholeMoveDraggedVerticallyShiftsEveryNodeInY) {
+    struct Case {
+        double zoom, spacing;
+        QPoint by;
+        double dx, dy;  // expected model shift
+    };
+    const Case cases[] = {
+        {1, 1, {0, -60}, 0, 3},   // 60 px up: 3 steps
+        {1, 1, {0, 40}, 0, -2},   // 40 px down
+        {2, 1, {0, -80}, 0, 2},   // 40 px per step at 1:2
+        {1, 2, {20, 20}, 2, -2},  // one step of 2 each way
+        {0.5, 1, {0, -30}, 0, 3}, // 10 px per step at 1:0.5
+    };
+    const double xs[] = {0, 5, 5, 10, 10}, ys[] = {0, 0, 4, 4, 0};
+    for (const Case& c : cases) {
+        const std::string what = "zoom " + std::to_string(c.zoom) + " spacing " + std::to_string(c.spacing) +
+                                 " by " + std::to_string(c.by.x()) + "," + std::to_string(c.by.y());
+        open_board();
+        if (c.zoom == 2) board->mnuViewZoom12_Click();
+        if (c.zoom == 0.5) board->mnuViewZoomHalf_Click();
+        Store.Current.GridSpacing = c.spacing;
+        build_frame();
+        board->mnuEditMove->trigger();
+        const QPoint from = pixel(2, 2);
+        press(from);
+        const double top = board->linElPhan[4].Y1();
+        move(from + c.by);
+        EXPECT_EQ(board->linElPhan[4].Y1(), top + c.by.y()) << what;
+        release(from + c.by);
+        for (int n = 1; n <= 5; ++n) {
+            EXPECT_DOUBLE_EQ(Store.Nodes[n].Coord[0], xs[n - 1] + c.dx) << what << " node " << n;
+            EXPECT_DOUBLE_EQ(Store.Nodes[n].Coord[1], ys[n - 1] + c.dy) << what << " node " << n;
+            EXPECT_EQ(dot_centre(board->shpNode[n]), QPointF(pixel(Store.Nodes[n].Coord[0], Store.Nodes[n].Coord[1])))
+                << what << " node " << n;
+        }
+        EXPECT_TRUE(consistent()) << what;
+    }
+    script.expect({});
+}
+
+// A moved node's label sits above and right of its dot by 2 x zoom, where a
+// full redraw puts it too.
+TEST_F(DragTest, NodeLabelAfterAMoveAtEveryZoomSitsWhereARedrawPutsIt) {
+    for (double zoom : {0.5, 2.0}) {
+        open_board();
+        if (zoom == 2) board->mnuViewZoom12_Click();
+        else board->mnuViewZoomHalf_Click();
+        build_frame();
+        board->mnuNodeNumber_Click();
+        Store.EditMode = ModeMoveNode;
+        press(pixel(5, 4));
+        move(pixel(7, 6));
+        release(pixel(7, 6));
+        ASSERT_EQ(Store.Nodes[3].Coord[0], 7) << zoom;
+        const ShapeObject& dot = board->shpNode[3];
+        const LabelObject& label = board->lblNode[3];
+        EXPECT_EQ(dot_centre(dot), QPointF(pixel(7, 6))) << zoom;
+        EXPECT_DOUBLE_EQ(label.Left(), dot.Left() + dot.Width() + 2 * zoom) << zoom;
+        EXPECT_DOUBLE_EQ(label.Top(), dot.Top() - label.Height() - 2 * zoom) << zoom;
+        EXPECT_TRUE(label.Visible()) << zoom;
+        const QPointF moved(label.Left(), label.Top());
+        RedrawModel();
+        EXPECT_EQ(QPointF(board->lblNode[3].Left(), board->lblNode[3].Top()), moved) << zoom;
+    }
+    script.expect({});
+}
+
 // Shift held while letting go still drops what was dragged; pressing again starts afresh.
 TEST_F(DragTest, ShiftReleaseEndsANodeOrWholeMove) {
     struct Case {

@@ -28,6 +28,10 @@ TEST_F(SelectionTest, RubberBandTakesNodesStrictlyInsideAndTheMembersBetweenThem
         // The band's right edge lies exactly on node 2 (X = 5): node 2 is out.
         {"edge of a node", -1, 1, 5, -1, {1}, {}, {2, 3, 4, 5}},
         {"one pixel past it", -1, 1, 6, -1, {1, 2}, {1}, {3, 4, 5}},
+        // The left, top and bottom edges on nodes leave them out as well.
+        {"left edge on nodes 2 and 3", 5, 5, 11, -1, {4, 5}, {4}, {1, 2, 3}},
+        {"top edge on nodes 3 and 4", -1, 4, 11, -1, {1, 2, 5}, {1}, {3, 4}},
+        {"bottom edge on nodes 1, 2 and 5", -1, 5, 11, 0, {3, 4}, {3}, {1, 2, 5}},
         // Nodes 2 and 3 with member 2 between them; members 1 and 3 lead out.
         {"two joined nodes and a third", 4, 5, 6, -1, {2, 3}, {2}, {1, 4, 5}},
         {"lower right to upper left", 6, -1, 4, 5, {2, 3}, {2}, {1, 4, 5}},
