@@ -256,6 +256,33 @@ TEST_F(MergeTest, UndoPutsEverySelectedNodeBackAndEachReleaseOnItsOwnNode) {
     EXPECT_TRUE(consistent());
 }
 
+// The same pair dropped 2 px below u: the join lifts it by 0.1, and Undo
+// puts the node without a partner back at its dropped Y as well.
+TEST_F(MergeTest, UndoPutsANodeWithoutAPartnerBackAtItsY) {
+    Store.Current.SnapPitch = 1;
+    build({{10, 0}, {0, 0}, {0, 4}}, {{2, 3}});
+    select_mode();
+    band(-1, 5, 1, -1);
+    drag_selection(pixel(0, 2), 200, 2);
+    ASSERT_EQ(at(2), (std::pair<double, double>{10, -0.1}));
+    ASSERT_EQ(at(3), (std::pair<double, double>{10, 3.9}));
+    script.answer(vbYes);
+    let_go();
+    script.expect({JoinOne});
+    ASSERT_EQ(Store.NodeCount, 2);
+    EXPECT_EQ(at(2), (std::pair<double, double>{10, 4}));  // lifted with the join
+    board->mnuEditUndo->trigger();
+    ASSERT_EQ(Store.NodeCount, 3);
+    EXPECT_EQ(at(2), (std::pair<double, double>{10, 3.9}));
+    EXPECT_EQ(at(3), (std::pair<double, double>{10, -0.1}));
+    EXPECT_EQ(members(), (std::vector<std::pair<int, int>>{{3, 2}}));
+    EXPECT_EQ(QPointF(board->shpNode[2].Left() + board->shpNode[2].Width() / 2,
+                      board->shpNode[2].Top() + board->shpNode[2].Height() / 2),
+              QPointF(pixel(10, 3.9)));
+    EXPECT_TRUE(consistent());
+    EXPECT_TRUE(selection_consistent());
+}
+
 // A file brought 101 nodes; a join leaves 100 and Undo would need 101.
 TEST_F(MergeTest, UndoAtTheNodeLimitChangesNothingAndStaysEnabled) {
     open_board(120);
