@@ -2,7 +2,9 @@
 // the diagram along the member and the member's extremes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "model/ModelStore.h"
 #include "support/message_script.h"
@@ -223,4 +225,44 @@ TEST(MemberPane, AZeroLengthMemberLeavesThePaneEmpty) {
     EXPECT_EQ(w->lblMinPo->text(), "");
     EXPECT_TRUE(std::isfinite(Store.ElementViewScale));
     close_window<frmShear>();
+}
+
+// A member entered right to left shows the extremes of the same member
+// entered left to right: its values come back negated with Orientation -1,
+// and the pane orients them. Beam 0 - 10 on a pin and a roller, 10 down at
+// node (2.5, 0): member 1 runs from the pin to the load, its moment from 0
+// to P a b / L = 10 x 2.5 x 7.5 / 10 = 18.75.
+TEST(MemberPane, AMemberDrawnRightToLeftShowsTheSameExtremes) {
+    struct Shown {
+        std::string max, min;
+        double maxValue, minValue;
+    };
+    auto show = [](bool rightToLeft) {
+        MessageScript script;
+        AnalysedModel m;
+        const int a = m.node(0, 0), p = m.node(2.5, 0), b = m.node(10, 0);
+        if (rightToLeft) m.member(p, a, kBeam);
+        else m.member(a, p, kBeam);
+        m.member(p, b, kBeam);
+        m.support(a, 1, 1, 0);
+        m.support(b, 0, 1, 0);
+        m.joint_load(p, 0, -10, 0);
+        EXPECT_TRUE(m.analyse());
+        frmMoment* w = forms::load<frmMoment>();
+        show_member(w, 1);
+        const Shown s{w->lblMaxPo->text().toStdString(), w->lblMinPo->text().toStdString(), Store.ElementMaxValue,
+                      Store.ElementMinValue};
+        close_window<frmMoment>();
+        script.expect({});
+        return s;
+    };
+    const Shown l2r = show(false), r2l = show(true);
+    // The labels agree up to their last digit: 18.75 +- round-off shows as
+    // 1.87E+01 or 1.88E+01.
+    EXPECT_NEAR(std::stod(r2l.max), std::stod(l2r.max), 0.1 + 1e-9);
+    EXPECT_NEAR(std::stod(r2l.min), std::stod(l2r.min), 1e-9);
+    EXPECT_NEAR(r2l.maxValue, l2r.maxValue, 1e-9);
+    EXPECT_NEAR(r2l.minValue, l2r.minValue, 1e-9);
+    EXPECT_NEAR(std::max(std::fabs(l2r.maxValue), std::fabs(l2r.minValue)), 18.75, 1e-9);
+    EXPECT_NEAR(std::min(std::fabs(l2r.maxValue), std::fabs(l2r.minValue)), 0, 1e-9);
 }
