@@ -209,3 +209,28 @@ TEST(TrussForces, AZeroLengthBarShowsNoMarks) {
     close_window<frmAxial>();
     script.expect({});
 }
+
+// Only the force at point 1, the node-1 end, decides. Bar (0,0)-(10,0) pinned
+// at both ends under q = 2 along it toward +X: the left half is pulled, the
+// right half pushed, N = q (L/2 - x) from +10 to -10. Entered left to right
+// the bar shows tension; entered right to left its node 1 is the pushed end.
+TEST(TrussForces, ABarWhoseForceChangesSignShowsTheSignAtItsNodeOneEnd) {
+    for (bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        MessageScript script;
+        AnalysedModel m;
+        const int a = m.node(0, 0), b = m.node(10, 0);
+        const int e = rightToLeft ? m.member(b, a, kTruss) : m.member(a, b, kTruss);
+        Store.ElementLoads[++Store.ElementLoadCount] = ElementLoadRecord{{2, 2, 0, 0}, e, 1, 4, 0};
+        m.support(a, 1, 1, 0);
+        m.support(b, 1, 1, 0);
+        ASSERT_TRUE(m.analyse());
+        frmAxial* w = forms::load<frmAxial>();
+        EXPECT_EQ(w->linOriginal[1].BorderColor(), rightToLeft ? kCompression : kTension);
+        for (int i = 1; i <= 4; ++i) EXPECT_TRUE(w->linDefl[ForceWindow::TrussMarkIndex(1, i)].Visible()) << i;
+        EXPECT_EQ(w->lblPos->text(), "1.00E+01");
+        EXPECT_EQ(w->lblNeg->text(), "-1.00E+01");
+        close_window<frmAxial>();
+        script.expect({});
+    }
+}
