@@ -239,6 +239,28 @@ TEST_F(InfoTest, AnUnfinishedEIAppliesEAOnlyAndStaysOpen) {
     EXPECT_EQ(Store.Nodes[3].Coord[0], 10);
 }
 
+// An EA still being typed ("", "-", "." or "0.") makes Apply do nothing at
+// all: no coordinates, no EI, no message, the dialog open.
+TEST_F(InfoTest, AnUnfinishedEAMakesApplyDoNothing) {
+    for (const char* ea : {"0.", ".", "-", ""}) {
+        SCOPED_TRACE(ea);
+        frmInfoNode* d = OpenNode(3);
+        Type(d->txtEA, ea);
+        Type(d->txtEI, "9");
+        Type(d->txtX, "12");
+        Store.ModelDirty = VbFalse;
+        QTest::mouseClick(d->cmdApp, Qt::LeftButton);
+        messages.expect({});
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(Store.ElemEA[2], 12345);
+        EXPECT_EQ(Store.ElemEI[2], 2.5);
+        EXPECT_EQ(Store.Nodes[3].Coord[0], 10);
+        EXPECT_EQ(Store.MaterialCount, 1);
+        EXPECT_EQ(Store.ModelDirty, VbFalse);
+        d->hide();
+    }
+}
+
 TEST_F(InfoTest, AnUnchangedApplyKeepsTheExactValues) {
     Store.Nodes[3].Coord[0] = 1.2345;
     frmInfoNode* d = OpenNode(3);
@@ -303,6 +325,27 @@ TEST_F(InfoTest, TheListHoldsLoadsThenTemperaturesThenFabricationErrors) {
         EXPECT_EQ(d->txtLType->text(), kind);
     }
     EXPECT_EQ(d->txtNld->text(), "4");
+}
+
+// The kind texts of the three styles the list test leaves out, and the
+// lower arrow stepping back to entry 1.
+TEST_F(InfoTest, TheListNamesEveryLoadKindAndStepsBackToEntryOne) {
+    GiveMemberLoad(2, 1, 1, 1);
+    GiveMemberLoad(2, 3, 1, 1);
+    GiveMemberLoad(2, 4, 1, 0);
+    frmElemInfo* d = OpenElement(2);
+    ASSERT_EQ(d->lblNLd->text(), "3");
+    EXPECT_EQ(d->txtLType->text(), "수직 집중 하중");
+    ArrowUp(d->vsbNLd);
+    EXPECT_EQ(d->txtLType->text(), "수평 집중 하중");
+    ArrowUp(d->vsbNLd);
+    EXPECT_EQ(d->txtLType->text(), "수평 분포 하중");
+    EXPECT_EQ(d->txtNld->text(), "3");
+    QScrollBar* bar = d->vsbNLd;
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
+    EXPECT_EQ(d->txtNld->text(), "1");
+    EXPECT_EQ(d->txtLType->text(), "수직 집중 하중");
+    messages.expect({});
 }
 
 TEST_F(InfoTest, RemoveTakesOutExactlyTheChosenRecord) {
