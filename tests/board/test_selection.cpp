@@ -227,6 +227,28 @@ TEST_F(HighlightTest, SelectionShowsHiddenDotsAndReleaseGivesEachNodeItsOwnLook)
     script.expect({});
 }
 
+// The marks of each selected node's own record take the highlight, the
+// marks of a node left out keep theirs: nodes 3 and 4 hold records 2 and 3.
+TEST_F(HighlightTest, OnlyTheSelectedNodesDiscontinuityMarksTakeTheHighlight) {
+    select_mode();
+    band(4, 5, 11, 3);
+    ASSERT_EQ(selected_nodes(), (Nodes{3, 4}));
+    ASSERT_EQ(discontinuity_copies(), (Nodes{3, 4}));
+    auto expect_marks = [this](int record, int32_t colour, const char* when) {
+        for (int j = 2 * record - 1; j <= 2 * record; ++j) {
+            EXPECT_EQ(board->linDisc[j].BorderColor(), colour) << when << " record " << record << " line " << j;
+            EXPECT_EQ(board->shpDisc[j].FillColor(), colour) << when << " record " << record << " circle " << j;
+        }
+    };
+    expect_marks(hinge, Store.SelectedNodeColor, "held");
+    expect_marks(both, Store.SelectedNodeColor, "held");
+    expect_marks(slide, Store.Current.DiscontinuityColor, "held");
+    press(QPoint(1600, 1600));
+    release(QPoint(1600, 1600));
+    for (int record : {slide, hinge, both}) expect_marks(record, Store.Current.DiscontinuityColor, "released");
+    script.expect({});
+}
+
 TEST_F(HighlightTest, ModeCommandWhileHeldRestoresColoursAndUnloadsTheBand) {
     select_mode();
     band(-1, 5, 11, -1);
