@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 #include "element_matrices.h"
 
@@ -11,10 +12,23 @@ namespace {
 
 using Graph = std::vector<std::vector<int>>;
 
+// Neighbour lists in one array: the list of v is adj[start[v]..start[v+1]).
+struct CompactGraph {
+    std::vector<int> start, adj;
+    std::size_t size() const { return start.empty() ? 0 : start.size() - 1; }
+    std::span<const int> operator[](int v) const
+    {
+        const auto b = static_cast<std::size_t>(start[static_cast<std::size_t>(v)]);
+        const auto e = static_cast<std::size_t>(start[static_cast<std::size_t>(v) + 1]);
+        return std::span<const int>(adj).subspan(b, e - b);
+    }
+};
+
 // Breadth-first levels from root over the vertices not yet placed; returns
 // the depth, the vertices in visiting order, and leaves dist set for them
 // (the caller resets it).
-int bfs_levels(const Graph& nb, const std::vector<char>& placed, int root, std::vector<int>& dist,
+template <class G>
+int bfs_levels(const G& nb, const std::vector<char>& placed, int root, std::vector<int>& dist,
                std::vector<int>& visited)
 {
     visited.clear();
@@ -39,9 +53,8 @@ void reset(std::vector<int>& dist, const std::vector<int>& visited)
     for (int v : visited) dist[v] = -1;
 }
 
-}  // namespace
-
-std::vector<int> reverse_cuthill_mckee(const Graph& nb)
+template <class G>
+std::vector<int> rcm(const G& nb)
 {
     const std::size_t n = nb.size();
     auto degree = [&](int v) { return nb[v].size(); };
@@ -89,34 +102,63 @@ std::vector<int> reverse_cuthill_mckee(const Graph& nb)
     return order;
 }
 
+}  // namespace
+
+std::vector<int> reverse_cuthill_mckee(const Graph& nb) { return rcm(nb); }
+
 BandOrdering order_free_equations(const Model& m)
 {
     const int N = std::max(0, m.FreeDofCount);
-    // Free equations that a member or a node ties together.
-    Graph nb(N);
-    auto tie = [&](const int32_t* eq, int count) {
-        for (int a = 0; a < count; ++a) {
-            const int ea = eq[a];
-            if (ea < 1 || ea > N) continue;
-            for (int b = 0; b < count; ++b) {
-                const int eb = eq[b];
-                if (eb >= 1 && eb <= N && eb != ea) nb[ea - 1].push_back(eb - 1);
-            }
-        }
+    // Free equations that a member or a node ties together, counted, then
+    // filled into one array.
+    CompactGraph nb;
+    nb.start.assign(static_cast<std::size_t>(N) + 1, 0);
+    auto free_in = [N](const int32_t* eq, int count, int* out) {
+        int k = 0;
+        for (int a = 0; a < count; ++a)
+            if (eq[a] >= 1 && eq[a] <= N) out[k++] = eq[a] - 1;
+        return k;
     };
-    for (int i = 1; i <= m.ElementCount; ++i) tie(m.Elements[i].EquationNo, element_order(m, i));
-    for (int n = 1; n <= m.NodeCount; ++n) tie(m.Nodes[n].EquationNo, std::min(m.NodeDofCount, 6));
-    for (auto& list : nb) {
-        std::sort(list.begin(), list.end());
-        list.erase(std::unique(list.begin(), list.end()), list.end());
+    auto each_tie = [&](auto visit) {
+        int f[6];
+        for (int i = 1; i <= m.ElementCount; ++i) visit(f, free_in(m.Elements[i].EquationNo, element_order(m, i), f));
+        for (int n = 1; n <= m.NodeCount; ++n) visit(f, free_in(m.Nodes[n].EquationNo, std::min(m.NodeDofCount, 6), f));
+    };
+    each_tie([&](const int* f, int k) {
+        for (int a = 0; a < k; ++a) nb.start[static_cast<std::size_t>(f[a]) + 1] += k - 1;
+    });
+    for (std::size_t v = 1; v < nb.start.size(); ++v) nb.start[v] += nb.start[v - 1];
+    nb.adj.assign(static_cast<std::size_t>(nb.start.back()), 0);
+    std::vector<int> fill(nb.start.begin(), nb.start.end() - 1);
+    each_tie([&](const int* f, int k) {
+        for (int a = 0; a < k; ++a)
+            for (int b = 0; b < k; ++b)
+                if (f[b] != f[a]) nb.adj[static_cast<std::size_t>(fill[static_cast<std::size_t>(f[a])]++)] = f[b];
+    });
+    // Each list without its repeats (a node's own tie, parallel members). The
+    // order inside a list does not matter: the ordering ranks neighbours by
+    // degree and number.
+    std::vector<int> seen(static_cast<std::size_t>(N), -1);
+    int out = 0;
+    for (int v = 0; v < N; ++v) {
+        const int b = nb.start[static_cast<std::size_t>(v)], e = fill[static_cast<std::size_t>(v)];
+        nb.start[static_cast<std::size_t>(v)] = out;
+        for (int k = b; k < e; ++k) {
+            const int w = nb.adj[static_cast<std::size_t>(k)];
+            if (seen[static_cast<std::size_t>(w)] == v) continue;
+            seen[static_cast<std::size_t>(w)] = v;
+            nb.adj[static_cast<std::size_t>(out++)] = w;
+        }
     }
-    BandOrdering b;
-    b.order = reverse_cuthill_mckee(nb);
-    b.where.assign(N, 0);
-    for (int k = 0; k < N; ++k) b.where[b.order[k]] = k;
+    nb.start[static_cast<std::size_t>(N)] = out;
+    nb.adj.resize(static_cast<std::size_t>(out));
+    BandOrdering bo;
+    bo.order = rcm(nb);
+    bo.where.assign(static_cast<std::size_t>(N), 0);
+    for (int k = 0; k < N; ++k) bo.where[static_cast<std::size_t>(bo.order[static_cast<std::size_t>(k)])] = k;
     for (int a = 0; a < N; ++a)
-        for (int e : nb[a]) b.kd = std::max(b.kd, std::abs(b.where[a] - b.where[e]));
-    return b;
+        for (int e : nb[a]) bo.kd = std::max(bo.kd, std::abs(bo.where[static_cast<std::size_t>(a)] - bo.where[static_cast<std::size_t>(e)]));
+    return bo;
 }
 
 }  // namespace varkel::solver

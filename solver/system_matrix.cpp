@@ -67,21 +67,18 @@ void SystemMatrix::factorise(Model& m)
     if (N_ <= 0) return;
     const double anorm = one_norm(band_);
     if (band_.layout() == BandMatrix::Layout::SymmetricLower) {
-        const BandMatrix assembled = band_;
         if (factors_.ldlt(band_)) {
             rcond_ = factors_.rcond(band_, anorm);
             if (std::isnan(rcond_) || rcond_ < 1e-16) m.SolverError = 1;
             return;
         }
         // Not positive definite (a second-order pass past a critical load,
-        // or a singular block): the LU of the whole band.
+        // or a singular block): the LU of the whole band, assembled again
+        // since the attempt spoilt the lower band. Keeping a copy instead
+        // would cost every positive definite block a pass over its band.
         band_.shape(N_, ordering_.kd, BandMatrix::Layout::General);
-        for (int j = 0; j < N_; ++j)
-            for (int i = j; i <= std::min(N_ - 1, j + ordering_.kd); ++i) {
-                const double v = assembled.at(i, j);
-                band_.add(i, j, v);
-                if (i > j) band_.add(j, i, v);
-            }
+        coupling_.clear();
+        ASSEMBLE_MATRICES(m, *this, nullptr, nullptr);
     }
     if (!factors_.factorise(band_)) {
         // An exact zero pivot: the free stiffness block is singular.

@@ -37,7 +37,9 @@ public:
     // condition; SolverError = 1 when the estimate is below 1e-16, not a
     // number, or an LU pivot is exactly zero. Banded: the LDL^T of the
     // symmetric band, whose success is the definiteness check, and the band
-    // LU when the block is not positive definite; BandedDgbcon and Dense: LU.
+    // LU when the block is not positive definite, for which the whole band
+    // is assembled again from m (the model the matrix was assembled from,
+    // unchanged since); BandedDgbcon and Dense: LU.
     void factorise(Model& m);
     double rcond() const { return rcond_; }
     // Whether the last factorise() took the LDL^T (banded form).
