@@ -238,17 +238,24 @@ Vec6 to_global(const Mat6& R, const Vec6& l, int n)
 
 void rotate_to_global(const Mat6& R, Mat6& E, int n)
 {
+    // The nonzero entries of each column of R (two of six in a rotation):
+    // the products with its zeros add nothing to the sums for finite E, so
+    // they are left out, the others summed in the same order.
+    int rows[6][6], count[6] = {};
+    for (int j = 1; j <= n; ++j)
+        for (int k = 1; k <= n; ++k)
+            if (R(k, j) != 0.0) rows[j - 1][count[j - 1]++] = k;
     Mat6 ER;  // E R
     for (int j = 1; j <= n; ++j)
         for (int i = 1; i <= n; ++i) {
             double sum = 0.0;
-            for (int k = 1; k <= n; ++k) sum += E(i, k) * R(k, j);
+            for (int t = 0; t < count[j - 1]; ++t) sum += E(i, rows[j - 1][t]) * R(rows[j - 1][t], j);
             ER(i, j) = sum;
         }
     for (int j = 1; j <= n; ++j)
         for (int i = 1; i <= n; ++i) {
             double sum = 0.0;
-            for (int k = 1; k <= n; ++k) sum += R(k, i) * ER(k, j);
+            for (int t = 0; t < count[i - 1]; ++t) sum += R(rows[i - 1][t], i) * ER(rows[i - 1][t], j);
             E(i, j) = sum;
         }
 }

@@ -17,10 +17,12 @@ double one_norm(const BandMatrix& a)
         std::vector<double> sum(static_cast<std::size_t>(n), 0.0);
         for (int j = 0; j < n; ++j) {
             const double* col = a.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(ld) - j;
-            for (int i = j; i <= std::min(n - 1, j + kd); ++i) {
+            double& own = sum[static_cast<std::size_t>(j)];
+            own += std::fabs(col[j]);
+            for (int i = j + 1; i <= std::min(n - 1, j + kd); ++i) {
                 const double v = std::fabs(col[i]);
-                sum[static_cast<std::size_t>(j)] += v;
-                if (i > j) sum[static_cast<std::size_t>(i)] += v;
+                own += v;
+                sum[static_cast<std::size_t>(i)] += v;
             }
         }
         double value = 0.0;
@@ -97,10 +99,14 @@ bool BandFactors::ldlt(BandMatrix& a)
         if (m2 <= 0) continue;
         // W = A21 L11^-T = L21 D1, with the entries outside the band zero.
         const std::size_t rows = static_cast<std::size_t>(m2);
-        W.assign(rows * static_cast<std::size_t>(b), 0.0);
-        for (int k = k0; k < k1; ++k)
-            for (int i = k1; i <= std::min(n - 1, k + kd); ++i)
-                W[static_cast<std::size_t>(k - k0) * rows + static_cast<std::size_t>(i - k1)] = A(i, k);
+        W.resize(rows * static_cast<std::size_t>(b));
+        for (int k = k0; k < k1; ++k) {
+            // Column k's stored rows below the block lie one after another.
+            double* w = W.data() + static_cast<std::size_t>(k - k0) * rows;
+            const std::size_t inside = static_cast<std::size_t>(std::min(n - 1, k + kd) - k1 + 1);
+            std::copy_n(A.at(k1, k), inside, w);
+            std::fill(w + inside, w + rows, 0.0);
+        }
         dtrsm_("R", "L", "T", "U", &m2, &b, &one, A.at(k0, k0), &kd, W.data(), &m2, 1, 1, 1, 1);
         // L21 = W D1^-1, into the band where it lies inside.
         V.resize(W.size());
