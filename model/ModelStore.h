@@ -210,6 +210,26 @@ struct ModelStore {
     std::string NodeNumberFontName = "굴림";
     std::string ElementNumberFontName = "굴림";
 
+    // From here on the store holds what the windows hand each other, so it
+    // stays here rather than in one window:
+    // - EditMode, MaterialElement, MouseButton, ElementPickPhase: the board's
+    //   mode, which the dialogs test and the reset puts back;
+    // - ClickX, ClickY, NewElementNode1/2, ElementScreenX1..Y2: the click and
+    //   the pending member the board hands its drawing routines and dialogs;
+    // - JointLoadState .. NodeHasSettlement, SupportWarned: the requests and
+    //   findings the node dialogs and the board pass each other;
+    // - the force windows' transforms and diagram scales, ElementX1 ..
+    //   ElementDY and the deformed-view transform: set by one window or
+    //   drawer, read by the load dialogs, the member pane and the printouts;
+    // - the print region: the board or a result window sets it, the page
+    //   setup and the printouts read it;
+    // - NodeElements .. RemovedCount: the members at a node, for the node
+    //   deletion and the node information;
+    // - LoopI, LoopJ, LoopK and the Current items: what a callee takes as
+    //   its input item or counter;
+    // - MsgTitle .. MsgAnswer: the message a caller composes and the answer
+    //   it reads back.
+
     // board state the store resets
     double BoardZoom = 1;
     int32_t EditMode = ModeIdle;
