@@ -357,7 +357,7 @@ void ToggleSelectionAt() {
     FitSelectionRectangle();
 }
 
-int HighlightSelection(int flag) {
+void HighlightSelection(int flag) {
     SelectionState& s = sel();
     frmInp* b = board();
     const bool on = flag == 0;
@@ -387,7 +387,6 @@ int HighlightSelection(int flag) {
         if (b->shpNode.isLoaded(n)) b->shpNode[n].setFillColor(rotation_released_at(n) ? White : Store.Current.NodeColor);
         paint_discontinuity(d, Store.Current.DiscontinuityColor);
     }
-    return 0;
 }
 
 void EndSelectMode() {

@@ -92,7 +92,7 @@ void ToggleSelectionAt();
 void StartShiftSelection();
 // flag 0 paints the selection in the highlight colours, 1 gives it back its
 // normal colours.
-int HighlightSelection(int flag);
+void HighlightSelection(int flag);
 void ReleaseSelection();
 // A new last member between the entry's two nodes, of the structure kind with
 // material 1 (the copied member's own type and material are not kept); the

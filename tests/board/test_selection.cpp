@@ -266,7 +266,7 @@ TEST_F(HighlightTest, HighlightAgainAfterAColourChangeRepaints) {
     select_mode();
     band(4, 5, 6, -1);
     Store.SelectedNodeColor = 0x00FFFF;
-    EXPECT_EQ(HighlightSelection(0), 0);
+    HighlightSelection(0);
     EXPECT_EQ(board->shpNode[3].FillColor(), 0x00FFFF);
     EXPECT_EQ(board->shpNode[2].FillColor(), 0x00FFFF);
     EXPECT_EQ(board->shpNode[4].FillColor(), Store.Current.NodeColor);  // not selected
