@@ -7,7 +7,7 @@
 #include "app/lifecycle.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
-#include "viewers/stand_ins.h"
+#include "viewers/result_windows.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The result windows the main window opens: every one is built in a file
-// of its own now; this header gathers them for the main window.
+// The result windows the main window opens, each built in a file of its own
+// and gathered here for the main window.
 #pragma once
 
 #include "viewers/frmBuckl.h"

@@ -18,7 +18,7 @@
 #include "platform/twips.h"
 #include "support/dialog_script.h"
 #include "support/message_script.h"
-#include "viewers/stand_ins.h"
+#include "viewers/result_windows.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -21,7 +21,7 @@
 #include "printing/frmSetPrint.h"
 #include "printing/frmSetPrintOut.h"
 #include "support/screenshot.h"
-#include "viewers/stand_ins.h"
+#include "viewers/result_windows.h"
 #include "support/usable_printer.h"
 
 namespace {
