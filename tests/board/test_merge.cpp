@@ -283,6 +283,40 @@ TEST_F(MergeTest, UndoPutsANodeWithoutAPartnerBackAtItsY) {
     EXPECT_TRUE(selection_consistent());
 }
 
+// w (-4, 0) - a (0, 0) is member 1, a - b (0, 4) member 2, u (10, 0) alone;
+// a and b are dropped with a on u. The join takes a and member 1 with it,
+// so member 2 becomes member 1 between u and b, in the model and in the
+// selection's lists. Undo brings a back where it was dropped and the
+// selected member, now number 1, ends at it again; w's member stays gone.
+TEST_F(MergeTest, MembersAboveOneTheJoinTookMoveDownAndUndoFindsThem) {
+    build({{-4, 0}, {0, 0}, {0, 4}, {10, 0}}, {{1, 2}, {2, 3}});
+    select_mode();
+    band(-1, 5, 1, -1);
+    ASSERT_EQ(selected_nodes(), (Nodes{2, 3}));
+    ASSERT_EQ(selected_members(), (Nodes{2}));
+    drag_selection(pixel(0, 2), 200, 0);
+    script.answer(vbYes);
+    let_go();
+    script.expect({JoinOne});
+    ASSERT_EQ(Store.NodeCount, 3);
+    // w is 1, b is 2, u is 3.
+    EXPECT_EQ(members(), (std::vector<std::pair<int, int>>{{3, 2}}));
+    EXPECT_EQ(sel().SelectedElements[1].Element, 1);
+    EXPECT_EQ(sel().SelectedElements[1].Node[0], 3);
+    EXPECT_EQ(sel().SelectedElements[1].Node[1], 2);
+    EXPECT_EQ(at(2), (std::pair<double, double>{10, 4}));
+    EXPECT_TRUE(consistent());
+    board->mnuEditUndo->trigger();
+    ASSERT_EQ(Store.NodeCount, 4);
+    EXPECT_EQ(at(4), (std::pair<double, double>{10, 0}));  // a again, on u's place
+    EXPECT_EQ(members(), (std::vector<std::pair<int, int>>{{4, 2}}));
+    EXPECT_EQ(selected_nodes(), (Nodes{4, 2}));
+    EXPECT_EQ(selected_members(), (Nodes{1}));
+    EXPECT_TRUE(consistent());
+    EXPECT_TRUE(selection_consistent());
+    script.expect({});
+}
+
 // A file brought 101 nodes; a join leaves 100 and Undo would need 101.
 TEST_F(MergeTest, UndoAtTheNodeLimitChangesNothingAndStaysEnabled) {
     open_board(120);
