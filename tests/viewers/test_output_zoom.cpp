@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -553,4 +554,75 @@ TEST(OutputZoom, TheRatioAfterAZoomDrawsAtTheZoomedSizes) {
     }
     close_window<frmDeflection>();
     script.expect({});
+}
+
+// After a zoom the middle of the picture, where every fit puts the middle of
+// the structure, is in the middle of what the window shows, at every factor
+// and in every window; the shear and moment fits put the box centre on
+// (204.5, 179) of a 411 x 357 picture, f x (1, 0.5) px off its middle.
+TEST(OutputZoom, TheZoomedStructureStaysInTheMiddleOfTheView) {
+    struct Window {
+        const char* name;
+        int type;
+        std::function<ResultFrame*()> open;
+        std::function<ObjectArray<LineObject>&(ResultFrame*)> structure;
+        std::function<void()> close;
+    };
+    auto force = [](ResultFrame* w) -> ObjectArray<LineObject>& { return static_cast<ForceWindow*>(w)->linOriginal; };
+    auto deformed = [](ResultFrame* w) -> ObjectArray<LineObject>& {
+        return static_cast<DeformedShapeWindow*>(w)->linOriginal;
+    };
+    const Window windows[] = {
+        {"axial", AnalysisLinear, [] { return forms::load<frmAxial>(); }, force, close_window<frmAxial>},
+        {"shear", AnalysisLinear, [] { return forms::load<frmShear>(); }, force, close_window<frmShear>},
+        {"moment", AnalysisLinear, [] { return forms::load<frmMoment>(); }, force, close_window<frmMoment>},
+        {"deflection", AnalysisLinear, [] { return forms::load<frmDeflection>(); }, deformed,
+         close_window<frmDeflection>},
+        {"mode shape", AnalysisBuckling,
+         [] {
+             Store.SelectedMode = Store.ModeOrder[1];
+             return forms::load<frmDBuckl>();
+         },
+         deformed, close_window<frmDBuckl>},
+        {"influence line", AnalysisInfluence, [] { return forms::load<frmInfluence>(); }, deformed,
+         close_window<frmInfluence>},
+    };
+    for (const Window& win : windows) {
+        for (const char* factor : {"0.5", "2", "3"}) {
+            SCOPED_TRACE(std::string(win.name) + " x" + factor);
+            MessageScript script;
+            AnalysedModel m;
+            viewers_test::sprung_portal(m);
+            Store.Influence.Coord[0] = 2;
+            Store.Influence.Coord[1] = 3;
+            Store.Influence.ForceType = 3;
+            if (win.type == AnalysisLinear) {
+                ASSERT_TRUE(m.analyse());
+                viewers_test::classify_supports();
+            } else {
+                ASSERT_TRUE(viewers_test::run_analysis(win.type));
+            }
+            ResultFrame* w = win.open();
+            w->show();
+            QApplication::processEvents();
+            zoom_by(w, factor);
+            QApplication::processEvents();
+            const ObjectArray<LineObject>& lines = win.structure(w);
+            double x1 = 1e9, x2 = -1e9, y1 = 1e9, y2 = -1e9;
+            for (int i = 1; i < lines.slots(); ++i) {
+                if (!lines.isLoaded(i) || !lines[i].Visible()) continue;
+                x1 = std::min({x1, lines[i].X1(), lines[i].X2()});
+                x2 = std::max({x2, lines[i].X1(), lines[i].X2()});
+                y1 = std::min({y1, lines[i].Y1(), lines[i].Y2()});
+                y2 = std::max({y2, lines[i].Y1(), lines[i].Y2()});
+            }
+            ASSERT_LT(x1, x2);
+            const double f = std::stod(factor);
+            const QPoint at = w->picMove->pos();
+            EXPECT_NEAR(at.x() + (x1 + x2) / 2, w->OpenWidth() / 2.0, 1 + f);
+            EXPECT_NEAR(at.y() + (y1 + y2) / 2, w->OpenHeight() / 2.0, 1 + f);
+            win.close();
+            script.expect({});
+        }
+    }
 }
