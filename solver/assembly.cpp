@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "assembly.h"
 #include "element_matrices.h"
@@ -22,6 +23,10 @@ void SCATTER_ADD(const Model& m, Matrix& G, const Mat6& E, int n, int i)
 {
     int32_t eq[6];
     std::memcpy(eq, m.Elements[i].EquationNo, sizeof eq);
+    if constexpr (std::is_same_v<Matrix, SystemMatrix>) {
+        G.add_block(eq, E, n);
+        return;
+    }
     for (int b = 1; b <= n; ++b) {
         const int eb = eq[b - 1];
         if (eb <= 0) continue;

@@ -51,6 +51,35 @@ void SystemMatrix::add(int i, int j, double v)
         coupling_.add(i, j, v);
 }
 
+void SystemMatrix::add_block(const int32_t* eq, const Mat6& E, int n)
+{
+    if (form_ == Factorisation::Dense) {
+        for (int b = 1; b <= n; ++b) {
+            if (eq[b - 1] <= 0) continue;
+            for (int a = 1; a <= n; ++a)
+                if (eq[a - 1] > 0) dense_(eq[a - 1], eq[b - 1]) += E(a, b);
+        }
+        return;
+    }
+    // The place in the band of each free equation, -1 for a restrained one.
+    int pl[6];
+    for (int a = 0; a < n; ++a) pl[a] = eq[a] > 0 && eq[a] <= N_ ? place(eq[a]) : -1;
+    const bool lower = band_.layout() == BandMatrix::Layout::SymmetricLower;
+    for (int b = 1; b <= n; ++b) {
+        const int eb = eq[b - 1];
+        if (eb <= 0) continue;
+        for (int a = 1; a <= n; ++a) {
+            const int ea = eq[a - 1];
+            if (ea <= 0) continue;
+            const int pa = pl[a - 1], pb = pl[b - 1];
+            if (pa < 0 || pb < 0)
+                coupling_.add(ea, eb, E(a, b));
+            else if (!lower || pa >= pb)
+                band_.entry(pa, pb) += E(a, b);
+        }
+    }
+}
+
 double SystemMatrix::at(int i, int j) const
 {
     if (form_ == Factorisation::Dense) return dense_(i, j);

@@ -30,6 +30,9 @@ public:
 
     // K(i, j) += v for equation numbers 1..NT.
     void add(int i, int j, double v);
+    // K(eq[a], eq[b]) += E(a, b) for a, b = 1..n with eq > 0, column by
+    // column as add() would, the places in the band looked up once.
+    void add_block(const int32_t* eq, const Mat6& E, int n);
     // K(i, j) as assembled; only before factorise() for free i and j.
     double at(int i, int j) const;
 
