@@ -34,7 +34,7 @@ SolverSettings& solver_settings()
     return settings;
 }
 
-bool solve_static(Model& m, SystemMatrix& K)
+bool solve_static(Model& m, SystemMatrix& K, LoadForces* keep)
 {
     if (K.order() != m.NumberedDofCount || K.form() != solver_settings().factorisation)
         K.build(m, solver_settings().factorisation);
@@ -47,7 +47,7 @@ bool solve_static(Model& m, SystemMatrix& K)
     // the settlements and reactions read, as assembled.
     Array1<double> F;
     F.resize(m.FreeDofCount);
-    LOAD_VECTOR(m, K, F);
+    LOAD_VECTOR(m, K, F, keep);
     if (!K.solve(F)) {
         m.SolverError = 1;
         return false;
@@ -112,10 +112,11 @@ void run_linear(Model& m, int room, Outcome& out)
     out.located = true;
     if (!numbering_fits(m, true, room)) return;
     SystemMatrix K;
-    if (!solve_static(m, K)) return;
+    LoadForces loads;
+    if (!solve_static(m, K, &loads)) return;
     out.solved = true;
-    REACTIONS(m, K);
-    STORE_END_FORCES(m);
+    REACTIONS(m, K, &loads);
+    STORE_END_FORCES(m, &loads);
     NODE_DISPLACEMENTS(m);
     out.recovered = true;
 }
@@ -142,9 +143,12 @@ void run_nonlinear(Model& m, const Options& opt, int room, Outcome& out)
     int passes = 0;
     std::vector<double> previous(static_cast<std::size_t>(m.ElementCount) + 1, 0.0);
     SystemMatrix K;
+    // The member loads' fixed-end forces do not depend on the axial forces:
+    // the last pass's serve the recovery.
+    LoadForces loads;
     // At least one pass, so the recovery below always reads a solution.
     do {
-        if (!solve_static(m, K)) return;
+        if (!solve_static(m, K, &loads)) return;
         NONLINEAR_ERROR(m, error, passes, previous);
     } while (opt.NonlinearTolerance < error && passes < opt.NonlinearMaxIterations);
     last_second_order.passes = passes;
@@ -152,8 +156,8 @@ void run_nonlinear(Model& m, const Options& opt, int room, Outcome& out)
     if (opt.NonlinearTolerance < error) last_second_order.flags |= kNotSettled;
     if (!tangent_positive_definite(m)) last_second_order.flags |= kTangentNotPositiveDefinite;
     out.solved = true;
-    REACTIONS(m, K);
-    STORE_END_FORCES(m);
+    REACTIONS(m, K, &loads);
+    STORE_END_FORCES(m, &loads);
     NODE_DISPLACEMENTS(m);
     out.recovered = true;
 }

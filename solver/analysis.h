@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "solver_context.h"
+#include "loads.h"
 #include "system_matrix.h"
 
 namespace varkel::solver {
@@ -13,7 +14,7 @@ namespace varkel::solver {
 // free displacements and recover the axial forces. K keeps the assembled rows
 // and columns of the restrained equations for REACTIONS. Returns false, with
 // SolverError = 1, when the free stiffness block is singular.
-bool solve_static(Model& m, SystemMatrix& K);
+bool solve_static(Model& m, SystemMatrix& K, LoadForces* keep = nullptr);
 
 // Error measure of the nonlinear iteration; previous(1..ElementCount) holds
 // the axial forces of the previous pass and takes the current ones.

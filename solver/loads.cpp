@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 
 #include "condensation.h"
 #include "element_matrices.h"
+#include "end_code.h"
 #include "loads.h"
 
 namespace varkel::solver {
@@ -113,6 +115,17 @@ void ELEMENT_LOAD_FEF(const Model& m, int k, Vec6& raw, Vec6& out)
     CONDENSE_FORCE(m, e, raw, out);
 }
 
+void element_load_fef(const Model& m, int k, Vec6& raw, Vec6& out, const LoadForces* kept)
+{
+    if (kept && static_cast<std::size_t>(k) < kept->out.size() &&
+        end_code_handled(m.Elements[m.ElementLoads[k].Element].EndCode)) {
+        raw = kept->raw[static_cast<std::size_t>(k)];
+        out = kept->out[static_cast<std::size_t>(k)];
+        return;
+    }
+    ELEMENT_LOAD_FEF(m, k, raw, out);
+}
+
 void GENERIC_FEF(const Model& m, int k, Vec6& raw, Vec6& out)
 {
     raw.clear();
@@ -180,7 +193,7 @@ double initial_elongation(const Model& m, int e)
     return sum;
 }
 
-void LOAD_VECTOR(Model& m, const SystemMatrix& K, Array1<double>& F)
+void LOAD_VECTOR(Model& m, const SystemMatrix& K, Array1<double>& F, LoadForces* keep)
 {
     const int N = m.FreeDofCount;
     Array1<double> W;
@@ -194,9 +207,17 @@ void LOAD_VECTOR(Model& m, const SystemMatrix& K, Array1<double>& F)
         }
     }
     Vec6 raw, out;
+    if (keep) {
+        keep->raw.assign(static_cast<std::size_t>(std::max(0, m.ElementLoadCount)) + 1, Vec6{});
+        keep->out = keep->raw;
+    }
     for (int k = 1; k <= m.ElementLoadCount; ++k) {
         ELEMENT_LOAD_FEF(m, k, raw, out);
         scatter_free(m, m.ElementLoads[k].Element, out, -1.0, W);
+        if (keep) {
+            keep->raw[static_cast<std::size_t>(k)] = raw;
+            keep->out[static_cast<std::size_t>(k)] = out;
+        }
     }
     for (int k = 1; k <= m.FixedEndForceCount; ++k) {
         GENERIC_FEF(m, k, raw, out);

@@ -108,14 +108,14 @@ void AXIAL_FORCES(Model& m, const Array1<double>& x)
     }
 }
 
-void REACTIONS(Model& m, const SystemMatrix& K)
+void REACTIONS(Model& m, const SystemMatrix& K, const LoadForces* kept)
 {
     const int N = m.FreeDofCount, NT = m.NumberedDofCount;
     std::vector<double> w(static_cast<std::size_t>(NT) + 1, 0.0);
     K.add_restrained_rows(m.Displacements, w);
     Vec6 raw, out;
     for (int k = 1; k <= m.ElementLoadCount; ++k) {
-        ELEMENT_LOAD_FEF(m, k, raw, out);
+        element_load_fef(m, k, raw, out, kept);
         scatter_numbered(m, m.ElementLoads[k].Element, out, +1.0, w);
     }
     for (int k = 1; k <= m.FixedEndForceCount; ++k) {
@@ -143,7 +143,8 @@ void REACTIONS(Model& m, const SystemMatrix& K)
     }
 }
 
-void ELEMENT_END_FORCES(Model& m, int i, Vec6& f, Vec6& d, Vec6& fef, const MemberActions* actions)
+void ELEMENT_END_FORCES(Model& m, int i, Vec6& f, Vec6& d, Vec6& fef, const MemberActions* actions,
+                        const LoadForces* kept)
 {
     ElementRecord& el = m.Elements[i];
     d = element_end_displacements(m, i);
@@ -185,7 +186,7 @@ void ELEMENT_END_FORCES(Model& m, int i, Vec6& f, Vec6& d, Vec6& fef, const Memb
         }
     };
     for_member(actions, MemberActions::ElementLoad, m.ElementLoads, m.ElementLoadCount, i, [&](int k) {
-        ELEMENT_LOAD_FEF(m, k, raw, out);
+        element_load_fef(m, k, raw, out, kept);
         add(raw, out);
     });
     for_member(actions, MemberActions::FixedEndForce, m.FixedEndForces, m.FixedEndForceCount, i, [&](int k) {
@@ -203,13 +204,13 @@ void ELEMENT_END_FORCES(Model& m, int i, Vec6& f, Vec6& d, Vec6& fef, const Memb
     el.InitialElongation = initial_elongation(m, i);
 }
 
-void STORE_END_FORCES(Model& m)
+void STORE_END_FORCES(Model& m, const LoadForces* kept)
 {
     if (m.ElementEndForces.bound() < m.ElementCount) m.ElementEndForces.resize(m.ElementCount);
     const MemberActions actions(m);
     Vec6 f, d, fef;
     for (int i = 1; i <= m.ElementCount; ++i) {
-        ELEMENT_END_FORCES(m, i, f, d, fef, &actions);
+        ELEMENT_END_FORCES(m, i, f, d, fef, &actions, kept);
         m.ElementEndForces[i] = f;
     }
 }
