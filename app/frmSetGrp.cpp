@@ -119,7 +119,7 @@ frmSetGrp::frmSetGrp() {
 
     SSTab1 = new QTabWidget(this);
     SSTab1->addTab(build_size_tab(), "  크 기  ");
-    SSTab1->addTab(build_colour_tab(), "  색 상  ");
+    SSTab1->addTab(build_color_tab(), "  색 상  ");
     SSTab1->addTab(build_grid_tab(), "  Grid  ");
     SSTab1->addTab(build_font_tab(), "  글 꼴  ");
     SSTab1->addTab(build_mouse_tab(), "  마우스  ");
@@ -288,7 +288,7 @@ QWidget* frmSetGrp::build_size_tab() {
     return tab;
 }
 
-QWidget* frmSetGrp::build_colour_tab() {
+QWidget* frmSetGrp::build_color_tab() {
     auto* tab = new QWidget;
     auto entry = [this](QGridLayout* grid, int row, const QString& caption, const char* name, QPushButton*& b,
                         ColorSwatch*& swatch, QWidget* parent) {

@@ -150,7 +150,7 @@ public:
 
 private:
     QWidget* build_size_tab();
-    QWidget* build_colour_tab();
+    QWidget* build_color_tab();
     QWidget* build_grid_tab();
     QWidget* build_font_tab();
     QWidget* build_mouse_tab();
@@ -161,8 +161,8 @@ private:
     void show_unit_system(bool onApply);
     void show_output_options();
     void place_moment_preview(double size);
-    void pick_colour(int32_t& setting, ColorSwatch* swatch, void (*recolour)(int32_t), bool marksDirty,
-                     bool selectionColours);
+    void pick_color(int32_t& setting, ColorSwatch* swatch, void (*recolor)(int32_t), bool marksDirty,
+                     bool selectionColors);
     void change_font(bool nodes);
 };
 

@@ -53,16 +53,16 @@ void each_loaded(ObjectArray<T>& objects, int count, F&& apply) {
         if (objects.isLoaded(i)) apply(objects[i]);
 }
 
-void recolour_nodes(int32_t rgb) {
+void recolor_nodes(int32_t rgb) {
     if (frmInp* b = loaded_board()) each_loaded(b->shpNode, Store.NodeCount, [rgb](ShapeObject& s) { s.setFillColor(rgb); });
 }
 
-void recolour_members(int32_t rgb) {
+void recolor_members(int32_t rgb) {
     if (frmInp* b = loaded_board())
         each_loaded(b->linElem, Store.ElementCount, [rgb](LineObject& l) { l.setBorderColor(rgb); });
 }
 
-void recolour_loads(int32_t rgb) {
+void recolor_loads(int32_t rgb) {
     frmInp* b = loaded_board();
     if (!b) return;
     auto line = [rgb](LineObject& l) { l.setBorderColor(rgb); };
@@ -73,7 +73,7 @@ void recolour_loads(int32_t rgb) {
     each_loaded(b->shpElMnt, Store.ElementLoadCount, circle);
 }
 
-void recolour_supports(int32_t rgb) {
+void recolor_supports(int32_t rgb) {
     frmInp* b = loaded_board();
     if (!b) return;
     auto line = [rgb](LineObject& l) { l.setBorderColor(rgb); };
@@ -86,19 +86,19 @@ void recolour_supports(int32_t rgb) {
     each_loaded(b->shpSpr, 3 * Store.SpringCount, [rgb](ShapeObject& s) { s.setBorderColor(rgb); });
 }
 
-void recolour_discontinuities(int32_t rgb) {
+void recolor_discontinuities(int32_t rgb) {
     frmInp* b = loaded_board();
     if (!b) return;
     each_loaded(b->linDisc, 2 * Store.DiscontinuityCount, [rgb](LineObject& l) { l.setBorderColor(rgb); });
     each_loaded(b->shpDisc, 2 * Store.DiscontinuityCount, [rgb](ShapeObject& s) { s.setFillColor(rgb); });
 }
 
-void recolour_nothing(int32_t) {}
+void recolor_nothing(int32_t) {}
 
 bool board_shows_nodes() { return BoardVisible() && Store.NodeCount > 0; }
 
 // The colours a held selection is painted in, apart from the board's own.
-void derive_selection_colours() {
+void derive_selection_colors() {
     Store.SelectedNodeColor = Store.Current.NodeColor == 0xFF00FF ? 0x800080 : 0xFF00FF;
     Store.SelectedElementColor = Store.Current.ElementColor == 0x00FF00 ? 0x008000 : 0x00FF00;
 }
@@ -261,46 +261,46 @@ void frmSetGrp::cmdSizeCancel_Click() {
     lbForceSize->setText(PlainNumber(Store.Current.UnitLoadLength));
 }
 
-void frmSetGrp::pick_colour(int32_t& setting, ColorSwatch* swatch, void (*recolour)(int32_t), bool marksDirty,
-                            bool selectionColours) {
+void frmSetGrp::pick_color(int32_t& setting, ColorSwatch* swatch, void (*recolor)(int32_t), bool marksDirty,
+                            bool selectionColors) {
     // Black is offered first; Cancel keeps the colour.
     if (std::optional<int32_t> chosen = common_dialogs::ShowColor(this, 0)) {
         setting = *chosen;
         swatch->setColor(*chosen);
-        recolour(*chosen);
+        recolor(*chosen);
         if (marksDirty) Store.ModelDirty.MarkDisplayChanged();
     }
     // Set before the redraw, so that a held selection is repainted in them.
-    if (selectionColours && board_shows_nodes()) derive_selection_colours();
+    if (selectionColors && board_shows_nodes()) derive_selection_colors();
     RefreshBoardAfterSettings();
 }
 
 void frmSetGrp::cmdColorNode_Click() {
-    pick_colour(Store.Current.NodeColor, picColorNode, recolour_nodes, true, true);
+    pick_color(Store.Current.NodeColor, picColorNode, recolor_nodes, true, true);
 }
 void frmSetGrp::cmdColorElement_Click() {
-    pick_colour(Store.Current.ElementColor, picColorElement, recolour_members, true, true);
+    pick_color(Store.Current.ElementColor, picColorElement, recolor_members, true, true);
 }
 void frmSetGrp::cmdColorLoad_Click() {
-    pick_colour(Store.Current.LoadColor, picColorLoad, recolour_loads, true, false);
+    pick_color(Store.Current.LoadColor, picColorLoad, recolor_loads, true, false);
 }
 void frmSetGrp::cmdColorSupport_Click() {
-    pick_colour(Store.Current.SupportColor, picColorSupport, recolour_supports, true, false);
+    pick_color(Store.Current.SupportColor, picColorSupport, recolor_supports, true, false);
 }
 void frmSetGrp::cmdColorDiscontinuity_Click() {
-    pick_colour(Store.Current.DiscontinuityColor, picColorDiscontinuity, recolour_discontinuities, false, false);
+    pick_color(Store.Current.DiscontinuityColor, picColorDiscontinuity, recolor_discontinuities, false, false);
 }
 void frmSetGrp::cmdColorStructure_Click() {
-    pick_colour(Store.Current.DiagramStructureColor, picColorStructure, recolour_nothing, false, false);
+    pick_color(Store.Current.DiagramStructureColor, picColorStructure, recolor_nothing, false, false);
 }
 void frmSetGrp::cmdColorDiagram_Click() {
-    pick_colour(Store.Current.DiagramColor, picColorDiagram, recolour_nothing, false, false);
+    pick_color(Store.Current.DiagramColor, picColorDiagram, recolor_nothing, false, false);
 }
 void frmSetGrp::cmdColorStructure1_Click() {
-    pick_colour(Store.Current.DeformedStructureColor, picColorStructure1, recolour_nothing, false, false);
+    pick_color(Store.Current.DeformedStructureColor, picColorStructure1, recolor_nothing, false, false);
 }
 void frmSetGrp::cmdColorDeformedShape_Click() {
-    pick_colour(Store.Current.DeformedShapeColor, picColorDeformedShape, recolour_nothing, false, false);
+    pick_color(Store.Current.DeformedShapeColor, picColorDeformedShape, recolor_nothing, false, false);
 }
 
 void frmSetGrp::vsbGridScale1_Change() {
@@ -410,9 +410,9 @@ void frmSetGrp::change_font(bool nodes) {
     (nodes ? lbNodeFontSize : lbElementFontSize)->setText("번호 크기:" + QString::number(size));
 
     if (frmInp* b = loaded_board()) {
-        auto restyle = [&font, colour = a->fontColor](LabelObject& l) {
+        auto restyle = [&font, color = a->fontColor](LabelObject& l) {
             l.setFont(font);
-            l.setForeColor(colour);
+            l.setForeColor(color);
         };
         if (nodes) each_loaded(b->lblNode, Store.NodeCount, restyle);
         else each_loaded(b->lblElem, Store.ElementCount, restyle);

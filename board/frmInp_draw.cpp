@@ -228,14 +228,14 @@ void ShowPendingElement() {
 
 void ColourElements() {
     frmInp* f = board();
-    auto colour = [f](int member, int32_t rgb) {
+    auto color = [f](int member, int32_t rgb) {
         if (member >= 1 && member <= Store.ElementCount && f->linElem.isLoaded(member))
             f->linElem[member].setBorderColor(rgb);
     };
-    for (int i = 1; i <= Store.ElementCount; ++i) colour(i, f->linElem.tmpl().BorderColor());
-    for (int t = 1; t <= Store.TemperatureCount; ++t) colour(Store.Temperatures[t].Element, TemperatureColor);
+    for (int i = 1; i <= Store.ElementCount; ++i) color(i, f->linElem.tmpl().BorderColor());
+    for (int t = 1; t <= Store.TemperatureCount; ++t) color(Store.Temperatures[t].Element, TemperatureColor);
     for (int e = 1; e <= Store.FabricationErrorCount; ++e)
-        colour(Store.FabricationErrors[e].Element, FabricationColor);
+        color(Store.FabricationErrors[e].Element, FabricationColor);
 }
 
 void ColourSettledSupports() {

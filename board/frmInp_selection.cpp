@@ -201,11 +201,11 @@ void toggle_member(int m) {
     }
 }
 
-void paint_discontinuity(int d, int32_t colour) {
+void paint_discontinuity(int d, int32_t color) {
     frmInp* b = board();
     for (int j = DiscontinuityObjects * (d - 1) + 1; j <= DiscontinuityObjects * d; ++j) {
-        if (b->linDisc.isLoaded(j)) b->linDisc[j].setBorderColor(colour);
-        if (b->shpDisc.isLoaded(j)) b->shpDisc[j].setFillColor(colour);
+        if (b->linDisc.isLoaded(j)) b->linDisc[j].setBorderColor(color);
+        if (b->shpDisc.isLoaded(j)) b->shpDisc[j].setFillColor(color);
     }
 }
 
@@ -361,19 +361,19 @@ void HighlightSelection(int flag) {
     SelectionState& s = sel();
     frmInp* b = board();
     const bool on = flag == 0;
-    const int32_t nodeColour = on ? Store.SelectedNodeColor : Store.Current.NodeColor;
+    const int32_t nodeColor = on ? Store.SelectedNodeColor : Store.Current.NodeColor;
     for (int k = 1; k <= s.SelectedNodeCount; ++k) {
         const int n = s.SelectedNodes[k].Node;
         if (!b->shpNode.isLoaded(n)) continue;
         ShapeObject& dot = b->shpNode[n];
         // A support that fixes rotation hides the dot: a selection shows it.
         if (rotation_fixed_at(n)) dot.setVisible(on);
-        dot.setFillColor(nodeColour);
+        dot.setFillColor(nodeColor);
     }
-    const int32_t memberColour = on ? Store.SelectedElementColor : Store.Current.ElementColor;
+    const int32_t memberColor = on ? Store.SelectedElementColor : Store.Current.ElementColor;
     for (int k = 1; k <= s.SelectedElementCount; ++k) {
         const int m = s.SelectedElements[k].Element;
-        if (b->linElem.isLoaded(m)) b->linElem[m].setBorderColor(memberColour);
+        if (b->linElem.isLoaded(m)) b->linElem[m].setBorderColor(memberColor);
     }
     for (int k = 1; k <= s.SelectedDiscontinuityCount; ++k) {
         const int n = s.SelectedDiscontinuities[k].Node;

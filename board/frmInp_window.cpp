@@ -275,9 +275,9 @@ void frmInp::build_view_objects() {
     grid.setDrawMode(vbMaskPen);
     linVergrd.tmpl().copyFrom(grid);
 
-    auto scene_line = [this](int32_t colour, int style) {
+    auto scene_line = [this](int32_t color, int style) {
         auto* line = new LineObject();
-        line->setBorderColor(colour);
+        line->setBorderColor(color);
         line->setBorderStyle(style);
         line->setVisible(false);
         Scene->addItem(line);

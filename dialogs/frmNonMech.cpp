@@ -23,7 +23,7 @@
 namespace {
 
 
-void colour_member(int member, int32_t rgb) {
+void color_member(int member, int32_t rgb) {
     frmInp* b = InputBoard();
     if (member >= 1 && member <= Store.ElementCount && b->linElem.isLoaded(member))
         b->linElem[member].setBorderColor(rgb);
@@ -38,10 +38,10 @@ QLineEdit* box(QWidget* parent, QGridLayout* grid, int row, const char* caption)
 
 }  // namespace
 
-void ColourNewTemperatureElement() { colour_member(Store.Temperatures[Store.TemperatureCount].Element, TemperatureColor); }
+void ColourNewTemperatureElement() { color_member(Store.Temperatures[Store.TemperatureCount].Element, TemperatureColor); }
 
 void ColourNewFabricationElement() {
-    colour_member(Store.FabricationErrors[Store.FabricationErrorCount].Element, NewFabricationColor);
+    color_member(Store.FabricationErrors[Store.FabricationErrorCount].Element, NewFabricationColor);
 }
 
 frmNonMech::frmNonMech() {

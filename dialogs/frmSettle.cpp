@@ -31,7 +31,7 @@ int support_at(int node) {
 
 }  // namespace
 
-void ColourSettledSupport(int k) {
+void ColorSettledSupport(int k) {
     frmInp* board = InputBoard();
     for (int j = SupportLines * (k - 1) + 1; j <= SupportLines * k; ++j)
         if (board->linSupp.isLoaded(j)) board->linSupp[j].setBorderColor(SettlementColor);
@@ -116,7 +116,7 @@ void frmSettle::cmdOK_Click() {
         if (ListFull(Store.SettlementCount, Store.MaxSupports, "지점침하")) return;
         const int s = ++Store.SettlementCount;
         store(s, Store.Supports[Store.CurrentSupport].Node);
-        ColourSettledSupport(Store.CurrentSupport);
+        ColorSettledSupport(Store.CurrentSupport);
         forms::unload<frmSettle>();
         return;
     }
@@ -133,7 +133,7 @@ void frmSettle::cmdOK_Click() {
             Store.SettlementCount = Store.CurrentSettlement;
             store(Store.CurrentSettlement, Store.CurrentNode);
             Store.CurrentSupport = k;
-            ColourSettledSupport(k);
+            ColorSettledSupport(k);
             Store.ModelDirty = VbTrue;
         }
         ShowNodeInfo();

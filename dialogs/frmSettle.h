@@ -31,4 +31,4 @@ public:
 void ResetInputs();
 
 // Support k and the X and Y springs at its node in the settlement colour.
-void ColourSettledSupport(int k);
+void ColorSettledSupport(int k);

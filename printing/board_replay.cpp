@@ -105,20 +105,20 @@ namespace {
 void replay_loads(BoardReplay& r, const ObjectArray<LineObject>* lines, const ObjectArray<ShapeObject>* moments,
                   int count, int perLoad, int lineWidth, int momentWidth) {
     Page& page = r.page;
-    const int32_t colour = Store.Current.LoadColor;
+    const int32_t color = Store.Current.LoadColor;
     page.FillStyle = vbFSTransparent;
     for (int k = 1; k <= count; ++k) {
         page.SetDrawWidth(r.LineWidth(lineWidth));
         for (int j = perLoad * (k - 1) + 1; j <= perLoad * k; ++j) {
             if (!shown(lines, j)) continue;
             const LineObject& l = (*lines)[j];
-            page.Line(r.X(l.X1()), r.Y(l.Y1()), r.X(l.X2()), r.Y(l.Y2()), colour, l.DrawMode());
+            page.Line(r.X(l.X1()), r.Y(l.Y1()), r.X(l.X2()), r.Y(l.Y2()), color, l.DrawMode());
         }
         page.SetDrawWidth(r.LineWidth(momentWidth));
         if (shown(moments, k)) {
             const ShapeObject& m = (*moments)[k];
             page.Circle(r.X(m.Left() + m.Width() / 2), r.Y(m.Top() + m.Height() / 2), r.Length(m.Width() / 2),
-                        colour, m.DrawMode());
+                        color, m.DrawMode());
         }
     }
 }
@@ -141,10 +141,10 @@ void BoardReplay::Elements() {
     if (!board.linElem) return;
     const int width = board.linElem->tmpl().BorderWidth();
     page.SetDrawWidth(preview ? width : LineWidth(width));
-    auto member = [&](int k, int32_t colour, int drawMode) {
+    auto member = [&](int k, int32_t color, int drawMode) {
         if (!board.linElem->isLoaded(k)) return;
         const LineObject& l = (*board.linElem)[k];
-        page.Line(X(l.X1()), Y(l.Y1()), X(l.X2()), Y(l.Y2()), colour, drawMode);
+        page.Line(X(l.X1()), Y(l.Y1()), X(l.X2()), Y(l.Y2()), color, drawMode);
     };
     for (int k = 1; k <= Store.ElementCount; ++k)
         if (board.linElem->isLoaded(k)) member(k, Store.Current.ElementColor, (*board.linElem)[k].DrawMode());
@@ -157,12 +157,12 @@ void BoardReplay::Elements() {
 
 void BoardReplay::Supports() {
     const int memberWidth = board.linElem ? board.linElem->tmpl().BorderWidth() : 1;
-    auto support = [&](int k, int32_t colour, bool settled) {
+    auto support = [&](int k, int32_t color, bool settled) {
         page.SetDrawWidth(preview ? 2 : LineWidth(memberWidth / 2.0));
         for (int j = SupportLines * (k - 1) + 1; j <= SupportLines * k; ++j) {
             if (!shown(board.linSupp, j)) continue;
             const LineObject& l = (*board.linSupp)[j];
-            page.Line(X(l.X1()), Y(l.Y1()), X(l.X2()), Y(l.Y2()), colour, l.DrawMode());
+            page.Line(X(l.X1()), Y(l.Y1()), X(l.X2()), Y(l.Y2()), color, l.DrawMode());
         }
         page.SetDrawWidth(preview ? 1 : baseDrawWidth);
         for (int j = SupportRollers * (k - 1) + 1; j <= SupportRollers * k; ++j) {
@@ -171,10 +171,10 @@ void BoardReplay::Supports() {
             if (preview) {
                 const double z = previewZoom;
                 page.Circle(X(s.Left() + (s.Width() - 1.5 * z) / 2), Y(s.Top() + (s.Height() - z) / 2),
-                            (s.Height() - z) / 2, colour, s.DrawMode());
+                            (s.Height() - z) / 2, color, s.DrawMode());
             } else {
                 const double h = settled ? s.Height() - 1 : s.Height();
-                page.Circle(X(s.Left() + s.Width() / 2), Y(s.Top() + s.Height() / 2), Length(h / 2), colour,
+                page.Circle(X(s.Left() + s.Width() / 2), Y(s.Top() + s.Height() / 2), Length(h / 2), color,
                             s.DrawMode());
             }
         }
@@ -192,16 +192,16 @@ void BoardReplay::Supports() {
 }
 
 void BoardReplay::Springs() {
-    auto spring = [&](int k, int32_t colour) {
+    auto spring = [&](int k, int32_t color) {
         for (int j = SpringLines * (k - 1) + 1; j <= SpringLines * k; ++j) {
             if (!shown(board.linSpr, j)) continue;
             const LineObject& l = (*board.linSpr)[j];
-            page.Line(X(l.X1()), Y(l.Y1()), X(l.X2()), Y(l.Y2()), colour, l.DrawMode());
+            page.Line(X(l.X1()), Y(l.Y1()), X(l.X2()), Y(l.Y2()), color, l.DrawMode());
         }
         for (int j = SpringCircles * (k - 1) + 1; j <= SpringCircles * k; ++j) {
             if (!shown(board.shpSpr, j)) continue;
             const ShapeObject& s = (*board.shpSpr)[j];
-            page.Circle(X(s.Left() + s.Width() / 2), Y(s.Top() + s.Height() / 2), Length(s.Height() / 2), colour,
+            page.Circle(X(s.Left() + s.Width() / 2), Y(s.Top() + s.Height() / 2), Length(s.Height() / 2), color,
                         s.DrawMode());
         }
     };
@@ -237,24 +237,24 @@ void BoardReplay::Discontinuities() {
         page.FontBold = t.Font().bold();
         page.FontSize = (preview ? previewZoom : 0.8 * scaleRatio) * t.Font().pointSizeF();
     }
-    const int32_t colour = Store.Current.DiscontinuityColor;
+    const int32_t color = Store.Current.DiscontinuityColor;
     const double z = previewZoom;
     const double dotRadius = board.shpNode ? Length(board.shpNode->tmpl().Width() / 2) : 0;
     for (int k = 1; k <= Store.DiscontinuityCount; ++k) {
         page.SetDrawWidth(preview ? 1 : baseDrawWidth);
-        page.FillColor = colour;
+        page.FillColor = color;
         for (int j = DiscontinuityObjects * (k - 1) + 1; j <= DiscontinuityObjects * k; ++j) {
             if (!shown(board.shpDisc, j)) continue;
             const ShapeObject& s = (*board.shpDisc)[j];
             const double cx = preview ? s.Left() + (s.Width() - z) / 2 : s.Left() + s.Width() / 2;
             const double cy = preview ? s.Top() + (s.Height() - z) / 2 : s.Top() + s.Height() / 2;
-            page.Circle(X(cx), Y(cy), Length(s.Height() / 2), colour, s.DrawMode());
+            page.Circle(X(cx), Y(cy), Length(s.Height() / 2), color, s.DrawMode());
         }
         page.SetDrawWidth(preview ? 2 : LineWidth(2));
         for (int j = DiscontinuityObjects * (k - 1) + 1; j <= DiscontinuityObjects * k; ++j) {
             if (!shown(board.linDisc, j)) continue;
             const LineObject& l = (*board.linDisc)[j];
-            page.Line(X(l.X1()), Y(l.Y1()), X(l.X2()), Y(l.Y2()), colour, l.DrawMode());
+            page.Line(X(l.X1()), Y(l.Y1()), X(l.X2()), Y(l.Y2()), color, l.DrawMode());
         }
         page.SetDrawWidth(preview ? 1 : baseDrawWidth);
         page.FillColor = White;

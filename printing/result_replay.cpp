@@ -58,87 +58,87 @@ void ResultReplay::ResultLines(double paperWidth) {
 
 namespace {
 
-void line_of(ResultReplay& r, const LineObject& l, int32_t colour) {
-    r.page.Line(r.X(l.X1()), r.Y(l.Y1()), r.X(l.X2()), r.Y(l.Y2()), colour, l.DrawMode());
+void line_of(ResultReplay& r, const LineObject& l, int32_t color) {
+    r.page.Line(r.X(l.X1()), r.Y(l.Y1()), r.X(l.X2()), r.Y(l.Y2()), color, l.DrawMode());
 }
 
-void circle_of(ResultReplay& r, const ShapeObject& s, int32_t colour) {
-    r.page.Circle(r.X(s.Left() + s.Width() / 2), r.Y(s.Top() + s.Height() / 2), r.Length(s.Height() / 2), colour,
+void circle_of(ResultReplay& r, const ShapeObject& s, int32_t color) {
+    r.page.Circle(r.X(s.Left() + s.Width() / 2), r.Y(s.Top() + s.Height() / 2), r.Length(s.Height() / 2), color,
                   s.DrawMode());
 }
 
 // The preview draws rollers smaller than their shape by its zoom; `size` is
 // the shape whose width and height place it, `at` the one whose corner does.
-void roller_of(ResultReplay& r, const ShapeObject& at, const ShapeObject& size, int32_t colour) {
+void roller_of(ResultReplay& r, const ShapeObject& at, const ShapeObject& size, int32_t color) {
     if (r.preview) {
         const double z = r.previewZoom;
         r.page.Circle(r.X(at.Left() + (size.Width() - 1.5 * z) / 2), r.Y(at.Top() + (size.Height() - z) / 2),
-                      (at.Height() - z) / 2, colour, at.DrawMode());
+                      (at.Height() - z) / 2, color, at.DrawMode());
     } else {
         r.page.Circle(r.X(at.Left() + size.Width() / 2), r.Y(at.Top() + size.Height() / 2),
-                      r.Length(at.Height() / 2), colour, at.DrawMode());
+                      r.Length(at.Height() / 2), color, at.DrawMode());
     }
 }
 
 }  // namespace
 
-void ResultReplay::Springs(int32_t colour, double paperWidth) {
+void ResultReplay::Springs(int32_t color, double paperWidth) {
     const ResultWindowObjects& w = window;
     page.FillStyle = vbFSTransparent;
     page.SetDrawWidth(preview ? 1 : paperWidth);
     for (int s = 1; s <= groups(w.linSpring, 27, w.shpSpring, 3); ++s) {
         for (int j = SpringLines * (s - 1) + 1; j <= SpringLines * s; ++j)
-            if (shown(w.linSpring, j)) line_of(*this, (*w.linSpring)[j], colour);
+            if (shown(w.linSpring, j)) line_of(*this, (*w.linSpring)[j], color);
         for (int j = SpringCircles * (s - 1) + 1; j <= SpringCircles * s; ++j)
-            if (shown(w.shpSpring, j)) circle_of(*this, (*w.shpSpring)[j], colour);
+            if (shown(w.shpSpring, j)) circle_of(*this, (*w.shpSpring)[j], color);
     }
 }
 
-void ResultReplay::Supports(int32_t colour, double paperLineWidth) {
+void ResultReplay::Supports(int32_t color, double paperLineWidth) {
     const ResultWindowObjects& w = window;
     page.FillStyle = vbFSSolid;
-    page.FillColor = colour;
+    page.FillColor = color;
     for (int p = 1; p <= groups(w.linSupp, 8, w.shpRoll, 2); ++p) {
         page.SetDrawWidth(preview ? 2 : paperLineWidth);
         for (int j = SupportLines * (p - 1) + 1; j <= SupportLines * p; ++j)
-            if (shown(w.linSupp, j)) line_of(*this, (*w.linSupp)[j], colour);
+            if (shown(w.linSupp, j)) line_of(*this, (*w.linSupp)[j], color);
         page.SetDrawWidth(preview ? 1 : baseDrawWidth);
         for (int j = SupportRollers * (p - 1) + 1; j <= SupportRollers * p; ++j)
-            if (shown(w.shpRoll, j)) roller_of(*this, (*w.shpRoll)[j], (*w.shpRoll)[j], colour);
+            if (shown(w.shpRoll, j)) roller_of(*this, (*w.shpRoll)[j], (*w.shpRoll)[j], color);
     }
 }
 
 void ResultReplay::DisplacedSprings() {
     const ResultWindowObjects& w = window;
-    const int32_t colour = settings().SupportColor;
+    const int32_t color = settings().SupportColor;
     page.FillStyle = vbFSTransparent;
     page.SetDrawWidth(preview ? 1 : 1.5 * springLineScale * baseDrawWidth);
     for (int s = 1; s <= groups(w.linSpring1, 27, w.shpSpring1, 3); ++s) {
         for (int j = SpringLines * (s - 1) + 1; j <= SpringLines * s; ++j)
             if (w.linSpring1 && w.linSpring1->isLoaded(j) && shown(w.linSpring, j))
-                line_of(*this, (*w.linSpring1)[j], colour);
+                line_of(*this, (*w.linSpring1)[j], color);
         for (int j = SpringCircles * (s - 1) + 1; j <= SpringCircles * s; ++j)
-            if (shown(w.shpSpring1, j)) circle_of(*this, (*w.shpSpring1)[j], colour);
+            if (shown(w.shpSpring1, j)) circle_of(*this, (*w.shpSpring1)[j], color);
     }
 }
 
 void ResultReplay::DisplacedSupports() {
     const ResultWindowObjects& w = window;
-    const int32_t colour = settings().SupportColor;
+    const int32_t color = settings().SupportColor;
     page.FillStyle = vbFSSolid;
-    page.FillColor = colour;
+    page.FillColor = color;
     for (int p = 1; p <= groups(w.linSupp1, 8, w.shpRoll1, 2); ++p) {
         page.SetDrawWidth(preview ? 2 : 0.8 * LineWidth(CurveWidth() / 2.0));
         for (int j = SupportLines * (p - 1) + 1; j <= SupportLines * p; ++j)
             if (w.linSupp1 && w.linSupp1->isLoaded(j) && shown(w.linSupp, j))
-                line_of(*this, (*w.linSupp1)[j], colour);
+                line_of(*this, (*w.linSupp1)[j], color);
         page.SetDrawWidth(preview ? 1 : baseDrawWidth);
         for (int j = SupportRollers * (p - 1) + 1; j <= SupportRollers * p; ++j) {
             if (!shown(w.shpRoll1, j)) continue;
             const ShapeObject& at = (*w.shpRoll1)[j];
             // The undisplaced roller sizes it; without one, its own size.
             const ShapeObject& size = w.shpRoll && w.shpRoll->isLoaded(j) ? (*w.shpRoll)[j] : at;
-            roller_of(*this, at, size, colour);
+            roller_of(*this, at, size, color);
         }
     }
 }

@@ -36,9 +36,9 @@ struct ResultReplay {
     void Structure(double paperWidth);
     // linDefl: the diagram, curve or influence line, or a truss's visible marks.
     void ResultLines(double paperWidth);
-    void Springs(int32_t colour, double paperWidth);
+    void Springs(int32_t color, double paperWidth);
     // Lines at `paperLineWidth`, rollers at B, filled in the colour.
-    void Supports(int32_t colour, double paperLineWidth);
+    void Supports(int32_t color, double paperLineWidth);
     // The symbols at the displaced nodes, where the undisplaced ones show.
     void DisplacedSprings();
     void DisplacedSupports();

@@ -59,13 +59,13 @@ bool spring_placeable(int k, const SpringSet& set) {
 }
 
 void place_lines(const SpringSet& set, int base, const SymbolSegment* lines, int count, bool show,
-                 bool supportColour, SymbolPoint anchor, double zoom) {
+                 bool supportColor, SymbolPoint anchor, double zoom) {
     for (int j = 1; j <= count; ++j) {
         LineObject& line = set.lines[base + j];
         PlaceLine(line, deformed::scaled_about(lines[j - 1], anchor, zoom));
         if (!show) continue;
         line.setBorderWidth(1);
-        if (supportColour) line.setBorderColor(Store.Current.SupportColor);
+        if (supportColor) line.setBorderColor(Store.Current.SupportColor);
         line.setVisible(true);
     }
 }

@@ -80,13 +80,13 @@ void hide_spring(int k) {
     HideBlock(b.shpSpr, SpringCircles * (k - 1), SpringCircles);
 }
 
-void show_spring_lines(int base, const SymbolSegment* lines, int count, bool supportColour) {
+void show_spring_lines(int base, const SymbolSegment* lines, int count, bool supportColor) {
     frmInp& b = *InputBoard();
     for (int j = 1; j <= count; ++j) {
         LineObject& line = b.linSpr[base + j];
         PlaceLine(line, lines[j - 1]);
         line.setBorderWidth(1);
-        if (supportColour) line.setBorderColor(Store.Current.SupportColor);
+        if (supportColor) line.setBorderColor(Store.Current.SupportColor);
         line.setVisible(true);
     }
 }

@@ -74,7 +74,7 @@ protected:
     void draw_curves(bool (*call)(ModelStore&), const std::function<Factors(int)>& factors, bool first);
     // Template colours and widths; the undisplaced and displaced symbols
     // take the two colours given.
-    void apply_templates(int32_t undisplacedColour, int32_t displacedColour);
+    void apply_templates(int32_t undisplacedColor, int32_t displacedColor);
     // Loads and places linOriginal(i) of every member.
     void draw_member_lines();
     // True where the input board shows node n's dot.

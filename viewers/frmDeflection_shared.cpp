@@ -216,17 +216,17 @@ void DeformedShapeWindow::draw_curves(bool (*call)(ModelStore&), const std::func
     }
 }
 
-void DeformedShapeWindow::apply_templates(int32_t undisplacedColour, int32_t displacedColour) {
+void DeformedShapeWindow::apply_templates(int32_t undisplacedColor, int32_t displacedColor) {
     const DisplaySettings& c = Store.Current;
     linDefl.tmpl().setBorderColor(c.DeformedShapeColor);
     linOriginal.tmpl().setBorderColor(c.DeformedStructureColor);
     shpOrgNode.tmpl().setFillColor(c.DeformedStructureColor);
-    for (LineObject* t : {&linSupp.tmpl(), &linSpring.tmpl()}) t->setBorderColor(undisplacedColour);
-    shpSpring.tmpl().setBorderColor(undisplacedColour);
-    shpRoll.tmpl().setFillColor(undisplacedColour);
-    for (LineObject* t : {&linSupp1.tmpl(), &linSpring1.tmpl()}) t->setBorderColor(displacedColour);
-    shpSpring1.tmpl().setBorderColor(displacedColour);
-    shpRoll1.tmpl().setFillColor(displacedColour);
+    for (LineObject* t : {&linSupp.tmpl(), &linSpring.tmpl()}) t->setBorderColor(undisplacedColor);
+    shpSpring.tmpl().setBorderColor(undisplacedColor);
+    shpRoll.tmpl().setFillColor(undisplacedColor);
+    for (LineObject* t : {&linSupp1.tmpl(), &linSpring1.tmpl()}) t->setBorderColor(displacedColor);
+    shpSpring1.tmpl().setBorderColor(displacedColor);
+    shpRoll1.tmpl().setFillColor(displacedColor);
     linDefl.tmpl().setBorderWidth(c.DeformedShapeLineWidth);
     linOriginal.tmpl().setBorderWidth(c.DeformedStructureLineWidth);
 }

@@ -137,7 +137,7 @@ private:
     // Pane lines hidden and labels emptied.
     void clear_member_pane();
     // The colour member k's line had before it was picked.
-    int32_t restore_colour(int k) const;
+    int32_t restore_color(int k) const;
 
     bool truss_marks_ = false;  // linDefl holds four marks per member
     bool picMoveLeftDown_ = false;  // the last press on the picture was a left one

@@ -88,7 +88,7 @@ void ForceWindow::picMove_Click() {
     SelectMember(p);
 }
 
-int32_t ForceWindow::restore_colour(int k) const {
+int32_t ForceWindow::restore_color(int k) const {
     // Only the axial window of a truss has marks; a bar without force keeps
     // hidden marks in the template colour and its structure colour.
     if (truss_marks_) {
@@ -100,7 +100,7 @@ int32_t ForceWindow::restore_colour(int k) const {
 
 void ForceWindow::SelectMember(int p) {
     if (PickedElement != 0 && linOriginal.isLoaded(PickedElement))
-        linOriginal[PickedElement].setBorderColor(restore_colour(PickedElement));
+        linOriginal[PickedElement].setBorderColor(restore_color(PickedElement));
     PickedElement = p;
     Store.LoopI = p;
     ShowMemberDiagram();

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int32_t kTensionColour = 0xFAFA00;      // RGB(0, 250, 250)
-constexpr int32_t kCompressionColour = 0x0000FF;  // RGB(255, 0, 0)
+constexpr int32_t kTensionColor = 0xFAFA00;      // RGB(0, 250, 250)
+constexpr int32_t kCompressionColor = 0x0000FF;  // RGB(255, 0, 0)
 
 void point(int p, double x, double y) {
     Store.FigurePoints(1, p) = x;
@@ -43,9 +43,9 @@ void ForceWindow::DrawTrussForces() {
         }
         if (!diagram_finite()) continue;
         const double N = Store.Elements[k].Orientation * Store.DiagramValues(1, 1);
-        int32_t colour;
-        if (N > 1e-10) colour = kTensionColour;
-        else if (N < -1e-10) colour = kCompressionColour;
+        int32_t color;
+        if (N > 1e-10) color = kTensionColor;
+        else if (N < -1e-10) color = kCompressionColor;
         else continue;
 
         const double dX = Store.ElementDX, dY = Store.ElementDY;
@@ -54,7 +54,7 @@ void ForceWindow::DrawTrussForces() {
         point(1, x1 + dX / 4, y1 - dY / 4);
         point(4, x2 - dX / 4, y2 + dY / 4);
         // Tension heads point to the middle, compression heads to the nodes.
-        const double sign = colour == kTensionColour ? 1 : -1;
+        const double sign = color == kTensionColor ? 1 : -1;
         point(2, X(1) + sign * (-dX / 8 + dY / 12), Y(1) + sign * (dX / 12 + dY / 8));
         point(3, X(2) + sign * (-dY / 6), Y(2) + sign * (-dX / 6));
         point(5, X(4) + sign * (dX / 8 - dY / 12), Y(4) + sign * (-dY / 8 - dX / 12));
@@ -63,11 +63,11 @@ void ForceWindow::DrawTrussForces() {
         for (int p = 1; p <= 6; ++p) drawable = drawable && std::isfinite(fx(p)) && std::isfinite(fy(p));
         if (!drawable) continue;
 
-        linOriginal[k].setBorderColor(colour);
+        linOriginal[k].setBorderColor(color);
         const int from[4] = {1, 1, 4, 4}, to[4] = {2, 3, 5, 6};
         for (int m = 1; m <= 4; ++m) {
             LineObject& line = linDefl[base + m];
-            line.setBorderColor(colour);
+            line.setBorderColor(color);
             line.setBorderWidth(2);
             line.setLine(fx(from[m - 1]), fy(from[m - 1]), fx(to[m - 1]), fy(to[m - 1]));
             line.setVisible(true);

@@ -819,8 +819,8 @@ TEST_F(AfterARun, DisplayChangesMarkTheModelAndKeepTheResults) {
     DialogScript dialogs;
     common_dialogs::Answer red;
     red.color = 0x0000FF;
-    common_dialogs::Request colour;
-    colour.kind = common_dialogs::Kind::Color;
+    common_dialogs::Request color;
+    color.kind = common_dialogs::Kind::Color;
     auto font = [] {
         common_dialogs::Request r;
         r.kind = common_dialogs::Kind::Font;
@@ -835,13 +835,13 @@ TEST_F(AfterARun, DisplayChangesMarkTheModelAndKeepTheResults) {
          [&] {
              dialogs.answer(red);
              graphics(&frmSetGrp::cmdColorNode);
-             dialogs.expect({colour});
+             dialogs.expect({color});
          }},
         {"colour dialog cancelled",
          [&] {
              dialogs.cancel();
              graphics(&frmSetGrp::cmdColorElement);
-             dialogs.expect({colour});
+             dialogs.expect({color});
          }},
         {"font chosen",
          [&] {

@@ -33,7 +33,7 @@ ShownMessage positive_message() { return {"양수를 입력해 주세요.", 16, 
 std::vector<ShownMessage> none() { return {}; }
 
 // The colour dialog offers black first, whatever the colour it changes.
-common_dialogs::Request colour_request() {
+common_dialogs::Request color_request() {
     common_dialogs::Request r;
     r.kind = common_dialogs::Kind::Color;
     return r;
@@ -540,14 +540,14 @@ TEST_F(GraphicsSettings, SpacingApplyMovesEveryItemInEveryMode) {
     }
 }
 
-TEST_F(GraphicsSettings, EachBoardColourReachesItsTableOfObjects) {
+TEST_F(GraphicsSettings, EachBoardColorReachesItsTableOfObjects) {
     constexpr int32_t Chosen = 0x336699;
     struct Case {
         const char* what;
         QPushButton* frmSetGrp::*button;
         int32_t DisplaySettings::*setting;
         bool marksDirty;
-        std::function<void(frmInp*, std::vector<int32_t>&)> colours;  // of every object it recolours
+        std::function<void(frmInp*, std::vector<int32_t>&)> colors;  // of every object it recolours
     };
     auto lines = [](ObjectArray<LineObject>& a, int n, std::vector<int32_t>& out) {
         for (int i = 0; i <= n; ++i)
@@ -604,10 +604,10 @@ TEST_F(GraphicsSettings, EachBoardColourReachesItsTableOfObjects) {
         frmSetGrp* d = dialog();
         dialogs.cancel();
         click(d->*c.button);
-        dialogs.expect({colour_request()});
+        dialogs.expect({color_request()});
         EXPECT_NE(Store.Current.*c.setting, Chosen);
         std::vector<int32_t> before;
-        c.colours(board, before);
+        c.colors(board, before);
         EXPECT_EQ(std::count(before.begin(), before.end(), Chosen), 0);
 
         Store.ModelDirty = VbFalse;
@@ -615,10 +615,10 @@ TEST_F(GraphicsSettings, EachBoardColourReachesItsTableOfObjects) {
         a.color = Chosen;
         dialogs.answer(a);
         click(d->*c.button);
-        dialogs.expect({colour_request()});
+        dialogs.expect({color_request()});
         EXPECT_EQ(Store.Current.*c.setting, Chosen);
         std::vector<int32_t> after;
-        c.colours(board, after);
+        c.colors(board, after);
         EXPECT_EQ(after, std::vector<int32_t>(after.size(), Chosen));
         EXPECT_EQ(after.size(), before.size());
         // The refresh after the dialog marks the model in every case.
@@ -627,7 +627,7 @@ TEST_F(GraphicsSettings, EachBoardColourReachesItsTableOfObjects) {
     }
 }
 
-TEST_F(GraphicsSettings, ColourDialogMarksTheModelOnlyForTheFourBoardTables) {
+TEST_F(GraphicsSettings, ColorDialogMarksTheModelOnlyForTheFourBoardTables) {
     // Without nodes the refresh does not run, so only the button marks.
     ClearModel(Store);
     Store.NodeCount = 0;
@@ -651,17 +651,17 @@ TEST_F(GraphicsSettings, ColourDialogMarksTheModelOnlyForTheFourBoardTables) {
         {&frmSetGrp::cmdColorDeformedShape, &frmSetGrp::picColorDeformedShape, &DisplaySettings::DeformedShapeColor,
          false},
     };
-    int32_t colour = 0x102030;
+    int32_t color = 0x102030;
     for (const Case& c : cases) {
         frmSetGrp* d = dialog();
         Store.ModelDirty = VbFalse;
         common_dialogs::Answer a;
-        a.color = ++colour;
+        a.color = ++color;
         dialogs.answer(a);
         click(d->*c.button);
-        dialogs.expect({colour_request()});
-        EXPECT_EQ(Store.Current.*c.setting, colour);
-        EXPECT_EQ((d->*c.swatch)->Color(), colour);
+        dialogs.expect({color_request()});
+        EXPECT_EQ(Store.Current.*c.setting, color);
+        EXPECT_EQ((d->*c.swatch)->Color(), color);
         EXPECT_EQ(Store.ModelDirty, c.marks ? VbTrue : VbFalse);
     }
     EXPECT_EQ(dialogs.pending(), 0u);
@@ -670,27 +670,27 @@ TEST_F(GraphicsSettings, ColourDialogMarksTheModelOnlyForTheFourBoardTables) {
 
 // Cancel keeps every colour but the board is refreshed all the same: an item
 // drawn out of place is put back, and the model counts as changed.
-TEST_F(GraphicsSettings, ACancelledColourDialogStillRefreshesTheBoard) {
+TEST_F(GraphicsSettings, ACancelledColorDialogStillRefreshesTheBoard) {
     frmInp* b = InputBoard();
     ASSERT_GT(Store.NodeCount, 0);
     const double left = b->shpNode[1].Left(), top = b->shpNode[1].Top();
-    const int32_t colours[] = {Store.Current.NodeColor, Store.Current.ElementColor};
+    const int32_t colors[] = {Store.Current.NodeColor, Store.Current.ElementColor};
     frmSetGrp* d = dialog();
     b->shpNode[1].setLeft(left + 37);
     b->shpNode[1].setTop(top + 41);
     Store.ModelDirty = VbFalse;
     dialogs.cancel();
     click(d->cmdColorNode);
-    dialogs.expect({colour_request()});
+    dialogs.expect({color_request()});
     EXPECT_EQ(b->shpNode[1].Left(), left);
     EXPECT_EQ(b->shpNode[1].Top(), top);
-    EXPECT_EQ(Store.Current.NodeColor, colours[0]);
-    EXPECT_EQ(Store.Current.ElementColor, colours[1]);
+    EXPECT_EQ(Store.Current.NodeColor, colors[0]);
+    EXPECT_EQ(Store.Current.ElementColor, colors[1]);
     EXPECT_EQ(Store.ModelDirty, VbTrue);
     script.expect(none());
 }
 
-TEST_F(GraphicsSettings, SelectionColoursStayApartFromTheNodeAndMemberColours) {
+TEST_F(GraphicsSettings, SelectionColorsStayApartFromTheNodeAndMemberColors) {
     struct Case {
         QPushButton* frmSetGrp::*button;
         int32_t chosen;
@@ -712,7 +712,7 @@ TEST_F(GraphicsSettings, SelectionColoursStayApartFromTheNodeAndMemberColours) {
         a.color = c.chosen;
         dialogs.answer(a);
         click(d->*c.button);
-        dialogs.expect({colour_request()});
+        dialogs.expect({color_request()});
         EXPECT_EQ(Store.SelectedNodeColor, c.selectedNode);
         EXPECT_EQ(Store.SelectedElementColor, c.selectedElement);
         EXPECT_EQ(Store.EditMode, ModeSelectionHeld);
@@ -743,9 +743,9 @@ TEST_F(GraphicsSettings, FontReachesEveryNumberLabelWithItsSevenAttributes) {
         EXPECT_EQ((nodes ? d->lbNodeFontName : d->lbElementFontName)->text(), "글꼴 이름:바탕");
         EXPECT_EQ((nodes ? d->lbNodeFontSize : d->lbElementFontSize)->text(), "번호 크기:14");
 
-        auto seven = [](const QFont& f, int32_t colour) {
+        auto seven = [](const QFont& f, int32_t color) {
             return f.family() == InstalledFontFamily("바탕") && f.pointSize() == 14 && f.bold() && f.italic() &&
-                   f.underline() && f.strikeOut() && colour == 0x0000C0;
+                   f.underline() && f.strikeOut() && color == 0x0000C0;
         };
         QLabel* sample = nodes ? d->lblNodeFont : d->lblElementFont;
         EXPECT_TRUE(seven(sample->font(), RgbFromColor(sample->palette().color(QPalette::WindowText))));
@@ -868,7 +868,7 @@ TEST_F(GraphicsSettings, DefaultsThatCannotBeWrittenStayAsTheyWere) {
     EXPECT_EQ(Store.Defaults, defaults);
 }
 
-TEST_F(GraphicsSettings, BoardAfterASizeColourAndSpacingChange) {
+TEST_F(GraphicsSettings, BoardAfterASizeColorAndSpacingChange) {
     open_model("portal-frame.vkl", std::string(VARKEL_SOURCE_DIR) + "/examples");
     frmSetGrp* d = dialog();
     click(d->optNode12);
@@ -882,7 +882,7 @@ TEST_F(GraphicsSettings, BoardAfterASizeColourAndSpacingChange) {
     a.color = 0xC000C0;
     dialogs.answer(a);
     click(d->cmdColorLoad);
-    dialogs.expect({colour_request(), colour_request()});
+    dialogs.expect({color_request(), color_request()});
     type_into(d->txtGridScale, "0.5");
     click(d->cmdGridOK);
     script.expect(none());

@@ -39,14 +39,14 @@ protected:
     DialogScript dialogs;
 };
 
-TEST_F(SettingsWithSelection, NodeColourOfTheSelectionIsRepaintedApart) {
+TEST_F(SettingsWithSelection, NodeColorOfTheSelectionIsRepaintedApart) {
     common_dialogs::Answer a;
     a.color = 0xFF00FF;  // RGB 255, 0, 255: the selection takes RGB 128, 0, 128
     dialogs.answer(a);
     click_button(dialog->cmdColorNode);
-    common_dialogs::Request colour;  // black offered first
-    colour.kind = common_dialogs::Kind::Color;
-    dialogs.expect({colour});
+    common_dialogs::Request color;  // black offered first
+    color.kind = common_dialogs::Kind::Color;
+    dialogs.expect({color});
     EXPECT_EQ(Store.EditMode, ModeSelectionHeld);
     EXPECT_EQ(Store.SelectedNodeColor, 0x800080);
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(board->shpNode[n].FillColor(), 0x800080) << n;

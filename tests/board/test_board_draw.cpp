@@ -191,7 +191,7 @@ TEST_F(BoardTest, DotsOfRotationFixedOrSingleReleasedNodesAreHidden) {
     script.expect({});
 }
 
-TEST_F(BoardTest, TemperatureAndFabricationColourMembersFabricationWinning) {
+TEST_F(BoardTest, TemperatureAndFabricationColorMembersFabricationWinning) {
     for (int n = 0; n < 5; ++n) add_node(n, 0);
     for (int k = 1; k <= 4; ++k) ASSERT_TRUE(add_member(k, k + 1));
     Store.TemperatureCount = 2;
@@ -216,7 +216,7 @@ TEST_F(BoardTest, TemperatureAndFabricationColourMembersFabricationWinning) {
     EXPECT_EQ(board->linElem[3].BorderColor(), 0xFF6400);
 }
 
-TEST_F(BoardTest, SettlementColoursOnlyTheSupportsAndSpringsAtItsNode) {
+TEST_F(BoardTest, SettlementColorsOnlyTheSupportsAndSpringsAtItsNode) {
     add_node(0, 0);
     add_node(5, 0);
     ASSERT_TRUE(add_member(1, 2));
@@ -477,8 +477,8 @@ TEST_F(BoardTest, NumbersOverMemberLinesStayReadable) {
         };
         const QImage empty = grab(false, false), alone = grab(false, true), bare = grab(true, false),
                      over = grab(true, true);
-        const QRgb lineColour = ColorFromRgb(Store.Current.ElementColor).rgb();
-        auto on_line = [&](int x, int y) { return bare.pixel(x, y) == lineColour && empty.pixel(x, y) != lineColour; };
+        const QRgb lineColor = ColorFromRgb(Store.Current.ElementColor).rgb();
+        auto on_line = [&](int x, int y) { return bare.pixel(x, y) == lineColor && empty.pixel(x, y) != lineColor; };
         auto glyph = [&](int x, int y) { return alone.pixel(x, y) != empty.pixel(x, y); };
         // Within an eighth of the scale: the rim's own antialiased edge may
         // tint a text pixel slightly.

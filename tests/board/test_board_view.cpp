@@ -231,7 +231,7 @@ TEST_F(BoardTest, ScrollBarsMoveThePictureAndOriginCommandCentresIt) {
     EXPECT_EQ(board->vsbGrid->value(), 552);
 }
 
-TEST_F(BoardTest, SelectionColoursDifferFromTheItemColours) {
+TEST_F(BoardTest, SelectionColorsDifferFromTheItemColors) {
     struct Case {
         int32_t node, element, selectedNode, selectedElement;
     };

@@ -107,18 +107,18 @@ TEST_F(DiscontinuitySymbols, EveryReleaseRowFromBothDrawers) {
         }
 }
 
-TEST_F(DiscontinuitySymbols, MarksCreatedForEveryRecordTakeTheCurrentColour) {
+TEST_F(DiscontinuitySymbols, MarksCreatedForEveryRecordTakeTheCurrentColor) {
     // The colour changed since the board gave its templates theirs.
-    const int32_t colour = 0x00C000;
-    ASSERT_NE(board->linDisc.tmpl().BorderColor(), colour);
-    Store.Current.DiscontinuityColor = colour;
+    const int32_t color = 0x00C000;
+    ASSERT_NE(board->linDisc.tmpl().BorderColor(), color);
+    Store.Current.DiscontinuityColor = color;
     const int n = node_at(0, 0);
     const int d = add_record(n, 1, 0, 0);
     Store.EditMode = ModeIdle;
     DrawDiscontinuities();
     for (int j = 1; j <= 2; ++j) {
-        EXPECT_EQ(disc_line(d, j).BorderColor(), colour) << j;
-        EXPECT_EQ(disc_circle(d, j).FillColor(), colour) << j;
+        EXPECT_EQ(disc_line(d, j).BorderColor(), color) << j;
+        EXPECT_EQ(disc_circle(d, j).FillColor(), color) << j;
     }
     EXPECT_TRUE(objects_match());
 }

@@ -64,7 +64,7 @@ protected:
         DrawDiscontinuities();
     }
 
-    static bool is_colour(const QImage& image, double x, double y, int32_t rgb) {
+    static bool is_color(const QImage& image, double x, double y, int32_t rgb) {
         return image.pixelColor(static_cast<int>(x), static_cast<int>(y)) == ColorFromRgb(rgb);
     }
 };
@@ -80,10 +80,10 @@ TEST_F(LoadSymbolsPicture, EveryLoadStyleInBothAxesAndEveryDiscontinuityMark) {
         const int32_t red = Store.Current.LoadColor;
         // The style-1 arrow above the first member at a = 2, from its tail on
         // the member up to its tip one grid step above.
-        EXPECT_TRUE(is_colour(image, ox + 2 * step - source.left(), oy - step / 2 - source.top(), red)) << zoom;
+        EXPECT_TRUE(is_color(image, ox + 2 * step - source.left(), oy - step / 2 - source.top(), red)) << zoom;
         // The X slide mark's upper line 4 px above its node, 5 px aside.
         const double slideX = ox + 12 * step, slideY = oy + 12 * step;
-        EXPECT_TRUE(is_colour(image, slideX + 5 - source.left(), slideY - 4 - source.top(),
+        EXPECT_TRUE(is_color(image, slideX + 5 - source.left(), slideY - 4 - source.top(),
                               Store.Current.DiscontinuityColor))
             << zoom;
         EXPECT_TRUE(objects_match());

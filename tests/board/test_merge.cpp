@@ -118,7 +118,7 @@ TEST_F(FrameJoinTest, TheSelectCommandAnsweredNoStaysHeld) {
     EXPECT_TRUE(band_shown());
 }
 
-TEST_F(FrameJoinTest, ModeCommandAnsweredNoRestoresTheColoursAndEndsAnyway) {
+TEST_F(FrameJoinTest, ModeCommandAnsweredNoRestoresTheColorsAndEndsAnyway) {
     paste_the_l_on_the_diagonal();
     script.answer(vbNo);
     board->mnuInputNodeAdd->trigger();

@@ -186,7 +186,7 @@ TEST_F(RemovalTest, RemovingADiscontinuityRestoresTheDots) {
     EXPECT_TRUE(consistent());
 }
 
-TEST_F(RemovalTest, ASupportRedrawnIntoASettledSupportsObjectsGetsItsOwnColour) {
+TEST_F(RemovalTest, ASupportRedrawnIntoASettledSupportsObjectsGetsItsOwnColor) {
     give_support(1, 1, 1, 0);
     give_support(2, 1, 1, 0);
     give_settlement(1, -0.01);

@@ -182,10 +182,10 @@ protected:
         script.expect({});
     }
 
-    void expect_slide_colour(int32_t colour, const char* when) {
+    void expect_slide_color(int32_t color, const char* when) {
         for (int j = 2 * slide - 1; j <= 2 * slide; ++j) {
-            EXPECT_EQ(board->linDisc[j].BorderColor(), colour) << when << " line " << j;
-            EXPECT_EQ(board->shpDisc[j].FillColor(), colour) << when << " circle " << j;
+            EXPECT_EQ(board->linDisc[j].BorderColor(), color) << when << " line " << j;
+            EXPECT_EQ(board->shpDisc[j].FillColor(), color) << when << " circle " << j;
         }
     }
 
@@ -198,7 +198,7 @@ protected:
         EXPECT_EQ(board->shpNode[3].FillColor(), 0xFFFFFF) << when;  // hinge
         EXPECT_EQ(board->shpNode[4].FillColor(), node) << when;      // X and Y released
         EXPECT_FALSE(board->shpNode[1].Visible()) << when;           // under the slide mark
-        expect_slide_colour(Store.Current.DiscontinuityColor, when);
+        expect_slide_color(Store.Current.DiscontinuityColor, when);
         for (int m = 1; m <= 4; ++m) EXPECT_EQ(board->linElem[m].BorderColor(), Store.Current.ElementColor) << when;
     }
 
@@ -216,7 +216,7 @@ TEST_F(HighlightTest, SelectionShowsHiddenDotsAndReleaseGivesEachNodeItsOwnLook)
         EXPECT_EQ(board->shpNode[n].FillColor(), Store.SelectedNodeColor) << n;
     }
     for (int n : {3, 4}) EXPECT_EQ(board->shpNode[n].FillColor(), Store.SelectedNodeColor) << n;
-    expect_slide_colour(Store.SelectedNodeColor, "held");
+    expect_slide_color(Store.SelectedNodeColor, "held");
     for (int m = 1; m <= 4; ++m) EXPECT_EQ(board->linElem[m].BorderColor(), Store.SelectedElementColor) << m;
     grab_picture(QRect(950, 880, 300, 160), "selection_held");
 
@@ -234,10 +234,10 @@ TEST_F(HighlightTest, OnlyTheSelectedNodesDiscontinuityMarksTakeTheHighlight) {
     band(4, 5, 11, 3);
     ASSERT_EQ(selected_nodes(), (Nodes{3, 4}));
     ASSERT_EQ(discontinuity_copies(), (Nodes{3, 4}));
-    auto expect_marks = [this](int record, int32_t colour, const char* when) {
+    auto expect_marks = [this](int record, int32_t color, const char* when) {
         for (int j = 2 * record - 1; j <= 2 * record; ++j) {
-            EXPECT_EQ(board->linDisc[j].BorderColor(), colour) << when << " record " << record << " line " << j;
-            EXPECT_EQ(board->shpDisc[j].FillColor(), colour) << when << " record " << record << " circle " << j;
+            EXPECT_EQ(board->linDisc[j].BorderColor(), color) << when << " record " << record << " line " << j;
+            EXPECT_EQ(board->shpDisc[j].FillColor(), color) << when << " record " << record << " circle " << j;
         }
     };
     expect_marks(hinge, Store.SelectedNodeColor, "held");
@@ -249,7 +249,7 @@ TEST_F(HighlightTest, OnlyTheSelectedNodesDiscontinuityMarksTakeTheHighlight) {
     script.expect({});
 }
 
-TEST_F(HighlightTest, ModeCommandWhileHeldRestoresColoursAndUnloadsTheBand) {
+TEST_F(HighlightTest, ModeCommandWhileHeldRestoresColorsAndUnloadsTheBand) {
     select_mode();
     band(-1, 5, 11, -1);
     board->mnuInputNodeAdd->trigger();
@@ -262,7 +262,7 @@ TEST_F(HighlightTest, ModeCommandWhileHeldRestoresColoursAndUnloadsTheBand) {
     script.expect({});
 }
 
-TEST_F(HighlightTest, HighlightAgainAfterAColourChangeRepaints) {
+TEST_F(HighlightTest, HighlightAgainAfterAColorChangeRepaints) {
     select_mode();
     band(4, 5, 6, -1);
     Store.SelectedNodeColor = 0x00FFFF;

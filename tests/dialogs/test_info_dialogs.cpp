@@ -521,9 +521,9 @@ TEST_F(NonMechTest, OKFromTheBoardAddsTheTickedNonZeroRows) {
         if (c.fabrications) {
             EXPECT_EQ(Store.FabricationErrors[1].Error, 0.5);
         }
-        const int32_t colour = c.fabrications ? LineNewFabrication : c.temperatures ? LineTemperature
+        const int32_t color = c.fabrications ? LineNewFabrication : c.temperatures ? LineTemperature
                                                                                   : InputBoard()->linElem.tmpl().BorderColor();
-        EXPECT_EQ(InputBoard()->linElem[2].BorderColor(), colour);
+        EXPECT_EQ(InputBoard()->linElem[2].BorderColor(), color);
         TearDown();
     }
 }

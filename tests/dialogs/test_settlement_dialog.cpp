@@ -21,7 +21,7 @@ protected:
         DrawSupports();
         GiveSpring(1, 100, 0, 50);
         GiveSpring(3, 100, 200, 50);
-        support_colour = InputBoard()->linSupp.tmpl().BorderColor();
+        support_color = InputBoard()->linSupp.tmpl().BorderColor();
     }
 
     // The board's part of a click on the node of support k in edit mode 7.
@@ -32,16 +32,16 @@ protected:
         return Open<frmSettle>();
     }
 
-    static void expect_support_colour(int k, int32_t lines, int32_t rollers) {
+    static void expect_support_color(int k, int32_t lines, int32_t rollers) {
         frmInp* b = InputBoard();
         for (int j = 8 * (k - 1) + 1; j <= 8 * k; ++j) EXPECT_EQ(b->linSupp[j].BorderColor(), lines) << "line " << j;
         for (int j = 2 * k - 1; j <= 2 * k; ++j) EXPECT_EQ(b->shpRoll[j].FillColor(), rollers) << "roller " << j;
     }
 
-    int32_t support_colour = 0;
+    int32_t support_color = 0;
 };
 
-TEST_F(SettlementTest, ZerosAreStoredAndColourTheSupport) {
+TEST_F(SettlementTest, ZerosAreStoredAndColorTheSupport) {
     const int32_t roller = InputBoard()->shpRoll[1].FillColor();
     frmSettle* d = open_add(1);
     EXPECT_EQ(d->windowTitle(), "Varkel 지점 침하");
@@ -51,12 +51,12 @@ TEST_F(SettlementTest, ZerosAreStoredAndColourTheSupport) {
     ASSERT_EQ(Store.SettlementCount, 1);
     EXPECT_EQ(Store.Settlements[1].Node, 1);
     EXPECT_EQ(Store.Settlements[1].Settle[1], 0);
-    expect_support_colour(1, Settled, Settled);
-    expect_support_colour(2, support_colour, roller);
+    expect_support_color(1, Settled, Settled);
+    expect_support_color(2, support_color, roller);
     messages.expect({});
 }
 
-TEST_F(SettlementTest, TheXAndYSpringsOfASettledNodeTakeTheColour) {
+TEST_F(SettlementTest, TheXAndYSpringsOfASettledNodeTakeTheColor) {
     frmSettle* d = open_add(2);
     Type(d->txtYdir, "-0.02");
     QTest::mouseClick(d->cmdOK, Qt::LeftButton);
@@ -77,7 +77,7 @@ TEST_F(SettlementTest, ABadTextStoresNothing) {
     ExpectOnly(Msg("숫자를 정확히 입력해 주세요.", 16, "Varkel"));
     EXPECT_TRUE(forms::isLoaded<frmSettle>());
     EXPECT_EQ(Store.SettlementCount, 0);
-    expect_support_colour(1, support_colour, InputBoard()->shpRoll.tmpl().FillColor());
+    expect_support_color(1, support_color, InputBoard()->shpRoll.tmpl().FillColor());
 }
 
 TEST_F(SettlementTest, NodeInformationChangesAndRemovesTheSettlement) {
@@ -106,9 +106,9 @@ TEST_F(SettlementTest, NodeInformationChangesAndRemovesTheSettlement) {
     QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     ASSERT_EQ(Store.SettlementCount, 1);
     EXPECT_EQ(Store.Settlements[1].Node, 3);
-    expect_support_colour(1, support_colour, InputBoard()->shpRoll.tmpl().FillColor());
+    expect_support_color(1, support_color, InputBoard()->shpRoll.tmpl().FillColor());
     for (int j = 1; j <= 22; ++j) EXPECT_NE(InputBoard()->linSpr[j].BorderColor(), Settled) << "line " << j;
-    expect_support_colour(2, Settled, Settled);
+    expect_support_color(2, Settled, Settled);
     EXPECT_EQ(InputBoard()->linSpr[40].BorderColor(), Settled);
     messages.expect({});
 }
@@ -121,7 +121,7 @@ TEST_F(SettlementTest, NodeInformationAddsOnlyAtASupport) {
     ASSERT_EQ(Store.SettlementCount, 1);
     EXPECT_EQ(Store.Settlements[1].Node, 3);
     EXPECT_EQ(Store.CurrentSupport, 2);
-    expect_support_colour(2, Settled, Settled);
+    expect_support_color(2, Settled, Settled);
     FlushDeletes();
 
     AtNode(2);  // no support
@@ -143,7 +143,7 @@ TEST_F(SettlementTest, AFullListRefuses) {
     EXPECT_EQ(messages.beeps(), 1);
     EXPECT_TRUE(forms::isLoaded<frmSettle>());
     EXPECT_EQ(Store.SettlementCount, Store.MaxSupports);
-    expect_support_colour(2, support_colour, InputBoard()->shpRoll.tmpl().FillColor());
+    expect_support_color(2, support_color, InputBoard()->shpRoll.tmpl().FillColor());
 }
 
 }  // namespace

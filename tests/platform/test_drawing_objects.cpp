@@ -110,7 +110,7 @@ TEST(DrawingObjects, CircleFitsItsBoxAndPaintsItsFill) {
     EXPECT_EQ(RgbFromColor(image.pixelColor(12, 15)), 0xFFFFFF);  // outside the circle
 }
 
-TEST(DrawingObjects, MaskPenCombinesThePenWithTheColourBeneath) {
+TEST(DrawingObjects, MaskPenCombinesThePenWithTheColorBeneath) {
     QGraphicsScene scene;
     auto* ground = new ShapeObject();
     scene.addItem(ground);

@@ -38,17 +38,17 @@ QString run(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-bool near_colour(const QColor& c, int r, int g, int b, int tol = 8) {
+bool near_color(const QColor& c, int r, int g, int b, int tol = 8) {
     return std::abs(c.red() - r) <= tol && std::abs(c.green() - g) <= tol && std::abs(c.blue() - b) <= tol;
 }
 
 // Some pixel within `radius` of (x, y) has the colour.
-bool colour_near(const QImage& image, double x, double y, int r, int g, int b, int radius = 6, int tol = 8) {
+bool color_near(const QImage& image, double x, double y, int r, int g, int b, int radius = 6, int tol = 8) {
     for (int dx = -radius; dx <= radius; ++dx)
         for (int dy = -radius; dy <= radius; ++dy) {
             const int px = static_cast<int>(std::lround(x)) + dx, py = static_cast<int>(std::lround(y)) + dy;
             if (px < 0 || py < 0 || px >= image.width() || py >= image.height()) continue;
-            if (near_colour(image.pixelColor(px, py), r, g, b, tol)) return true;
+            if (near_color(image.pixelColor(px, py), r, g, b, tol)) return true;
         }
     return false;
 }
@@ -102,7 +102,7 @@ QPointF along(const LineObject& l, double f) { return {l.X1() + f * (l.X2() - l.
 
 }  // namespace
 
-TEST_F(BoardPdfTest, OnePageWithTheHeaderTheFrameAndTheBoardsColours) {
+TEST_F(BoardPdfTest, OnePageWithTheHeaderTheFrameAndTheBoardsColors) {
     open_every_item();
     print_ok();
     ASSERT_TRUE(QFile::exists(pdf));
@@ -118,21 +118,21 @@ TEST_F(BoardPdfTest, OnePageWithTheHeaderTheFrameAndTheBoardsColours) {
     ASSERT_EQ(page.width(), 4800);
     ASSERT_EQ(page.height(), 6750);
     // The frame where the mapping puts it.
-    EXPECT_TRUE(colour_near(page, left / TwipsPerDot, (top + height / 2) / TwipsPerDot, 0, 0, 0, 3));
-    EXPECT_TRUE(colour_near(page, (left + width) / TwipsPerDot, (top + height / 2) / TwipsPerDot, 0, 0, 0, 3));
+    EXPECT_TRUE(color_near(page, left / TwipsPerDot, (top + height / 2) / TwipsPerDot, 0, 0, 0, 3));
+    EXPECT_TRUE(color_near(page, (left + width) / TwipsPerDot, (top + height / 2) / TwipsPerDot, 0, 0, 0, 3));
     // Members 1 and 2 with a temperature change, 3 with a fabrication error too.
     const QPointF m1 = along(board->linElem[1], 0.25), m2 = along(board->linElem[2], 0.25),
                   m3 = along(board->linElem[3], 0.25);
-    EXPECT_TRUE(colour_near(page, dots(m1.x(), m1.y()).x(), dots(m1.x(), m1.y()).y(), 255, 100, 0));
-    EXPECT_TRUE(colour_near(page, dots(m2.x(), m2.y()).x(), dots(m2.x(), m2.y()).y(), 255, 100, 0));
-    EXPECT_TRUE(colour_near(page, dots(m3.x(), m3.y()).x(), dots(m3.x(), m3.y()).y(), 0, 100, 255));
+    EXPECT_TRUE(color_near(page, dots(m1.x(), m1.y()).x(), dots(m1.x(), m1.y()).y(), 255, 100, 0));
+    EXPECT_TRUE(color_near(page, dots(m2.x(), m2.y()).x(), dots(m2.x(), m2.y()).y(), 255, 100, 0));
+    EXPECT_TRUE(color_near(page, dots(m3.x(), m3.y()).x(), dots(m3.x(), m3.y()).y(), 0, 100, 255));
     // The node dot of node 3 (node 1 is clamped and shows none), and the
     // settled support at node 4 in magenta.
     ASSERT_TRUE(board->shpNode[3].Visible());
     const ShapeObject& dot = board->shpNode[3];
     const QPointF d1 = dots(dot.Left() + dot.Width() / 2, dot.Top() + dot.Height() / 2);
     const QColor node = rgb(Store.Current.NodeColor);
-    EXPECT_TRUE(colour_near(page, d1.x(), d1.y(), node.red(), node.green(), node.blue(), 4));
+    EXPECT_TRUE(color_near(page, d1.x(), d1.y(), node.red(), node.green(), node.blue(), 4));
     bool magenta = false, lowestSupport = false;
     double lowest = -1e9;
     const LineObject* low = nullptr;
@@ -140,7 +140,7 @@ TEST_F(BoardPdfTest, OnePageWithTheHeaderTheFrameAndTheBoardsColours) {
         const LineObject& l = board->linSupp[j];
         if (!l.Visible()) continue;
         const QPointF p = along(l, 0.5);
-        if (j > 8) magenta = magenta || colour_near(page, dots(p.x(), p.y()).x(), dots(p.x(), p.y()).y(), 250, 0, 250);
+        if (j > 8) magenta = magenta || color_near(page, dots(p.x(), p.y()).x(), dots(p.x(), p.y()).y(), 250, 0, 250);
         if (std::max(l.Y1(), l.Y2()) > lowest) lowest = std::max(l.Y1(), l.Y2()), low = &l;
     }
     EXPECT_TRUE(magenta);
@@ -148,9 +148,9 @@ TEST_F(BoardPdfTest, OnePageWithTheHeaderTheFrameAndTheBoardsColours) {
     ASSERT_NE(low, nullptr);
     const QPointF lp = low->Y1() > low->Y2() ? QPointF(low->X1(), low->Y1()) : QPointF(low->X2(), low->Y2());
     const QColor support = rgb(Store.Current.SupportColor);
-    lowestSupport = colour_near(page, dots(lp.x(), lp.y()).x(), dots(lp.x(), lp.y()).y(), support.red(),
+    lowestSupport = color_near(page, dots(lp.x(), lp.y()).x(), dots(lp.x(), lp.y()).y(), support.red(),
                                 support.green(), support.blue()) ||
-                    colour_near(page, dots(lp.x(), lp.y()).x(), dots(lp.x(), lp.y()).y(), 250, 0, 250);
+                    color_near(page, dots(lp.x(), lp.y()).x(), dots(lp.x(), lp.y()).y(), 250, 0, 250);
     EXPECT_TRUE(lowestSupport);
     script.expect({});
 }
@@ -171,11 +171,11 @@ TEST_F(BoardPdfTest, MemberLinesCombineWithTheGridBeneath) {
     const double x = Store.RegionLeft + 100.0 * std::ceil((std::min(m.X1(), m.X2()) - Store.RegionLeft) / 100 + 1e-9);
     ASSERT_LT(x, std::max(m.X1(), m.X2()));
     const double y = m.Y1() + (x - m.X1()) * (m.Y2() - m.Y1()) / (m.X2() - m.X1());
-    EXPECT_TRUE(colour_near(page, dots(x, y).x(), dots(x, y).y(), 0, 128, 0, 3, 2));
+    EXPECT_TRUE(color_near(page, dots(x, y).x(), dots(x, y).y(), 0, 128, 0, 3, 2));
     int green = 0;
     for (int i = 1; i < 50; ++i) {
         const QPointF at = along(m, i / 50.0);
-        if (colour_near(page, dots(at.x(), at.y()).x(), dots(at.x(), at.y()).y(), 0, 255, 0, 1, 2)) ++green;
+        if (color_near(page, dots(at.x(), at.y()).x(), dots(at.x(), at.y()).y(), 0, 255, 0, 1, 2)) ++green;
     }
     EXPECT_GT(green, 25);
     script.expect({});
@@ -243,14 +243,14 @@ TEST_F(BoardPdfTest, WithoutAPrinterTheSetupButtonLeadsToThePdfOutput) {
     const QImage page = render("board-print-without-printer.png");
     ASSERT_EQ(page.width(), 4800);
     // The frame, the three members in their colours and node 3's dot.
-    EXPECT_TRUE(colour_near(page, left / TwipsPerDot, (top + height / 2) / TwipsPerDot, 0, 0, 0, 3));
+    EXPECT_TRUE(color_near(page, left / TwipsPerDot, (top + height / 2) / TwipsPerDot, 0, 0, 0, 3));
     const QPointF m1 = along(board->linElem[1], 0.25), m3 = along(board->linElem[3], 0.25);
-    EXPECT_TRUE(colour_near(page, dots(m1.x(), m1.y()).x(), dots(m1.x(), m1.y()).y(), 255, 100, 0));
-    EXPECT_TRUE(colour_near(page, dots(m3.x(), m3.y()).x(), dots(m3.x(), m3.y()).y(), 0, 100, 255));
+    EXPECT_TRUE(color_near(page, dots(m1.x(), m1.y()).x(), dots(m1.x(), m1.y()).y(), 255, 100, 0));
+    EXPECT_TRUE(color_near(page, dots(m3.x(), m3.y()).x(), dots(m3.x(), m3.y()).y(), 0, 100, 255));
     const ShapeObject& dot = board->shpNode[3];
     const QPointF d3 = dots(dot.Left() + dot.Width() / 2, dot.Top() + dot.Height() / 2);
     const QColor node = rgb(Store.Current.NodeColor);
-    EXPECT_TRUE(colour_near(page, d3.x(), d3.y(), node.red(), node.green(), node.blue(), 4));
+    EXPECT_TRUE(color_near(page, d3.x(), d3.y(), node.red(), node.green(), node.blue(), 4));
 }
 
 // A print command that reaches the board while its page setup is up (a
@@ -384,8 +384,8 @@ TEST_F(BoardPreviewTest, DoubleClickReplaysTheLoadsOverTheMembers) {
     for (int i = 2; i < samples - 1; ++i) {
         const QPointF at = along(*shaft, static_cast<double>(i) / samples);
         const double x = (at.x() - Store.PrintRegionLeft) / 2, y = (at.y() - Store.PrintRegionTop) / 2;
-        if (colour_near(atLoad, x, y, 0, 0, 0, 0, 8)) ++memberLast;
-        if (colour_near(afterTwoDoubleClicks, x, y, 255, 0, 0, 0, 8)) ++loadLast;
+        if (color_near(atLoad, x, y, 0, 0, 0, 0, 8)) ++memberLast;
+        if (color_near(afterTwoDoubleClicks, x, y, 255, 0, 0, 0, 8)) ++loadLast;
     }
     EXPECT_EQ(memberLast, samples - 3);
     EXPECT_EQ(loadLast, samples - 3);
@@ -448,15 +448,15 @@ TEST_F(BoardPreviewTest, OpensAtZoomOneWithGridAndTheBoardsObjects) {
     // Grid points every 20 board pixels in dark blue.
     int points = 0;
     for (int i = 1; i < 5; ++i)
-        if (colour_near(half, 10.0 * i, 10, 0, 0, 128, 1, 4)) ++points;
+        if (color_near(half, 10.0 * i, 10, 0, 0, 128, 1, 4)) ++points;
     EXPECT_GE(points, 3);
     // The orange member at the same place relative to the region as on paper.
     print_ok();
     const QImage page = render("board-print-for-preview.png");
     const QPointF m2 = along(board->linElem[2], 0.25);
-    EXPECT_TRUE(colour_near(half, (m2.x() - Store.PrintRegionLeft) / 2, (m2.y() - Store.PrintRegionTop) / 2, 255, 100,
+    EXPECT_TRUE(color_near(half, (m2.x() - Store.PrintRegionLeft) / 2, (m2.y() - Store.PrintRegionTop) / 2, 255, 100,
                             0, 2));
-    EXPECT_TRUE(colour_near(page, dots(m2.x(), m2.y()).x(), dots(m2.x(), m2.y()).y(), 255, 100, 0));
+    EXPECT_TRUE(color_near(page, dots(m2.x(), m2.y()).x(), dots(m2.x(), m2.y()).y(), 255, 100, 0));
     half.save(PictureFile("board-preview-half.png"));
 }
 
@@ -473,8 +473,8 @@ TEST_F(BoardPreviewTest, FullSizeShowsTheSameObjectsTwiceAsLarge) {
     ASSERT_EQ(full.width(), 2 * half.width());
     const QPointF m3 = along(board->linElem[3], 0.25);
     const double x = m3.x() - Store.PrintRegionLeft, y = m3.y() - Store.PrintRegionTop;
-    EXPECT_TRUE(colour_near(half, x / 2, y / 2, 0, 100, 255, 2));
-    EXPECT_TRUE(colour_near(full, x, y, 0, 100, 255, 2));
+    EXPECT_TRUE(color_near(half, x / 2, y / 2, 0, 100, 255, 2));
+    EXPECT_TRUE(color_near(full, x, y, 0, 100, 255, 2));
     full.save(PictureFile("board-preview-full.png"));
 }
 
@@ -522,6 +522,6 @@ TEST_F(BoardPreviewTest, SymbolsPastTheRegionAreCutOff) {
     const double t = (bottom - 1 - past->Y1()) / (past->Y2() - past->Y1());
     const double x = past->X1() + t * (past->X2() - past->X1());
     const QColor support = rgb(Store.Current.SupportColor);
-    EXPECT_TRUE(colour_near(half, (x - Store.PrintRegionLeft) / 2, half.height() - 1, support.red(), support.green(),
+    EXPECT_TRUE(color_near(half, (x - Store.PrintRegionLeft) / 2, half.height() - 1, support.red(), support.green(),
                             support.blue(), 2));
 }

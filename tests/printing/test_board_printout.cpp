@@ -104,10 +104,10 @@ TEST_F(BoardPrintoutTest, WidthsFollowThePrinterPixelsAndTheRatio) {
     // 2 x 2.4 / 2.4 = 2; a board width w prints (2.4 / 2.4) x 15 w / 2.
     print_ok();
     ASSERT_EQ(ratio, 1);
-    auto widths = [&](int32_t colour) {
+    auto widths = [&](int32_t color) {
         std::vector<int> w;
         for (const Op& o : ops("Line"))
-            if (o.color == colour) w.push_back(o.drawWidth);
+            if (o.color == color) w.push_back(o.drawWidth);
         return w;
     };
     const Op frame = ops("Box").at(0);
@@ -203,14 +203,14 @@ TEST_F(BoardPrintoutTest, SpecialMembersSettledSupportsAndHiddenLabels) {
     print_ok();
     // The member lines in order: every member, then the temperature rows,
     // then the fabrication rows; member 3 therefore ends blue.
-    std::vector<int32_t> colours;
+    std::vector<int32_t> colors;
     for (const Op& o : ops("Line"))
-        if (o.color == Store.Current.ElementColor || o.color == Orange || o.color == Blue) colours.push_back(o.color);
+        if (o.color == Store.Current.ElementColor || o.color == Orange || o.color == Blue) colors.push_back(o.color);
     std::vector<int32_t> expected(static_cast<size_t>(Store.ElementCount), Store.Current.ElementColor);
     expected.insert(expected.end(), static_cast<size_t>(Store.TemperatureCount), Orange);
     expected.insert(expected.end(), static_cast<size_t>(Store.FabricationErrorCount), Blue);
     ASSERT_EQ(Store.FabricationErrors[1].Element, 3);
-    EXPECT_EQ(colours, expected);
+    EXPECT_EQ(colors, expected);
     // The settled support again in magenta, its rollers a pixel smaller.
     std::vector<Op> magenta;
     for (const Op& o : page.ops)

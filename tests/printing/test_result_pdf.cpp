@@ -60,18 +60,18 @@ QString run(const QString& program, const QStringList& args) {
 
 QColor rgb(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-bool near_colour(const QColor& c, const QColor& want, int tol = 8) {
+bool near_color(const QColor& c, const QColor& want, int tol = 8) {
     return std::abs(c.red() - want.red()) <= tol && std::abs(c.green() - want.green()) <= tol &&
            std::abs(c.blue() - want.blue()) <= tol;
 }
 
 // Some pixel within `radius` of (x, y) has the colour.
-bool colour_near(const QImage& image, QPointF at, const QColor& want, int radius) {
+bool color_near(const QImage& image, QPointF at, const QColor& want, int radius) {
     for (int dx = -radius; dx <= radius; ++dx)
         for (int dy = -radius; dy <= radius; ++dy) {
             const int px = static_cast<int>(std::lround(at.x())) + dx, py = static_cast<int>(std::lround(at.y())) + dy;
             if (px < 0 || py < 0 || px >= image.width() || py >= image.height()) continue;
-            if (near_colour(image.pixelColor(px, py), want)) return true;
+            if (near_color(image.pixelColor(px, py), want)) return true;
         }
     return false;
 }
@@ -96,7 +96,7 @@ PageScan scan(const QImage& image, const std::vector<QColor>& forbidden) {
             // half of its 2 dots lies one dot beyond it.
             const bool inside = x >= Margin - 1 && x < w - Margin && y >= Margin && y < h - Margin;
             if (!inside) ++s.outside;
-            for (const QColor& f : forbidden) s.forbidden += near_colour(QColor(c), f, 4);
+            for (const QColor& f : forbidden) s.forbidden += near_color(QColor(c), f, 4);
         }
     }
     return s;
@@ -108,7 +108,7 @@ QPointF middle(const LineObject& l) { return {(l.X1() + l.X2()) / 2, (l.Y1() + l
 struct Sample {
     const char* what;
     QPointF at;
-    QColor colour;
+    QColor color;
     bool inPreview = true;
 };
 
@@ -291,10 +291,10 @@ protected:
         const QImage shown = preview(w, "result-print-" + stem + "-preview");
         ASSERT_EQ(shown.size(), QSize(static_cast<int>(Store.PrintRegionWidth), static_cast<int>(Store.PrintRegionHeight)));
         for (const Sample& one : s) {
-            EXPECT_TRUE(colour_near(page, dots(one.at), one.colour, 6)) << one.what;
+            EXPECT_TRUE(color_near(page, dots(one.at), one.color, 6)) << one.what;
             // The same object at the same place of the preview's picture.
             if (one.inPreview) {
-                EXPECT_TRUE(colour_near(shown, one.at, one.colour, 1)) << one.what;
+                EXPECT_TRUE(color_near(shown, one.at, one.color, 1)) << one.what;
             }
         }
         QFile::remove(pdf);

@@ -45,8 +45,8 @@ constexpr double TwipsPerDot = 2.4;  // the 600 dpi page
 QColor rgb(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // Some pixel within `radius` of (x, y) has the colour.
-bool colour_near(const QImage& image, QPointF at, int32_t colour, int radius) {
-    const QColor want = rgb(colour);
+bool color_near(const QImage& image, QPointF at, int32_t color, int radius) {
+    const QColor want = rgb(color);
     for (int dx = -radius; dx <= radius; ++dx)
         for (int dy = -radius; dy <= radius; ++dy) {
             const int px = static_cast<int>(std::lround(at.x())) + dx, py = static_cast<int>(std::lround(at.y())) + dy;
@@ -74,7 +74,7 @@ QPointF middle(const LineObject& l) { return {(l.X1() + l.X2()) / 2, (l.Y1() + l
 struct Sample {
     const char* what;
     QPointF at;
-    int32_t colour;
+    int32_t color;
 };
 
 // What the replays draw, by the stage that draws it: a later stage may
@@ -122,14 +122,14 @@ struct Stages {
 // The middle of the first line of `a` (visible ones only when asked) that
 // no later stage covers.
 std::optional<Sample> clear_line(const char* what, const Stages& stages, const ObjectArray<LineObject>* a,
-                                 int stage, bool visibleOnly, int32_t colour) {
+                                 int stage, bool visibleOnly, int32_t color) {
     if (!a) return std::nullopt;
     for (int k = 1; k < a->slots(); ++k) {
         if (!a->isLoaded(k) || (visibleOnly && !(*a)[k].Visible())) continue;
         const LineObject& l = (*a)[k];
         if (std::hypot(l.X2() - l.X1(), l.Y2() - l.Y1()) < 2) continue;
         const QPointF m = middle(l);
-        if (stages.clear_after(m, stage, a)) return Sample{what, m, colour};
+        if (stages.clear_after(m, stage, a)) return Sample{what, m, color};
     }
     return std::nullopt;
 }
@@ -295,9 +295,9 @@ TEST_F(ResultPreviewTest, EveryWindowShowsItsObjectsWhereThePageHasThem) {
         ASSERT_EQ(onPage.size(), samples.size());
         for (size_t i = 0; i < samples.size(); ++i) {
             const Sample& s = samples[i];
-            EXPECT_TRUE(colour_near(half, s.at / 2, s.colour, 1)) << s.what << " " << s.at.x() << "," << s.at.y();
-            EXPECT_TRUE(colour_near(full, s.at, s.colour, 1)) << s.what;
-            EXPECT_TRUE(colour_near(page, onPage[i], s.colour, 6)) << s.what;
+            EXPECT_TRUE(color_near(half, s.at / 2, s.color, 1)) << s.what << " " << s.at.x() << "," << s.at.y();
+            EXPECT_TRUE(color_near(full, s.at, s.color, 1)) << s.what;
+            EXPECT_TRUE(color_near(page, onPage[i], s.color, 6)) << s.what;
         }
         c.close();
     }
@@ -370,8 +370,8 @@ TEST_F(ResultPreviewTest, NeedsNoPrinter) {
 }
 
 // Picture pixels of colour `colour` in column x of the image, within `reach` of row y.
-int run_in_column(const QImage& image, int x, int y, int reach, int32_t colour) {
-    const QColor want = rgb(colour);
+int run_in_column(const QImage& image, int x, int y, int reach, int32_t color) {
+    const QColor want = rgb(color);
     int n = 0;
     for (int row = std::max(0, y - reach); row <= std::min(image.height() - 1, y + reach); ++row)
         if (image.pixelColor(x, row) == want) ++n;
@@ -437,7 +437,7 @@ TEST_F(ResultPreviewTest, BucklingAndVibrationNamesShowTheSameWindow) {
     // Both the mode shape.
     const ObjectArray<LineObject>& shape = *printing::ResultWindowPicture(ResultKind::ModeShape)->linDefl;
     ASSERT_TRUE(shape.isLoaded(1));
-    EXPECT_TRUE(colour_near(shown[0].second, middle(shape[1]) / 2, Store.Current.DeformedShapeColor, 1));
+    EXPECT_TRUE(color_near(shown[0].second, middle(shape[1]) / 2, Store.Current.DeformedShapeColor, 1));
     Windows[6].close();
     script.expect({});
 }

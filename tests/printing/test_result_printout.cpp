@@ -29,9 +29,9 @@ namespace {
 using printing::ResultKind;
 using Op = printing::RecordingPage::Op;
 
-constexpr int32_t StructureColour = 0x808080;
-constexpr int32_t ShapeColour = 0xFF0000;
-constexpr int32_t SupportColour = 0x008000;
+constexpr int32_t StructureColor = 0x808080;
+constexpr int32_t ShapeColor = 0xFF0000;
+constexpr int32_t SupportColor = 0x008000;
 
 void line(ObjectArray<LineObject>& a, int i, double x1, double y1, double x2, double y2, bool visible = true) {
     LineObject& l = a.Load(i);
@@ -92,7 +92,7 @@ struct SmallPicture {
 // Consecutive operations of one kind, colour, width and fill, counted.
 struct OpRun {
     std::string name;
-    int32_t colour;
+    int32_t color;
     int width;
     int count;
     bool filled = false;
@@ -101,7 +101,7 @@ struct OpRun {
 };
 
 std::ostream& operator<<(std::ostream& os, const OpRun& r) {
-    os << r.name << " c=" << std::hex << r.colour << std::dec << " w=" << r.width << " x" << r.count;
+    os << r.name << " c=" << std::hex << r.color << std::dec << " w=" << r.width << " x" << r.count;
     if (r.filled) os << " fill=" << std::hex << r.fill << std::dec;
     return os;
 }
@@ -117,7 +117,7 @@ std::vector<OpRun> runs_after_frame(const std::vector<Op>& ops) {
         }
         const bool filled = o.name == "Circle" && o.fillStyle == printing::vbFSSolid;
         OpRun r{o.name, o.color, o.drawWidth, 1, filled, filled ? o.fillColor : 0};
-        if (!out.empty() && out.back().name == r.name && out.back().colour == r.colour &&
+        if (!out.empty() && out.back().name == r.name && out.back().color == r.color &&
             out.back().width == r.width && out.back().filled == r.filled && out.back().fill == r.fill)
             ++out.back().count;
         else
@@ -131,9 +131,9 @@ protected:
     void SetUp() override {
         SizeSmallStore(Store);
         ResetModelDefaults(Store);
-        Store.Current.DeformedStructureColor = StructureColour;
-        Store.Current.DeformedShapeColor = ShapeColour;
-        Store.Current.SupportColor = SupportColour;
+        Store.Current.DeformedStructureColor = StructureColor;
+        Store.Current.DeformedShapeColor = ShapeColor;
+        Store.Current.SupportColor = SupportColor;
         Store.Current.DeformedStructureLineWidth = 2;
         Store.Current.DeformedShapeLineWidth = 2;
         Store.DisplayNodeCount = 3;
@@ -352,7 +352,7 @@ namespace {
 std::vector<OpRun> merged(const std::vector<OpRun>& runs) {
     std::vector<OpRun> out;
     for (const OpRun& r : runs) {
-        if (!out.empty() && out.back().name == r.name && out.back().colour == r.colour &&
+        if (!out.empty() && out.back().name == r.name && out.back().color == r.color &&
             out.back().width == r.width && out.back().filled == r.filled && out.back().fill == r.fill)
             out.back().count += r.count;
         else
@@ -369,19 +369,19 @@ struct DeformedWidths {
 // Deflection and mode shape: `last` is the markers' or the node circles' width.
 std::vector<OpRun> deformed_runs(const DeformedWidths& w, int32_t fore, int32_t lastFill) {
     return merged({
-        {"Line", StructureColour, w.structure, 2},  // hidden members print too
+        {"Line", StructureColor, w.structure, 2},  // hidden members print too
         // springs: the two visible lines, then the visible circle
-        {"Line", StructureColour, w.springs, 2},
-        {"Circle", StructureColour, w.springs, 1},
+        {"Line", StructureColor, w.springs, 2},
+        {"Circle", StructureColor, w.springs, 1},
         // support 1: two lines; support 2: a line, then its roller
-        {"Line", StructureColour, w.supportLines, 3},
-        {"Circle", StructureColour, w.rollers, 1, true, StructureColour},
-        {"Line", ShapeColour, w.curve, 4},  // hidden segments print too
+        {"Line", StructureColor, w.supportLines, 3},
+        {"Circle", StructureColor, w.rollers, 1, true, StructureColor},
+        {"Line", ShapeColor, w.curve, 4},  // hidden segments print too
         // displaced symbols where the undisplaced line shows, visible or not
-        {"Line", SupportColour, w.displacedSprings, 2},
-        {"Circle", SupportColour, w.displacedSprings, 1},
-        {"Line", SupportColour, w.displacedLines, 3},
-        {"Circle", SupportColour, w.rollers, 1, true, SupportColour},
+        {"Line", SupportColor, w.displacedSprings, 2},
+        {"Circle", SupportColor, w.displacedSprings, 1},
+        {"Line", SupportColor, w.displacedLines, 3},
+        {"Circle", SupportColor, w.rollers, 1, true, SupportColor},
         // markers 1 and 3, or node circles 1 and 3 where the board shows the dot
         {"Circle", fore, w.last, 2, true, lastFill},
     });
@@ -393,18 +393,18 @@ struct InfluenceWidths {
 
 std::vector<OpRun> influence_runs(const InfluenceWidths& w, int32_t fore) {
     return merged({
-        {"Line", StructureColour, w.structure, 2},
-        {"Line", ShapeColour, w.line, 4},
-        {"Line", SupportColour, w.supportLines, 3},
-        {"Circle", SupportColour, w.rollers, 1, true, SupportColour},
-        {"Circle", fore, w.nodes, 2, true, StructureColour},
-        {"Line", SupportColour, w.springs, 2},
-        {"Circle", SupportColour, w.springs, 1},
+        {"Line", StructureColor, w.structure, 2},
+        {"Line", ShapeColor, w.line, 4},
+        {"Line", SupportColor, w.supportLines, 3},
+        {"Circle", SupportColor, w.rollers, 1, true, SupportColor},
+        {"Circle", fore, w.nodes, 2, true, StructureColor},
+        {"Line", SupportColor, w.springs, 2},
+        {"Circle", SupportColor, w.springs, 1},
     });
 }
 
 std::vector<OpRun> force_runs(int structure, int diagram) {
-    return merged({{"Line", StructureColour, structure, 2}, {"Line", ShapeColour, diagram, 4}});
+    return merged({{"Line", StructureColor, structure, 2}, {"Line", ShapeColor, diagram, 4}});
 }
 
 }  // namespace
@@ -425,19 +425,19 @@ TEST_F(ResultPrintoutTest, StagesWidthsByDotsAndRatio) {
         // 600 dpi, ratio 1: B 2, S 1, W(w) = 7.5 w. Structure and curve
         // 0.8 W(2) = 12, springs S B 2, displaced 1.5 S B 3, displaced
         // support lines 0.8 W(1) = 6, rollers and markers B.
-        {"Deflection", ResultKind::Deflection, 2.4, 1, deformed_runs({12, 2, 2, 2, 12, 3, 6, 2}, fore, ShapeColour)},
+        {"Deflection", ResultKind::Deflection, 2.4, 1, deformed_runs({12, 2, 2, 2, 12, 3, 6, 2}, fore, ShapeColor)},
         // 300 dpi: B 1, W(w) = 3.75 w: 6, 1, 1, 1, 6, 1.5 -> 2, 3, 1.
-        {"Deflection", ResultKind::Deflection, 4.8, 1, deformed_runs({6, 1, 1, 1, 6, 2, 3, 1}, fore, ShapeColour)},
+        {"Deflection", ResultKind::Deflection, 4.8, 1, deformed_runs({6, 1, 1, 1, 6, 2, 3, 1}, fore, ShapeColor)},
         // 200 dpi: B 1 (4.8 / 7.2 < 1), W(w) = 2.5 w: 4, 1, 1, 1, 4, 2, 2, 1.
-        {"Deflection", ResultKind::Deflection, 7.2, 1, deformed_runs({4, 1, 1, 1, 4, 2, 2, 1}, fore, ShapeColour)},
+        {"Deflection", ResultKind::Deflection, 7.2, 1, deformed_runs({4, 1, 1, 1, 4, 2, 2, 1}, fore, ShapeColor)},
         // 600 dpi, ratio 0.5: S stays 1, W(w) = 3.75 w shrinks: 6, 2, 2, 2, 6, 3, 3, 2.
-        {"Deflection", ResultKind::Deflection, 2.4, 0.5, deformed_runs({6, 2, 2, 2, 6, 3, 3, 2}, fore, ShapeColour)},
+        {"Deflection", ResultKind::Deflection, 2.4, 0.5, deformed_runs({6, 2, 2, 2, 6, 3, 3, 2}, fore, ShapeColor)},
         // 300 dpi, ratio 0.1: W(2) = 0.75 is raised to B = 1; 0.8 of it rounds to 1.
-        {"Deflection", ResultKind::Deflection, 4.8, 0.1, deformed_runs({1, 1, 1, 1, 1, 2, 1, 1}, fore, ShapeColour)},
+        {"Deflection", ResultKind::Deflection, 4.8, 0.1, deformed_runs({1, 1, 1, 1, 1, 2, 1, 1}, fore, ShapeColor)},
         // Mode shape: structure S B, node circles B.
-        {"DBuckl", ResultKind::ModeShape, 2.4, 1, deformed_runs({2, 2, 2, 2, 12, 3, 6, 2}, fore, StructureColour)},
-        {"Dynamic", ResultKind::ModeShape, 4.8, 1, deformed_runs({1, 1, 1, 1, 6, 2, 3, 1}, fore, StructureColour)},
-        {"DBuckl", ResultKind::ModeShape, 7.2, 1, deformed_runs({1, 1, 1, 1, 4, 2, 2, 1}, fore, StructureColour)},
+        {"DBuckl", ResultKind::ModeShape, 2.4, 1, deformed_runs({2, 2, 2, 2, 12, 3, 6, 2}, fore, StructureColor)},
+        {"Dynamic", ResultKind::ModeShape, 4.8, 1, deformed_runs({1, 1, 1, 1, 6, 2, 3, 1}, fore, StructureColor)},
+        {"DBuckl", ResultKind::ModeShape, 7.2, 1, deformed_runs({1, 1, 1, 1, 4, 2, 2, 1}, fore, StructureColor)},
         // Influence: 0.8 W(2), W(2 / 3), W(2 / 2), B, B, 1.5 S B.
         {"Influence", ResultKind::Influence, 2.4, 1, influence_runs({12, 5, 8, 2, 2, 3}, fore)},  // 7.5 -> 8
         {"Influence", ResultKind::Influence, 4.8, 1, influence_runs({6, 2, 4, 1, 1, 2}, fore)},   // 2.5 -> 2, 3.75 -> 4
@@ -483,7 +483,7 @@ TEST_F(ResultPrintoutTest, SymbolsGoOneByOneAtTheirMappedPlaces) {
     const Mapping& m = mapping;
     std::vector<std::string> supports;
     for (const Op& o : page.ops)
-        if ((o.name == "Line" || o.name == "Circle") && o.color == StructureColour && o.drawWidth == 2)
+        if ((o.name == "Line" || o.name == "Circle") && o.color == StructureColor && o.drawWidth == 2)
             supports.push_back(o.name);
     // springs: 2 lines, 1 circle; supports: 2 lines, roller, 1 line, roller
     EXPECT_EQ(supports, (std::vector<std::string>{"Line", "Line", "Circle", "Line", "Line", "Circle", "Line",
@@ -503,7 +503,7 @@ TEST_F(ResultPrintoutTest, SymbolsGoOneByOneAtTheirMappedPlaces) {
     // undisplaced roller's 6 x 6, radius half its own height 10.
     const Op* displaced = circle_at(m.x(153), m.y(123));
     ASSERT_NE(displaced, nullptr);
-    EXPECT_EQ(displaced->color, SupportColour);
+    EXPECT_EQ(displaced->color, SupportColor);
     EXPECT_DOUBLE_EQ(displaced->args[2], m.len(5));
     // Marker 3 (90, 60, 9 x 9): centre (94.5, 64.5), radius a third of its width.
     const Op* marker = circle_at(m.x(94.5), m.y(64.5));
@@ -540,7 +540,7 @@ TEST_F(ResultPrintoutTest, NodeCirclesAndMarkersOnlyWhereShown) {
     print("Influence");
     std::vector<double> centres;
     for (const Op& o : ops("Circle"))
-        if (o.fillStyle == printing::vbFSSolid && o.fillColor == StructureColour) {
+        if (o.fillStyle == printing::vbFSSolid && o.fillColor == StructureColor) {
             centres.push_back(o.args[0]);
             EXPECT_DOUBLE_EQ(o.args[2], mapping.len(3));
         }
@@ -548,7 +548,7 @@ TEST_F(ResultPrintoutTest, NodeCirclesAndMarkersOnlyWhereShown) {
     EXPECT_EQ(centres, (std::vector<double>{mapping.x(93), mapping.x(113)}));
     // The influence window has no displaced symbols and no markers.
     int markers = 0;
-    for (const Op& o : ops("Circle")) markers += o.fillStyle == printing::vbFSSolid && o.fillColor == ShapeColour;
+    for (const Op& o : ops("Circle")) markers += o.fillStyle == printing::vbFSSolid && o.fillColor == ShapeColor;
     EXPECT_EQ(markers, 0);
 
     // Markers stop at DisplayNodeCount.
@@ -557,7 +557,7 @@ TEST_F(ResultPrintoutTest, NodeCirclesAndMarkersOnlyWhereShown) {
     printing::SetResultWindow(ResultKind::Deflection, &picture.objects);
     print("Deflection");
     markers = 0;
-    for (const Op& o : ops("Circle")) markers += o.fillStyle == printing::vbFSSolid && o.fillColor == ShapeColour;
+    for (const Op& o : ops("Circle")) markers += o.fillStyle == printing::vbFSSolid && o.fillColor == ShapeColor;
     EXPECT_EQ(markers, 1);
 }
 
@@ -568,7 +568,7 @@ TEST_F(ResultPrintoutTest, TrussMarksOnlyWhenVisible) {
     // Segment 4 is hidden: as a mark of a member without force it stays off
     // the paper, as a diagram line it is printed.
     print("Axial");
-    EXPECT_EQ(runs_after_frame(page.ops), merged({{"Line", StructureColour, 8, 2}, {"Line", ShapeColour, 5, 3}}));
+    EXPECT_EQ(runs_after_frame(page.ops), merged({{"Line", StructureColor, 8, 2}, {"Line", ShapeColor, 5, 3}}));
     marks = false;
     page.ops.clear();
     print("Axial");
@@ -585,7 +585,7 @@ TEST_F(ResultPrintoutTest, OnlyTheObjectsTheWindowCreatedAreWalked) {
     Store.Divisions = 4;
     printing::SetResultWindow(ResultKind::ModeShape, &picture.objects);
     print("DBuckl");
-    EXPECT_EQ(runs_after_frame(page.ops), deformed_runs({2, 2, 2, 2, 12, 3, 6, 2}, page.ForeColor, StructureColour));
+    EXPECT_EQ(runs_after_frame(page.ops), deformed_runs({2, 2, 2, 2, 12, 3, 6, 2}, page.ForeColor, StructureColor));
 }
 
 // The same replay on a preview: screen widths (structure and shape widths 2,
@@ -599,30 +599,30 @@ TEST_F(ResultPrintoutTest, PreviewReplaysTheSameObjectsAtScreenWidths) {
         std::vector<OpRun> runs;
     };
     const Case cases[] = {
-        {ResultKind::Deflection, deformed_runs({2, 1, 2, 1, 2, 1, 2, 1}, fore, ShapeColour)},
+        {ResultKind::Deflection, deformed_runs({2, 1, 2, 1, 2, 1, 2, 1}, fore, ShapeColor)},
         {ResultKind::ModeShape,
          merged({
-             {"Line", StructureColour, 2, 2},
-             {"Line", StructureColour, 1, 2},
-             {"Circle", StructureColour, 1, 1},
-             {"Line", StructureColour, 2, 3},
-             {"Circle", StructureColour, 1, 1, true, StructureColour},
-             {"Circle", fore, 1, 2, true, StructureColour},  // node circles before the shape
-             {"Line", ShapeColour, 2, 4},
-             {"Line", SupportColour, 1, 2},
-             {"Circle", SupportColour, 1, 1},
-             {"Line", SupportColour, 2, 3},
-             {"Circle", SupportColour, 1, 1, true, SupportColour},
+             {"Line", StructureColor, 2, 2},
+             {"Line", StructureColor, 1, 2},
+             {"Circle", StructureColor, 1, 1},
+             {"Line", StructureColor, 2, 3},
+             {"Circle", StructureColor, 1, 1, true, StructureColor},
+             {"Circle", fore, 1, 2, true, StructureColor},  // node circles before the shape
+             {"Line", ShapeColor, 2, 4},
+             {"Line", SupportColor, 1, 2},
+             {"Circle", SupportColor, 1, 1},
+             {"Line", SupportColor, 2, 3},
+             {"Circle", SupportColor, 1, 1, true, SupportColor},
          })},
         {ResultKind::Influence,
          merged({
-             {"Line", StructureColour, 2, 2},
-             {"Line", SupportColour, 1, 2},  // springs before the supports
-             {"Circle", SupportColour, 1, 1},
-             {"Line", SupportColour, 2, 3},
-             {"Circle", SupportColour, 1, 1, true, SupportColour},
-             {"Circle", fore, 1, 2, true, StructureColour},
-             {"Line", ShapeColour, 2, 4},  // the line last
+             {"Line", StructureColor, 2, 2},
+             {"Line", SupportColor, 1, 2},  // springs before the supports
+             {"Circle", SupportColor, 1, 1},
+             {"Line", SupportColor, 2, 3},
+             {"Circle", SupportColor, 1, 1, true, SupportColor},
+             {"Circle", fore, 1, 2, true, StructureColor},
+             {"Line", ShapeColor, 2, 4},  // the line last
          })},
         {ResultKind::Moment, force_runs(2, 2)},
     };

@@ -62,10 +62,10 @@ protected:
         FlushPrintDeletes();
     }
 
-    std::vector<Op> lines_in(int32_t colour) const {
+    std::vector<Op> lines_in(int32_t color) const {
         std::vector<Op> out;
         for (const Op& o : page.ops)
-            if (o.name == "Line" && o.color == colour) out.push_back(o);
+            if (o.name == "Line" && o.color == color) out.push_back(o);
         return out;
     }
 
@@ -207,7 +207,7 @@ TEST_F(ResultWindowPrintTest, AMemberAddedOnTheBoardLeavesTheWindowsMembers) {
     script.expect({});
 }
 
-TEST_F(ResultWindowPrintTest, TrussMarksInTheShapeColourOnlyForMembersWithForce) {
+TEST_F(ResultWindowPrintTest, TrussMarksInTheShapeColorOnlyForMembersWithForce) {
     // Pulled sideways at the roller B: AB carries the load, AC and CB
     // (no load at C, two bars not in line) carry none.
     viewers_test::triangle_truss(*model, 2, 1, 0);

@@ -185,7 +185,7 @@ TEST_F(SpringSymbols, EverySpringCaseCreatesTheObjectsOfEachSpring) {
     EXPECT_TRUE(spring_line(1, 12).Visible());
 }
 
-TEST_F(SpringSymbols, OnlyTheXSpringLinesTakeTheSupportColour) {
+TEST_F(SpringSymbols, OnlyTheXSpringLinesTakeTheSupportColor) {
     const int n = node_at(0, 0);
     const int k = add_spring(n, 1, 1, 1, 1, 1, 1);
     const int32_t other = 0x123456;

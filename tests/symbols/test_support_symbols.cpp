@@ -435,7 +435,7 @@ TEST_F(SupportSymbols, SideOutsideItsRangeDrawsOnTheDialogsPreselectedSide) {
     EXPECT_EQ(roller(guideX, 1).Top(), 291.5);
 }
 
-TEST_F(SupportSymbols, DrawersLeaveTheColoursOfSettledSupports) {
+TEST_F(SupportSymbols, DrawersLeaveTheColorsOfSettledSupports) {
     const int n = node_at(0, 0);
     const int k = add_support(n, 0, 1, 1, 0);
     const int32_t settled = 0xFA00FA;

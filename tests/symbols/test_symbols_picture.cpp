@@ -34,7 +34,7 @@ protected:
         Store.EditMode = ModeIdle;
     }
 
-    static bool is_colour(const QImage& image, double x, double y, int32_t rgb) {
+    static bool is_color(const QImage& image, double x, double y, int32_t rgb) {
         return image.pixelColor(static_cast<int>(x), static_cast<int>(y)) == ColorFromRgb(rgb);
     }
 };
@@ -51,12 +51,12 @@ TEST_F(SymbolsPicture, EverySupportKindAndSpringSideAtZoomOneAndTwo) {
         const int32_t green = Store.Current.SupportColor;
         // The fixed support's wall (left side) and the pin's ground line.
         const double fixedX = ox + 18 * step, pinX = ox + 15 * step;
-        EXPECT_TRUE(is_colour(image, fixedX - source.left(), oy + 5 - source.top(), green)) << zoom;
-        EXPECT_TRUE(is_colour(image, pinX + 5 - source.left(), oy + 10 - source.top(), green)) << zoom;
+        EXPECT_TRUE(is_color(image, fixedX - source.left(), oy + 5 - source.top(), green)) << zoom;
+        EXPECT_TRUE(is_color(image, pinX + 5 - source.left(), oy + 10 - source.top(), green)) << zoom;
         // The wall of the first X spring, 41 px right of its node.
-        EXPECT_TRUE(is_colour(image, ox + 41 - source.left(), oy + 6 * step + 5 - source.top(), green)) << zoom;
+        EXPECT_TRUE(is_color(image, ox + 41 - source.left(), oy + 6 * step + 5 - source.top(), green)) << zoom;
         // Nothing of a symbol far from every node.
-        EXPECT_FALSE(is_colour(image, ox + 1.5 * step - source.left(), oy - 40 - source.top(), green)) << zoom;
+        EXPECT_FALSE(is_color(image, ox + 1.5 * step - source.left(), oy - 40 - source.top(), green)) << zoom;
         EXPECT_TRUE(objects_match());
     }
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int32_t kTemplateColour = 0x123456;
+constexpr int32_t kTemplateColor = 0x123456;
 
 struct Objects {
     QGraphicsScene scene;
@@ -26,10 +26,10 @@ struct Objects {
 
     Objects() {
         for (ObjectArray<LineObject>* a : {&linSupp, &linSupp1, &linSpring, &linSpring1})
-            a->tmpl().setBorderColor(kTemplateColour);
+            a->tmpl().setBorderColor(kTemplateColor);
         for (ObjectArray<ShapeObject>* a : {&shpRoll, &shpRoll1, &shpSpring, &shpSpring1}) {
             a->tmpl().setShape(3);
-            a->tmpl().setFillColor(kTemplateColour);
+            a->tmpl().setFillColor(kTemplateColor);
         }
         shpOrgNode.tmpl().setHeight(17);  // 255 twips
         linOriginal0.setBorderWidth(2);
@@ -124,7 +124,7 @@ TEST(DeformedSupportSymbols, EveryKindAndSideIsTheBoardFigureAtBothAnchors) {
                     expect_line(line, figure.lines[static_cast<size_t>(j - 1)], "line");
                     EXPECT_EQ(line.BorderWidth(), 2);
                     EXPECT_TRUE(line.Visible());
-                    EXPECT_EQ(line.BorderColor(), kTemplateColour);  // nothing coloured
+                    EXPECT_EQ(line.BorderColor(), kTemplateColor);  // nothing coloured
                 }
                 for (int r = 1; r <= 2; ++r) {
                     const ShapeObject& roller = p.rollers[r];
@@ -135,7 +135,7 @@ TEST(DeformedSupportSymbols, EveryKindAndSideIsTheBoardFigureAtBothAnchors) {
                     EXPECT_FLOAT_EQ(roller.Top(), single(box.top));
                     EXPECT_EQ(roller.Width(), roller.Height());
                     EXPECT_FLOAT_EQ(roller.Height(), single(box.height));
-                    EXPECT_EQ(roller.FillColor(), kTemplateColour);
+                    EXPECT_EQ(roller.FillColor(), kTemplateColor);
                 }
             }
         }
@@ -205,7 +205,7 @@ TEST(DeformedSpringSymbols, RotationalSpringIsSizedByTheWindowsBase) {
         for (int j = 1; j <= 22; ++j) EXPECT_FALSE(o.linSpring[j].Visible()) << j;
         for (int j = 23; j <= 27; ++j) {
             EXPECT_TRUE(o.linSpring[j].Visible()) << j;
-            EXPECT_EQ(o.linSpring[j].BorderColor(), kTemplateColour) << j;
+            EXPECT_EQ(o.linSpring[j].BorderColor(), kTemplateColor) << j;
         }
     }
 }
@@ -251,7 +251,7 @@ TEST(DeformedSpringSymbols, DisplacedCoilKeepsTheWallWhereItWas) {
     }
 }
 
-TEST(DeformedSpringSymbols, OnlyTheUndisplacedXSpringTakesTheSupportColour) {
+TEST(DeformedSpringSymbols, OnlyTheUndisplacedXSpringTakesTheSupportColor) {
     one_node(0, 0, 1, 100, 100);
     Store.Current.SupportColor = 0x00AA00;
     add_spring(1, 1, 1, 1, 1, 3);
@@ -261,8 +261,8 @@ TEST(DeformedSpringSymbols, OnlyTheUndisplacedXSpringTakesTheSupportColour) {
     DrawOriginalSpringsByNodeCircle(w);
     DrawDisplacedSpringsByNodeCircle(w);
     for (int j = 1; j <= 27; ++j) {
-        EXPECT_EQ(o.linSpring[j].BorderColor(), j <= 11 ? 0x00AA00 : kTemplateColour) << j;
-        EXPECT_EQ(o.linSpring1[j].BorderColor(), kTemplateColour) << j;
+        EXPECT_EQ(o.linSpring[j].BorderColor(), j <= 11 ? 0x00AA00 : kTemplateColor) << j;
+        EXPECT_EQ(o.linSpring1[j].BorderColor(), kTemplateColor) << j;
         EXPECT_TRUE(o.linSpring[j].Visible()) << j;
         EXPECT_TRUE(o.linSpring1[j].Visible()) << j;
         EXPECT_EQ(o.linSpring1[j].BorderWidth(), 1) << j;

@@ -359,7 +359,7 @@ TEST(ForceDiagram, MembersWithoutResultsDrawOnlyTheirStructureLine) {
 // (compression); bar AB: N cos = 25/3 * 4/5 = 20/3 (tension). The axial
 // window of a truss shows these extremes and, in place of a diagram along
 // the bars, each bar in the colour of its sign with four marks.
-TEST(ForceDiagram, TrussAxialWindowColoursEveryBarBySign) {
+TEST(ForceDiagram, TrussAxialWindowColorsEveryBarBySign) {
     AnalysedModel m;
     viewers_test::triangle_truss(m, 3, 0, -10);
     ASSERT_TRUE(m.analyse());
@@ -371,13 +371,13 @@ TEST(ForceDiagram, TrussAxialWindowColoursEveryBarBySign) {
     EXPECT_NEAR(Store.DiagramMax, 25.0 / 3, 1e-9);
     EXPECT_TRUE(w->linOriginal.loadedExactly(3));
     const int32_t compression = 255, tension = (250 << 8) | (250 << 16);
-    const int32_t colours[] = {compression, compression, tension};
+    const int32_t colors[] = {compression, compression, tension};
     for (int k = 1; k <= 3; ++k) {
         EXPECT_TRUE(w->linOriginal[k].Visible()) << k;
-        EXPECT_EQ(w->linOriginal[k].BorderColor(), colours[k - 1]) << k;
+        EXPECT_EQ(w->linOriginal[k].BorderColor(), colors[k - 1]) << k;
         for (int i = 1; i <= 4; ++i) {
             EXPECT_TRUE(w->linDefl[ForceWindow::TrussMarkIndex(k, i)].Visible()) << k << " " << i;
-            EXPECT_EQ(w->linDefl[ForceWindow::TrussMarkIndex(k, i)].BorderColor(), colours[k - 1]) << k << " " << i;
+            EXPECT_EQ(w->linDefl[ForceWindow::TrussMarkIndex(k, i)].BorderColor(), colors[k - 1]) << k << " " << i;
         }
     }
     EXPECT_TRUE(w->linDefl.loadedExactly(12));

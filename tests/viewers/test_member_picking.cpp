@@ -272,7 +272,7 @@ TEST(MemberPicking, TheTimerBlinksUntilTheWindowUnloads) {
 // gives the bar before its sign colour back in the axial window; in the
 // shear window, which has no marks, the structure colour, also for the
 // last bar at Divisions 1, whose 4p - 3 lies past the diagram lines.
-TEST(MemberPicking, SelectionGivesTheBarBeforeItsOwnColourBack) {
+TEST(MemberPicking, SelectionGivesTheBarBeforeItsOwnColorBack) {
     const int32_t compression = 255, tension = (250 << 8) | (250 << 16);
     AnalysedModel m;
     const int32_t structure = Store.Current.DiagramStructureColor;
@@ -294,7 +294,7 @@ TEST(MemberPicking, SelectionGivesTheBarBeforeItsOwnColourBack) {
             double x, y;
             int picked;
             int restored;
-            int32_t colour;
+            int32_t color;
         };
         const Step steps[] = {
             {2, 1.5, 3, 0, 0},                // AD
@@ -306,7 +306,7 @@ TEST(MemberPicking, SelectionGivesTheBarBeforeItsOwnColourBack) {
             click_at(w, s.x, s.y);
             EXPECT_EQ(w->PickedElement, s.picked);
             if (s.restored) {
-                EXPECT_EQ(w->linOriginal[s.restored].BorderColor(), s.colour) << s.restored;
+                EXPECT_EQ(w->linOriginal[s.restored].BorderColor(), s.color) << s.restored;
             }
         }
         close_window<frmAxial>();

@@ -55,7 +55,7 @@ TEST(TrussForces, MarksOfAHundredPixelBarInTensionAndCompression) {
     struct Case {
         double load;
         bool reversed;
-        int32_t colour;
+        int32_t color;
         std::vector<Segment> lines;  // P1-P2, P1-P3, P4-P5, P4-P6 from the left end
     };
     const std::vector<Segment> tension{{25, 0, 12.5, h}, {25, 0, 12.5, -h}, {75, 0, 87.5, -h}, {75, 0, 87.5, h}};
@@ -86,11 +86,11 @@ TEST(TrussForces, MarksOfAHundredPixelBarInTensionAndCompression) {
         const double x0 = Store.AxialViewOriginX, y0 = Store.AxialViewOriginY;
         EXPECT_TRUE(w->linDefl.loadedExactly(8));
         for (int k = 1; k <= 2; ++k) {
-            EXPECT_EQ(w->linOriginal[k].BorderColor(), c.colour) << k;
+            EXPECT_EQ(w->linOriginal[k].BorderColor(), c.color) << k;
             for (int i = 1; i <= 4; ++i) {
                 const LineObject& l = w->linDefl[ForceWindow::TrussMarkIndex(k, i)];
                 EXPECT_TRUE(l.Visible()) << k << " " << i;
-                EXPECT_EQ(l.BorderColor(), c.colour) << k << " " << i;
+                EXPECT_EQ(l.BorderColor(), c.color) << k << " " << i;
                 EXPECT_EQ(l.BorderWidth(), 2) << k << " " << i;
             }
         }
@@ -165,7 +165,7 @@ TEST(TrussForces, MarksOfInclinedAndVerticalBarsFollowTheirDirection) {
 // at B (10 to the right) is carried by AB alone (N = 10); AC and CB carry
 // nothing and keep the structure colour and four hidden marks, so that
 // AB's marks stay at 9..12.
-TEST(TrussForces, BarsWithoutForceKeepTheStructureColourAndHiddenMarks) {
+TEST(TrussForces, BarsWithoutForceKeepTheStructureColorAndHiddenMarks) {
     MessageScript script;
     AnalysedModel m;
     viewers_test::triangle_truss(m, 2, 10, 0);

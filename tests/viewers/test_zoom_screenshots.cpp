@@ -21,10 +21,10 @@ using viewers_test::when_shown;
 
 namespace {
 
-int pixels_of(const QImage& image, QRgb colour) {
+int pixels_of(const QImage& image, QRgb color) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF);
     return n;
 }
 
