@@ -63,6 +63,14 @@ void clear_panels_2_to_4() {
     for (int panel = 2; panel <= 4; ++panel) SetBoardStatus(panel, QString());
 }
 
+// The run loads the members with their weights when this is on, so a switch
+// outdates the last run's results.
+void set_self_weight(int32_t flag) {
+    if (Store.SelfWeightFlag == flag) return;
+    Store.SelfWeightFlag = flag;
+    CallPort(Port.analysisInputsChanged);
+}
+
 }  // namespace
 
 void frmInp::mnuInputNodeAdd_Click() { enter_mode(ModeAddNode, "절점 추가", true); }
@@ -92,7 +100,7 @@ void frmInp::mnuInputLoadWeightAdd_Click() {
     begin_command();
     SetBoardStatus(1, Editing);
     SetBoardStatus(2, "자중 고려");
-    Store.SelfWeightFlag = 1;
+    set_self_weight(1);
     mnuInputMaterialIndivisual_Click();
 }
 
@@ -100,7 +108,7 @@ void frmInp::mnuInputLoadWeightRemove_Click() {
     begin_command();
     SetBoardStatus(1, Editing);
     SetBoardStatus(2, "자중 고려 안함");
-    Store.SelfWeightFlag = 0;
+    set_self_weight(0);
 }
 
 void frmInp::Toolbox_ButtonClick(const QString& Key) {

@@ -15,12 +15,15 @@
 #include "app/frmSetGrp.h"
 #include "app/frmSetupStructure.h"
 #include "dialogs/frmElemInfo.h"
+#include "dialogs/frmDisc.h"
 #include "dialogs/frmInfoNode.h"
 #include "dialogs/frmLoad.h"
-#include "dialogs/frmNonMech.h"
-#include "dialogs/member_load_entry.h"
 #include "dialogs/frmMA.h"
+#include "dialogs/frmNonMech.h"
+#include "dialogs/frmSettle.h"
 #include "dialogs/frmSupp.h"
+#include "dialogs/member_load_dialogs.h"
+#include "dialogs/member_load_entry.h"
 #include "dialogs/modal_script.h"
 #include "user_settings_folder.h"
 #include "viewers/frmDBuckl.h"
@@ -646,12 +649,116 @@ TEST_F(AfterARun, EveryChangedAnalysisInputClosesTheResultWindows) {
         {"joint load removed", [&] { board->mnuInputLoadNodeRemove_Click(); click(0, 4); }},
         {"member loads removed", [&] { board->mnuInputLoadElementRemove_Click(); click(3, 4); }},
         {"support removed", [&] { board->mnuInputSupportRemove_Click(); click(6, 0); }},
+        {"spring added to a node",
+         [&] {
+             ModalScript script;
+             script.on<frmSupp>([&type](frmSupp* d) {
+                 d->chkXS->click();
+                 type(d->txtXS, "100");
+                 d->cmdOK->click();
+             });
+             board->mnuInputSupportAdd_Click();
+             click(0, 4);
+             EXPECT_EQ(script.pending(), 0u);
+             EXPECT_EQ(Store.SpringCount, 1);
+         }},
+        {"release added at a node",
+         [&] {
+             ModalScript script;
+             script.on<frmDisc>([](frmDisc* d) {
+                 d->chkRDir->click();
+                 d->cmdOK->click();
+             });
+             board->mnuInputNodeDiscAdd_Click();
+             click(6, 4);
+             EXPECT_EQ(script.pending(), 0u);
+             EXPECT_EQ(Store.DiscontinuityCount, 1);
+         }},
+        {"settlement of a support",
+         [&] {
+             ModalScript script;
+             script.on<frmSettle>([&type](frmSettle* d) {
+                 type(d->txtYdir, "-0.01");
+                 d->cmdOK->click();
+             });
+             board->mnuInputNodalLoadSettleAdd_Click();
+             click(0, 0);
+             EXPECT_EQ(script.pending(), 0u);
+             EXPECT_EQ(Store.SettlementCount, 1);
+         }},
+        {"member load added",
+         [&] {
+             ModalScript script;
+             script.on<frmSELoad>([](frmSELoad* d) {
+                 d->optMecha->click();
+                 d->cmdOK->click();
+             });
+             script.on<frmTypeElLd>([](frmTypeElLd* d) {
+                 d->optConY->click();
+                 d->cmdOK->click();
+             });
+             script.on<frmElLdCon>([&type](frmElLdCon* d) {
+                 type(d->txtVal, "5");
+                 type(d->txtDist, "1");
+                 d->cmdOK->click();
+             });
+             board->mnuInputLoadElementAdd_Click();
+             click(0, 2);
+             EXPECT_EQ(script.pending(), 0u);
+             EXPECT_EQ(Store.ElementLoadCount, 2);
+         }},
+        {"temperature of a member",
+         [&] {
+             ModalScript script;
+             script.on<frmSELoad>([](frmSELoad* d) {
+                 d->optNonMecha->click();
+                 d->cmdOK->click();
+             });
+             script.on<frmNonMech>([&type](frmNonMech* d) {
+                 d->chkTemper->click();
+                 type(d->txtDT, "20");
+                 d->cmdOK->click();
+             });
+             board->mnuInputLoadElementAdd_Click();
+             click(0, 2);
+             EXPECT_EQ(script.pending(), 0u);
+             EXPECT_EQ(Store.TemperatureCount, 1);
+         }},
+        {"fabrication error of a member",
+         [&] {
+             ModalScript script;
+             script.on<frmSELoad>([](frmSELoad* d) {
+                 d->optNonMecha->click();
+                 d->cmdOK->click();
+             });
+             script.on<frmNonMech>([&type](frmNonMech* d) {
+                 d->chkFabri->click();
+                 type(d->txtDL, "0.01");
+                 d->cmdOK->click();
+             });
+             board->mnuInputLoadElementAdd_Click();
+             click(0, 2);
+             EXPECT_EQ(script.pending(), 0u);
+             EXPECT_EQ(Store.FabricationErrorCount, 1);
+         }},
+        {"self weight switched on",
+         [&] {
+             board->mnuInputLoadWeightAdd_Click();
+             EXPECT_EQ(Store.SelfWeightFlag, 1);
+         }},
         {"structure kind", [&] { structure(&frmSetupStructure::optKindTruss); }},
         {"nonlinear tolerance",
          [&] {
              frmAnalysis3_Nonlinear* d = forms::load<frmAnalysis3_Nonlinear>();
              d->show();
              type(d->txLimit, "1E-05");
+             d->cmdOk->click();
+         }},
+        {"nonlinear passes",
+         [&] {
+             frmAnalysis3_Nonlinear* d = forms::load<frmAnalysis3_Nonlinear>();
+             d->show();
+             type(d->txIteration, "7");
              d->cmdOk->click();
          }},
         {"influence point",
@@ -691,6 +798,7 @@ TEST_F(AfterARun, EveryChangedAnalysisInputClosesTheResultWindows) {
         for (const char* f : {"frmMA", "frmSetupStructure", "frmAnalysis3_Nonlinear", "frmAnalysis2_Influence"})
             UnloadNamedForm(f);
         Store.EditMode = ModeIdle;
+        Store.SelfWeightFlag = 0;
         Store.ModelDirty = VbFalse;
         m->mnuFileNew_Click();
     }
