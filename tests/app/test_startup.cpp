@@ -27,6 +27,8 @@ TEST(Startup, MainWindowLoadsTheStoreAndSaysProgramStart) {
     // As at a real start: the board stays loaded between tests, and a model
     // left modified would make the load's closing of the board ask about it.
     Store.ModelDirty = VbFalse;
+    // The board tests keep one main window loaded; this load must be a first.
+    forms::unload<frmMain>();
     ASSERT_TRUE(ReadSettingsFile(std::string(VARKEL_SOURCE_DIR) + "/config/VklConfig.txt", Store).ok);
     frmMain* main = forms::load<frmMain>();
     EXPECT_EQ(main->windowTitle(), "Varkel   [구조 해석 교육용 프로그램 ]");
