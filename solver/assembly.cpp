@@ -45,25 +45,31 @@ void ASSEMBLE_MATRICES(const Model& m, Matrix& K, std::type_identity_t<Pair>* KG
         ELEMENT_MATRICES(m, i, Ke, KGe, Me);
         ROTATION_MATRIX(m, i, R);
         const int n = element_order(m, i);
-        rotate_to_global(R, Ke, n);
+        const auto rotate = [n, &R](Mat6& E) {
+            if (n == 6)
+                rotate_plane_to_global(R, E);
+            else
+                rotate_to_global(R, E, n);
+        };
+        rotate(Ke);
         SCATTER_ADD(m, K, Ke, n, i);
         const double N = m.Elements[i].AxialForce;
         switch (m.AnalysisType) {
         case kNonlinear:
-            rotate_to_global(R, KGe, n);
+            rotate(KGe);
             scale(KGe, N);
             SCATTER_ADD(m, K, KGe, n, i);
             break;
         case kBuckling:
             if (KG) {
-                rotate_to_global(R, KGe, n);
+                rotate(KGe);
                 scale(KGe, -N);
                 SCATTER_ADD(m, *KG, KGe, n, i);
             }
             break;
         case kVibration:
             if (M) {
-                rotate_to_global(R, Me, n);
+                rotate(Me);
                 SCATTER_ADD(m, *M, Me, n, i);
             }
             break;

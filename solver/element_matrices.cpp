@@ -260,4 +260,24 @@ void rotate_to_global(const Mat6& R, Mat6& E, int n)
         }
 }
 
+void rotate_plane_to_global(const Mat6& R, Mat6& E)
+{
+    // Column j of R holds rows b + 1 and b + 2 (j = b + 1, b + 2) or row
+    // b + 3 alone (j = b + 3), b = 0 or 3; each sum starts from 0 as in
+    // rotate_to_global, so a zero c or s changes no bit.
+    Mat6 ER;  // E R
+    for (int b = 0; b <= 3; b += 3)
+        for (int i = 1; i <= 6; ++i) {
+            ER(i, b + 1) = (0.0 + E(i, b + 1) * R(b + 1, b + 1)) + E(i, b + 2) * R(b + 2, b + 1);
+            ER(i, b + 2) = (0.0 + E(i, b + 1) * R(b + 1, b + 2)) + E(i, b + 2) * R(b + 2, b + 2);
+            ER(i, b + 3) = 0.0 + E(i, b + 3) * R(b + 3, b + 3);
+        }
+    for (int j = 1; j <= 6; ++j)
+        for (int b = 0; b <= 3; b += 3) {
+            E(b + 1, j) = (0.0 + R(b + 1, b + 1) * ER(b + 1, j)) + R(b + 2, b + 1) * ER(b + 2, j);
+            E(b + 2, j) = (0.0 + R(b + 1, b + 2) * ER(b + 1, j)) + R(b + 2, b + 2) * ER(b + 2, j);
+            E(b + 3, j) = 0.0 + R(b + 3, b + 3) * ER(b + 3, j);
+        }
+}
+
 }  // namespace varkel::solver

@@ -25,5 +25,8 @@ Vec6 to_member(const Mat6& R, const Vec6& g, int n = 6);
 Vec6 to_global(const Mat6& R, const Vec6& l, int n = 6);
 // Rt E R over the leading n x n block, in place.
 void rotate_to_global(const Mat6& R, Mat6& E, int n = 6);
+// The same for the whole 6 x 6 block and an R made by ROTATION_MATRIX (two
+// blocks [c s 0; -s c 0; 0 0 1]), written out: the same sums for finite E.
+void rotate_plane_to_global(const Mat6& R, Mat6& E);
 
 }  // namespace varkel::solver

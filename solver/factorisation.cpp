@@ -17,13 +17,13 @@ double one_norm(const BandMatrix& a)
         std::vector<double> sum(static_cast<std::size_t>(n), 0.0);
         for (int j = 0; j < n; ++j) {
             const double* col = a.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(ld) - j;
-            double& own = sum[static_cast<std::size_t>(j)];
-            own += std::fabs(col[j]);
-            for (int i = j + 1; i <= std::min(n - 1, j + kd); ++i) {
-                const double v = std::fabs(col[i]);
-                own += v;
-                sum[static_cast<std::size_t>(i)] += v;
-            }
+            // Its own sum in row order, held apart so that the additions to
+            // the later columns' sums can run in vector registers.
+            const int last = std::min(n - 1, j + kd);
+            double own = sum[static_cast<std::size_t>(j)];
+            for (int i = j; i <= last; ++i) own += std::fabs(col[i]);
+            sum[static_cast<std::size_t>(j)] = own;
+            for (int i = j + 1; i <= last; ++i) sum[static_cast<std::size_t>(i)] += std::fabs(col[i]);
         }
         double value = 0.0;
         for (double s : sum)
