@@ -90,7 +90,7 @@ bool BandFactors::ldlt(BandMatrix& a)
     }
     const LowerBand A{a.data(), kd};
     std::vector<double> W, V, T(static_cast<std::size_t>(nb) * nb);
-    const double one = 1.0, minus = -1.0, zero = 0.0;
+    const double one = 1.0, minus = -1.0;
     for (int k0 = 0; k0 < n; k0 += nb) {
         const int k1 = std::min(n, k0 + nb), b = k1 - k0;
         // The diagonal block A11 = L11 D1 L11^T.
@@ -123,10 +123,17 @@ bool BandFactors::ldlt(BandMatrix& a)
         // diagonal block straight into the band, the block itself through T.
         for (int jb = 0; jb < m2; jb += nb) {
             const int w = std::min(nb, m2 - jb);
-            dgemm_("N", "T", &w, &w, &b, &one, V.data() + jb, &m2, W.data() + jb, &m2, &zero, T.data(), &w, 1, 1);
+            // The block's lower triangle into T (zeros above it, which no
+            // one reads), updated there and put back.
+            for (int j = 0; j < w; ++j) {
+                double* t = T.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(w);
+                std::fill(t, t + j, 0.0);
+                std::copy_n(A.at(k1 + jb + j, k1 + jb + j), w - j, t + j);
+            }
+            dgemm_("N", "T", &w, &w, &b, &minus, V.data() + jb, &m2, W.data() + jb, &m2, &one, T.data(), &w, 1, 1);
             for (int j = 0; j < w; ++j)
-                for (int i = j; i < w; ++i)
-                    A(k1 + jb + i, k1 + jb + j) -= T[static_cast<std::size_t>(j) * static_cast<std::size_t>(w) + static_cast<std::size_t>(i)];
+                std::copy_n(T.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(w) + j, w - j,
+                            A.at(k1 + jb + j, k1 + jb + j));
             const int below = m2 - jb - w;
             if (below > 0)
                 dgemm_("N", "T", &below, &w, &b, &minus, V.data() + jb + w, &m2, W.data() + jb, &m2, &one,
