@@ -86,6 +86,57 @@ void BM_BeamColumnDiagrams(benchmark::State& s) { draw_all(s, 0, 1e11); }
 // Every member of a 1953-member frame (31 bays, 31 storeys), all kinds.
 void BM_DiagramsAfterLinear1953(benchmark::State& s) { draw_all(s, -1, 1.0, 31); }
 
+// The least a DIAGRAM call must do to keep the whole model's observable
+// output, without copying or preparing anything: per call, every member's
+// references and length (a zero length writes a line per member), every
+// member load's member, style and axis system (a bad one refuses the call),
+// and the member loads of the member drawn. Far less than the checks the
+// library makes, so a floor under any call that keeps those lines and
+// refusals; all kinds of the 1953-member frame.
+void BM_WholeModelScanFloor(benchmark::State& state)
+{
+    DiagramModel m = frame(1.0, 31);
+    long long flagged = 0, own = 0;
+    for (auto _ : state) {
+        for (int e = 1; e <= m.ElementCount; ++e)
+            for (int kind = 1; kind <= 4; ++kind) {
+                benchmark::ClobberMemory();
+                int bad = 0, mine = 0;
+                for (int i = 0; i < m.ElementCount; ++i) {
+                    const varkel::ElementRecord& el = m.Elements[static_cast<std::size_t>(i)];
+                    if (el.Node[0] < 1 || el.Node[0] > m.NodeCount || el.Node[1] < 1 || el.Node[1] > m.NodeCount ||
+                        el.Material < 1 || el.Material > m.MaxMaterials) {
+                        ++bad;
+                        continue;
+                    }
+                    const varkel::NodeRecord& a = m.Nodes[static_cast<std::size_t>(el.Node[0] - 1)];
+                    const varkel::NodeRecord& b = m.Nodes[static_cast<std::size_t>(el.Node[1] - 1)];
+                    const double dx = b.Coord[0] - a.Coord[0], dy = b.Coord[1] - a.Coord[1];
+                    // the square root only where the squares could underflow
+                    const bool tiny = std::fabs(dx) < 1e-150 && std::fabs(dy) < 1e-150;
+                    if (tiny && !(std::sqrt(dx * dx + dy * dy) > 0.0)) ++bad;
+                }
+                for (int k = 0; k < m.ElementLoadCount; ++k) {
+                    const varkel::ElementLoadRecord& r = m.ElementLoads[static_cast<std::size_t>(k)];
+                    if (r.Element < 1 || r.Element > m.ElementCount || r.Style < 1 || r.Style > 5 ||
+                        (r.CoordSystem != 0 && r.CoordSystem != 1))
+                        ++bad;
+                    else if (r.Element == e)
+                        ++mine;
+                }
+                benchmark::DoNotOptimize(bad);
+                benchmark::DoNotOptimize(mine);
+                flagged += bad;
+                own += mine;
+            }
+    }
+    if (flagged != 0) state.SkipWithError("the frame has a record the scan flags");
+    state.counters["members"] = m.ElementCount;
+    state.counters["member_loads"] = m.ElementLoadCount;
+    state.counters["calls"] = benchmark::Counter(4.0 * m.ElementCount, benchmark::Counter::kIsIterationInvariantRate);
+    benchmark::DoNotOptimize(own);
+}
+
 // Moment at the middle of a second-floor beam of the middle bay.
 void BM_InfluenceLine(benchmark::State& state)
 {
@@ -113,6 +164,7 @@ BENCHMARK(BM_DiagramsAfterLinear)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_DiagramsAfterNonlinear)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BeamColumnDiagrams)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiagramsAfterLinear1953)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeModelScanFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InfluenceLine)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
