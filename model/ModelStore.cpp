@@ -86,7 +86,6 @@ void SizeModelStore(ModelStore& s) {
 
     s.DiagramStations.resize(21);
     s.DiagramValues.resize(2, 21);
-    s.FigurePoints.resize(2, 40);
 }
 
 void ResetModelDefaults(ModelStore& s) {

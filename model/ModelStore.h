@@ -286,8 +286,6 @@ struct ModelStore {
     // the oriented extremes of the member the pane shows.
     double ElementViewScale = 0, ElementViewOriginX = 0, ElementViewOriginY = 0;
     double ElementMaxValue = 0, ElementMinValue = 0;
-    // Points of the figure being drawn: row 1 X, row 2 Y, by point number.
-    Array2<double> FigurePoints;  // 2 x 40
     // Factor of the last zoom dialog: 0 none or cancelled, 1 after a rescale.
     double OutputZoom = 0;
     // The deflection, mode-shape and influence windows' one transform and

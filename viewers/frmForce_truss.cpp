@@ -1,5 +1,6 @@
 // The axial window's truss display: members coloured by the sign of their
 // force, with two arrowhead marks each.
+#include <array>
 #include <cmath>
 
 #include "model/solver_binding.h"
@@ -10,16 +11,18 @@ namespace {
 constexpr int32_t kTensionColor = 0xFAFA00;      // RGB(0, 250, 250)
 constexpr int32_t kCompressionColor = 0x0000FF;  // RGB(255, 0, 0)
 
-void point(int p, double x, double y) {
-    Store.FigurePoints(1, p) = x;
-    Store.FigurePoints(2, p) = y;
-}
-
-double X(int p) { return Store.FigurePoints(1, p); }
-double Y(int p) { return Store.FigurePoints(2, p); }
-
-float fx(int p) { return static_cast<float>(Store.FigurePoints(1, p)); }
-float fy(int p) { return static_cast<float>(Store.FigurePoints(2, p)); }
+// The six points of a member's two marks, by point number.
+struct MarkPoints {
+    std::array<double, 7> x{}, y{};
+    void point(int p, double px, double py) {
+        x[static_cast<size_t>(p)] = px;
+        y[static_cast<size_t>(p)] = py;
+    }
+    double X(int p) const { return x[static_cast<size_t>(p)]; }
+    double Y(int p) const { return y[static_cast<size_t>(p)]; }
+    float fx(int p) const { return static_cast<float>(X(p)); }
+    float fy(int p) const { return static_cast<float>(Y(p)); }
+};
 
 }  // namespace
 
@@ -51,16 +54,17 @@ void ForceWindow::DrawTrussForces() {
         const double dX = Store.ElementDX, dY = Store.ElementDY;
         const double x1 = Ox + Store.ElementX1, y1 = Oy - Store.ElementY1;
         const double x2 = Ox + Store.ElementX2, y2 = Oy - Store.ElementY2;
-        point(1, x1 + dX / 4, y1 - dY / 4);
-        point(4, x2 - dX / 4, y2 + dY / 4);
+        MarkPoints f;
+        f.point(1, x1 + dX / 4, y1 - dY / 4);
+        f.point(4, x2 - dX / 4, y2 + dY / 4);
         // Tension heads point to the middle, compression heads to the nodes.
         const double sign = color == kTensionColor ? 1 : -1;
-        point(2, X(1) + sign * (-dX / 8 + dY / 12), Y(1) + sign * (dX / 12 + dY / 8));
-        point(3, X(2) + sign * (-dY / 6), Y(2) + sign * (-dX / 6));
-        point(5, X(4) + sign * (dX / 8 - dY / 12), Y(4) + sign * (-dY / 8 - dX / 12));
-        point(6, X(5) + sign * (dY / 6), Y(5) + sign * (dX / 6));
+        f.point(2, f.X(1) + sign * (-dX / 8 + dY / 12), f.Y(1) + sign * (dX / 12 + dY / 8));
+        f.point(3, f.X(2) + sign * (-dY / 6), f.Y(2) + sign * (-dX / 6));
+        f.point(5, f.X(4) + sign * (dX / 8 - dY / 12), f.Y(4) + sign * (-dY / 8 - dX / 12));
+        f.point(6, f.X(5) + sign * (dY / 6), f.Y(5) + sign * (dX / 6));
         bool drawable = true;
-        for (int p = 1; p <= 6; ++p) drawable = drawable && std::isfinite(fx(p)) && std::isfinite(fy(p));
+        for (int p = 1; p <= 6; ++p) drawable = drawable && std::isfinite(f.fx(p)) && std::isfinite(f.fy(p));
         if (!drawable) continue;
 
         linOriginal[k].setBorderColor(color);
@@ -69,7 +73,7 @@ void ForceWindow::DrawTrussForces() {
             LineObject& line = linDefl[base + m];
             line.setBorderColor(color);
             line.setBorderWidth(2);
-            line.setLine(fx(from[m - 1]), fy(from[m - 1]), fx(to[m - 1]), fy(to[m - 1]));
+            line.setLine(f.fx(from[m - 1]), f.fy(from[m - 1]), f.fx(to[m - 1]), f.fy(to[m - 1]));
             line.setVisible(true);
         }
     }
