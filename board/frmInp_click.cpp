@@ -399,6 +399,9 @@ void click_remove_discontinuity() {
 }  // namespace
 
 void frmInp::picInput_Click() {
+    // A click sent past the modal block of a dialog an earlier click opened
+    // would point that dialog at another item.
+    if (forms::ModalFormRunning()) return;
     if (ClickKind == 2) {
         if (Store.EditMode == ModeSelectWaiting) StartShiftSelection();
         else if (Store.EditMode == ModeSelectionHeld) ToggleSelectionAt();
@@ -429,6 +432,7 @@ void frmInp::picInput_Click() {
 // The information dialogs mark the model where they change a record: opening
 // one, or cancelling it, leaves the model and the results of a run as they are.
 void frmInp::picInput_DblClick() {
+    if (forms::ModalFormRunning()) return;
     ModelStore& s = Store;
     if (ClickKind != 1 || s.EditMode != ModeModify) return;
     if (const int n = hit_node()) {

@@ -34,6 +34,13 @@ bool unload_form(QWidget* widget, FormHandlers* handlers, int mode) {
     return true;
 }
 
+namespace {
+int& modal_loops() {
+    static int loops = 0;
+    return loops;
+}
+}  // namespace
+
 int ModalOnce<QDialog>::exec() {
     if (running_) {
         raise();
@@ -42,10 +49,14 @@ int ModalOnce<QDialog>::exec() {
     }
     running_ = true;
     const QPointer<QDialog> self(this);
+    ++modal_loops();
     const int result = QDialog::exec();
+    --modal_loops();
     if (self) running_ = false;
     return result;
 }
+
+bool ModalFormRunning() { return modal_loops() > 0; }
 
 void destroy_all() {
     std::vector<QPointer<QWidget>> all;

@@ -82,6 +82,9 @@ F* find() {
 template <typename F>
 bool isLoaded() { return find<F>() != nullptr; }
 
+// Whether any form is in its modal loop.
+bool ModalFormRunning();
+
 // Whether form F is in its modal loop: a command that would run it and then
 // unload it must leave the running one alone.
 template <typename F>

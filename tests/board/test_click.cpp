@@ -231,31 +231,51 @@ TEST_F(ClickTest, EachDialogOpensModalAfterItsVariablesAndTheItemDialogsMarkTheM
 
 // A click that reaches the board while the dialog it opened is up (sent
 // past the modal block, as a queued or scripted event can be) must not run
-// the dialog again inside its own loop.
+// the dialog again inside its own loop, nor point the open dialog at the
+// item of the second click.
 TEST_F(ClickTest, AClickWhileItsDialogIsUpDoesNotOpenItAgain) {
-    WarningLog log;
-    int shown = 0;
-    bool upAfterTheSecondClick = false;
-    ModalWatcher watcher([&](QWidget* w) {
-        ++shown;
-        QWidget* surface = board->picInput->viewport();
-        const QPointF at = pixel(10, 0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(surface, &press);
-        QApplication::sendEvent(surface, &release);
-        upAfterTheSecondClick = w->isVisible() && forms::find<frmSupp>() == w;
-    });
-    Store.EditMode = ModeAddSupport;
-    click(10, 0);
-    EXPECT_EQ(watcher.shown(), std::vector<std::string>{"frmSupp"});
-    EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(upAfterTheSecondClick);
-    EXPECT_EQ(log.with("Recursive call").join("; ").toStdString(), "");
-    EXPECT_EQ(Store.SupportCount, 0);
-    script.expect({});
+    struct Case {
+        const char* what;
+        int mode;
+        double x, y, secondX, secondY;  // the second click lands on another item
+        const char* dialog;
+        std::function<int()> target;
+        int expected;
+    };
+    const Case cases[] = {
+        {"support", ModeAddSupport, 10, 0, 0, 0, "frmSupp", [] { return Store.SupportAddNode; }, 5},
+        {"material", ModeElementMaterial, 10, 2, 2.5, 0, "frmMA", [] { return Store.MaterialElement; }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WarningLog log;
+        int shown = 0;
+        bool upAfterTheSecondClick = false;
+        int targetAfterTheSecondClick = 0;
+        ModalWatcher watcher([&](QWidget* w) {
+            ++shown;
+            QWidget* surface = board->picInput->viewport();
+            const QPointF at = pixel(c.secondX, c.secondY);
+            QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(surface, &press);
+            QApplication::sendEvent(surface, &release);
+            upAfterTheSecondClick = w->isVisible() && w->objectName() == c.dialog;
+            targetAfterTheSecondClick = c.target();
+        });
+        Store.EditMode = c.mode;
+        click(c.x, c.y);
+        EXPECT_EQ(watcher.shown(), std::vector<std::string>{c.dialog});
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(upAfterTheSecondClick);
+        EXPECT_EQ(targetAfterTheSecondClick, c.expected);
+        EXPECT_EQ(log.with("Recursive call").join("; ").toStdString(), "");
+        EXPECT_EQ(Store.SupportCount, 0);
+        script.expect({});
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(ClickTest, DoubleClickOutsideTheModifyModeOpensNothing) {
