@@ -135,14 +135,26 @@ TEST(PreparationMessages, UnknownCodesAreRefused)
         {"nonlinear tolerance NaN", 0, [nan](SolverModel& m) { m.NonlinearTolerance = nan; },
          " ERROR!!! THE NONLINEAR TOLERANCE IS NOT A NUMBER \n"},
     };
-    for (const Case& c : cases) {
-        // A cantilever that runs as it stands.
+    // A cantilever that runs as it stands, linear and nonlinear.
+    auto cantilever = [] {
         SolverModel m;
         m.node(0, 0);
         m.node(4, 0);
         m.member(1, 2, kFrame);
         m.support(1, 1, 1, 1);
         m.joint_load(2, 0, -1, 0);
+        return m;
+    };
+    for (int type : {-1, 0}) {
+        SolverModel m = cantilever();
+        m.member_load(1, 5, 1, 1, 2);
+        ::testing::internal::CaptureStdout();
+        m.run(type);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << type;
+        EXPECT_EQ(m.SolverError, 0) << type;
+    }
+    for (const Case& c : cases) {
+        SolverModel m = cantilever();
         c.change(m);
         ::testing::internal::CaptureStdout();
         m.run(c.type);
