@@ -169,31 +169,23 @@ void close_member_gaps_at_node() {
     }
 }
 
-// A member number drops by the number of removed members below it.
-void renumber_after_removed_members() {
-    ModelStore& s = Store;
-    for (int k = 1; k <= s.ElementLoadCount; ++k) s.ElementLoadElementShift[k] = 0;
-    for (int k = 1; k <= s.TemperatureCount; ++k) s.TemperatureElementShift[k] = 0;
-    for (int k = 1; k <= s.FabricationErrorCount; ++k) s.FabricationElementShift[k] = 0;
-    for (int i = 1; i <= s.NodeElementCount; ++i) {
-        const int e = s.NodeElements[i];
-        for (int k = 1; k <= s.ElementLoadCount; ++k)
-            if (s.ElementLoads[k].Element > e) ++s.ElementLoadElementShift[k];
-        for (int k = 1; k <= s.TemperatureCount; ++k)
-            if (s.Temperatures[k].Element > e) ++s.TemperatureElementShift[k];
-        for (int k = 1; k <= s.FabricationErrorCount; ++k)
-            if (s.FabricationErrors[k].Element > e) ++s.FabricationElementShift[k];
-    }
-    for (int k = 1; k <= s.ElementLoadCount; ++k) s.ElementLoads[k].Element -= s.ElementLoadElementShift[k];
-    for (int k = 1; k <= s.TemperatureCount; ++k) s.Temperatures[k].Element -= s.TemperatureElementShift[k];
-    for (int k = 1; k <= s.FabricationErrorCount; ++k) s.FabricationErrors[k].Element -= s.FabricationElementShift[k];
-    // Fixed-end-force rows have no shift array of their own.
-    for (int k = 1; k <= s.FixedEndForceCount; ++k) {
+// A row's member number drops by the number of removed members below it.
+template <typename Rows>
+void shift_member_numbers(Rows& rows, int count, const ModelStore& s) {
+    for (int k = 1; k <= count; ++k) {
         int shift = 0;
         for (int i = 1; i <= s.NodeElementCount; ++i)
-            if (s.FixedEndForces[k].Element > s.NodeElements[i]) ++shift;
-        s.FixedEndForces[k].Element -= shift;
+            if (rows[k].Element > s.NodeElements[i]) ++shift;
+        rows[k].Element -= shift;
     }
+}
+
+void renumber_after_removed_members() {
+    ModelStore& s = Store;
+    shift_member_numbers(s.ElementLoads, s.ElementLoadCount, s);
+    shift_member_numbers(s.Temperatures, s.TemperatureCount, s);
+    shift_member_numbers(s.FabricationErrors, s.FabricationErrorCount, s);
+    shift_member_numbers(s.FixedEndForces, s.FixedEndForceCount, s);
 }
 
 }  // namespace

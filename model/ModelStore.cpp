@@ -72,9 +72,6 @@ void SizeModelStore(ModelStore& s) {
     s.ElementLoadSide.resize(s.MaxElementLoads);
     s.ElementLoadSpare.resize(s.MaxElementLoads);
     s.RemovedElementLoads.resize(s.MaxElementLoads);
-    s.ElementLoadElementShift.resize(s.MaxElementLoads);
-    s.TemperatureElementShift.resize(s.MaxTemperatures);
-    s.FabricationElementShift.resize(s.MaxFabricationErrors);
     s.NodeElements.resize(s.MaxElements);
     s.NodeElementEnds.resize(s.MaxElements);
     s.LoadListIndex.resize(s.MaxElementLoads + s.MaxTemperatures + s.MaxFabricationErrors);

@@ -143,7 +143,6 @@ struct ModelStore {
     Array1<int32_t> SpringSideX, SpringSideY, SpringSideR;
     Array1<int32_t> JointLoadSideX, JointLoadSideY;
     Array1<int32_t> ElementLoadSide, ElementLoadSpare, RemovedElementLoads;
-    Array1<int32_t> ElementLoadElementShift, TemperatureElementShift, FabricationElementShift;
     Array1<int32_t> LoadListIndex, LoadListKind;
     Array1<double> ElemEA, ElemEI, ElemArea, ElemWeight;
 
