@@ -27,9 +27,8 @@ void frmMain::mnuSetupStructure_Click() {
 
 void frmMain::mnuSetupGraphic_Click() {
     ClearStatusPanels(1, 4);
-    forms::load<frmSetGrp>()->exec();
     // Closed by its close box, the dialog is still loaded: it opens afresh.
-    forms::unload<frmSetGrp>();
+    forms::run_modal<frmSetGrp>();
 }
 
 void frmMain::mnuHelpAbout_Click() {

@@ -75,11 +75,11 @@ void frmMain::mnuOutAll_Click() {
 
 void frmMain::mnuOutBuckl_Click() {
     start_output_command(this, "좌굴형상", false);
-    forms::load<frmBuckl>()->exec();
-    forms::unload<frmBuckl>();
+    forms::run_modal<frmBuckl>();
 }
 
 void frmMain::mnuOutDynamic_Click() {
+    if (forms::running<frmBuckl>()) return;
     start_output_command(this, "진동모드", false);
     frmBuckl* list = forms::load<frmBuckl>();
     list->setWindowTitle("Varkel 진동모드");

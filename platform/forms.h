@@ -95,6 +95,22 @@ bool running() {
 
 // The form, created and its Form_Load run when it is not loaded.
 template <typename F>
+F* load();
+template <typename F>
+bool unload();
+
+// Runs form F modally and unloads it. While F already runs, the call leaves
+// it alone and returns false: unloading it would close the running dialog.
+template <typename F>
+bool run_modal() {
+    if (running<F>()) return false;
+    load<F>()->exec();
+    unload<F>();
+    return true;
+}
+
+// The form, created and its Form_Load run when it is not loaded.
+template <typename F>
 F* load() {
     if (F* f = find<F>()) return f;
     F* f = new F();

@@ -160,16 +160,14 @@ void frmDeflection::picMove_Click() {
         const ShapeObject& m = ShpDefl[e];
         if (PressX > m.Left() && PressX < m.Left() + m.Width() && PressY > m.Top() && PressY < m.Top() + m.Height()) {
             Store.CurrentNode = e;
-            forms::load<frmDispl2>()->exec();
-            forms::unload<frmDispl2>();
+            forms::run_modal<frmDispl2>();
             return;
         }
     }
 }
 
 void frmDeflection::mnuDeflRatio_Click() {
-    forms::load<frmDeflRatio>()->exec();
-    forms::unload<frmDeflRatio>();
+    if (!forms::run_modal<frmDeflRatio>()) return;
 
     Store.DiagramKind = 4;
     draw_curves(CallDiagram, [](int) { return ratio_factors(); }, false);

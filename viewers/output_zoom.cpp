@@ -35,6 +35,7 @@ void ScaleObjects(ObjectArray<ShapeObject>& shapes, double f) {
 }
 
 void ResultFrame::mnuZoom_Click() {
+    if (forms::running<frmOutZoom>()) return;
     frmOutZoom* dialog = forms::load<frmOutZoom>();
     dialog->PictureWidth = picMove->width();
     dialog->PictureHeight = picMove->height();

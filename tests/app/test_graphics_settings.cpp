@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 #include <fstream>
@@ -902,4 +904,31 @@ TEST_F(GraphicsSettings, BoardAfterASizeColorAndSpacingChange) {
     const QRectF source(Store.BoardOriginX - 100, Store.BoardOriginY - 260, 440, 320);
     const QImage image = grab_board(board, source, "graphics-settings-board");
     EXPECT_FALSE(image.isNull());
+}
+
+// A second Graphics command that reaches the main window while the dialog
+// runs (sent past the modal block) must leave the running dialog open, not
+// unload it from under the user.
+TEST_F(GraphicsSettings, ASecondCommandWhileTheDialogRunsLeavesItOpen) {
+    forms::unload<frmSetGrp>();
+    QApplication::processEvents();
+    int seen = 0;
+    bool upAfterTheSecond = false;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal != forms::find<frmSetGrp>() || seen++) return;
+        QPointer<QWidget> d = modal;
+        main->mnuSetupGraphic_Click();
+        upAfterTheSecond = d && d->isVisible() && forms::find<frmSetGrp>() == d;
+        if (d) d->close();
+    });
+    timer.start();
+    main->mnuSetupGraphic_Click();
+    timer.stop();
+    EXPECT_EQ(seen, 1);
+    EXPECT_TRUE(upAfterTheSecond);
+    EXPECT_FALSE(forms::isLoaded<frmSetGrp>());
+    script.expect(none());
 }
