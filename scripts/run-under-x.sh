@@ -21,7 +21,7 @@ trap cleanup EXIT
 # Xvfb writes the display number it took, so parallel runs never collide.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.05; done
 if [ ! -s "$work/display" ]; then
   cat "$work/xvfb.log" >&2
   exit 1
@@ -31,8 +31,10 @@ openbox --sm-disable > "$work/openbox.log" 2>&1 &
 wm=$!
 # The window manager is up once it has claimed the screen. Without one the
 # window tests would pass for frames that never exist, so that is a failure.
+# A loaded machine can take many seconds to start it, hence the long wait.
 claimed=0
-for _ in $(seq 200); do
+deadline=$((SECONDS + ${VARKEL_WM_WAIT_SECONDS:-45}))
+while [ "$SECONDS" -lt "$deadline" ]; do
   if xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id"; then
     claimed=1
     break

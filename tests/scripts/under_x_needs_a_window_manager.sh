@@ -13,7 +13,7 @@ for kind in hangs dies; do
   if [ "$kind" = hangs ]; then body='exec sleep 30'; else body='exit 1'; fi
   printf '#!/bin/sh\n%s\n' "$body" > "$fake/$kind/openbox"
   chmod +x "$fake/$kind/openbox"
-  out=$(PATH="$fake/$kind:$PATH" timeout 60 "$runner" touch "$fake/$kind/ran" 2>&1)
+  out=$(PATH="$fake/$kind:$PATH" VARKEL_WM_WAIT_SECONDS=3 timeout 60 "$runner" touch "$fake/$kind/ran" 2>&1)
   code=$?
   if [ "$code" -eq 0 ] || [ -e "$fake/$kind/ran" ]; then
     echo "FAIL: a window manager that $kind: exit $code, command ran: $([ -e "$fake/$kind/ran" ] && echo yes || echo no)"
