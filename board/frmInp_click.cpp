@@ -47,10 +47,11 @@ bool list_full(int count, int capacity, const std::string& name) {
     return true;
 }
 
-// Opening an item dialog marks the model changed, even when it is cancelled.
+// Opening an item dialog marks the model changed, even when it is cancelled;
+// the results go only when the dialog stores a record.
 template <typename F>
 void open_dialog() {
-    Store.ModelDirty = VbTrue;
+    Store.ModelDirty.MarkDialogOpened();
     forms::load<F>()->exec();
 }
 
@@ -272,7 +273,7 @@ void click_add_settlement() {
     // The settlement list is as long as the support list.
     if (list_full(s.SettlementCount, s.MaxSupports, "지점침하")) return;
     SetBoardStatus(3, "Support : " + number(k));
-    s.ModelDirty = VbTrue;
+    s.ModelDirty.MarkDialogOpened();
     ResetInputs();
     forms::load<frmSettle>()->exec();
 }

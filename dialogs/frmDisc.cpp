@@ -154,7 +154,7 @@ void frmDisc::AddDiscontinuity() {
         default:
             DrawLastDiscontinuity();
             if (DiscontinuityChoice == 3) redraw_all_joint_loads();
-            if (Store.EditMode == ModeModify) Store.ModelDirty = VbTrue;
+            Store.ModelDirty = VbTrue;
             break;
     }
     forms::unload<frmDisc>();

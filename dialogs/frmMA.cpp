@@ -123,6 +123,7 @@ void frmMA::cmdOK_Click() {
         v[i] = *x;
     }
     set_copies(Store.MaterialElement, v);
+    Store.ModelDirty = VbTrue;
     if (!ReindexMaterials()) return;
     forms::unload<frmMA>();
 }

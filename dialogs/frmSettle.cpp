@@ -117,6 +117,7 @@ void frmSettle::cmdOK_Click() {
         const int s = ++Store.SettlementCount;
         store(s, Store.Supports[Store.CurrentSupport].Node);
         ColorSettledSupport(Store.CurrentSupport);
+        Store.ModelDirty = VbTrue;
         forms::unload<frmSettle>();
         return;
     }

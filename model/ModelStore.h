@@ -106,7 +106,7 @@ struct Capacities {
 // ModelDirty: the model differs from its file. Setting it to -1 says that
 // an analysis input changed (nodes, members, materials, supports, loads, the
 // structure kind ...), and the program port hears of it: the results of an
-// earlier run no longer fit the model. The two marks below make the model
+// earlier run no longer fit the model. The marks below make the model
 // differ from its file without outdating anything.
 class ModelChangeFlag {
 public:
@@ -116,6 +116,9 @@ public:
     void MarkByRun() { value_ = VbTrue; }
     // Colours, sizes, fonts, the grid and the zoom: the results still fit.
     void MarkDisplayChanged() { value_ = VbTrue; }
+    // An item dialog the board opens: its OK stores and outdates, a Cancel
+    // stores nothing.
+    void MarkDialogOpened() { value_ = VbTrue; }
 
 private:
     int16_t value_ = VbFalse;

@@ -646,6 +646,18 @@ TEST_F(AfterARun, EveryChangedAnalysisInputClosesTheResultWindows) {
              click(6, 4);
              EXPECT_EQ(script.pending(), 0u);
          }},
+        {"discontinuity added to a node",
+         [&] {
+             ModalScript script;
+             script.on<frmDisc>([](frmDisc* d) {
+                 d->chkRDir->click();
+                 d->cmdOK->click();
+             });
+             board->mnuInputNodeDiscAdd_Click();
+             click(0, 4);
+             EXPECT_EQ(script.pending(), 0u);
+             EXPECT_EQ(Store.DiscontinuityCount, 1);
+         }},
         {"joint load removed", [&] { board->mnuInputLoadNodeRemove_Click(); click(0, 4); }},
         {"member loads removed", [&] { board->mnuInputLoadElementRemove_Click(); click(3, 4); }},
         {"support removed", [&] { board->mnuInputSupportRemove_Click(); click(6, 0); }},
@@ -806,6 +818,55 @@ TEST_F(AfterARun, EveryChangedAnalysisInputClosesTheResultWindows) {
     open_and_run();
     m->mnuOutMoment_Click();
     EXPECT_EQ(Store.OpenWindows(5), 1);
+}
+
+// An item dialog the board opens marks the model at once, but one cancelled
+// has stored nothing: the results of the run and its windows stay.
+TEST_F(AfterARun, AnItemDialogCancelledKeepsTheResults) {
+    frmMain* m = main;
+    frmInp* board = InputBoard();
+    auto click = [board](double x, double y) {
+        const QPoint at(static_cast<int>(std::lround(ModelToBoardX(x))), static_cast<int>(std::lround(ModelToBoardY(y))));
+        QTest::mouseClick(board->picInput->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    const auto cancel = [](auto* d) {
+        if constexpr (requires { d->cmdCancle; }) d->cmdCancle->click();
+        else d->cmdCancel->click();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(ModalScript&)> expect;
+        void (frmInp::*command)();
+        double x, y;
+    };
+    const Case cases[] = {
+        {"support", [&](ModalScript& s) { s.on<frmSupp>(cancel); }, &frmInp::mnuInputSupportAdd_Click, 0, 4},
+        {"joint load", [&](ModalScript& s) { s.on<frmLoad>(cancel); }, &frmInp::mnuInputLoadNodeAdd_Click, 6, 4},
+        {"material", [&](ModalScript& s) { s.on<frmMA>(cancel); }, &frmInp::mnuInputMaterialIndivisual_Click, 3, 4},
+        {"member load", [&](ModalScript& s) { s.on<frmSELoad>(cancel); }, &frmInp::mnuInputLoadElementAdd_Click, 3, 4},
+        {"discontinuity", [&](ModalScript& s) { s.on<frmDisc>(cancel); }, &frmInp::mnuInputNodeDiscAdd_Click, 0, 4},
+        {"settlement", [&](ModalScript& s) { s.on<frmSettle>(cancel); }, &frmInp::mnuInputNodalLoadSettleAdd_Click, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open_and_run();
+        for (const OutputItem& o : outputItems) (m->*o.click)();
+        MessageScript messages;
+        {
+            ModalScript script;
+            c.expect(script);
+            (board->*c.command)();
+            click(c.x, c.y);
+            EXPECT_EQ(script.pending(), 0u);
+        }
+        messages.expect({});
+        EXPECT_EQ(Store.ModelDirty, VbTrue);
+        EXPECT_EQ(Store.AnalysisDone, 1);
+        for (const OutputItem& o : outputItems) EXPECT_EQ(Store.OpenWindows(o.slot), 1) << o.name;
+        Store.EditMode = ModeIdle;
+        Store.ModelDirty = VbFalse;
+        m->mnuFileNew_Click();
+    }
 }
 
 // The information dialogs of a double click change the model only through
