@@ -169,33 +169,26 @@ void frmLoad::store_sides(int n) {
 }
 
 // Stores load n when one of its ticked components is given, counts it and
-// draws it; JointLoadRejected = 1 otherwise.
-void frmLoad::StoreJointLoad(int n) {
+// draws it; false when the input was refused (the dialog stays open).
+bool frmLoad::StoreJointLoad(int n) {
     const std::optional<std::array<double, 3>> v = read_ticked({chkXDir, chkYDir, chkMnt}, {txtXDir, txtYDir, txtMnt});
-    if (!v) {
-        Store.JointLoadRejected = 1;
-        return;
-    }
+    if (!v) return false;
     JointLoadRecord& r = Store.JointLoads[n];
     for (size_t k = 0; k < 3; ++k)
         if ((k == 0 ? chkXDir : k == 1 ? chkYDir : chkMnt)->isChecked()) r.Load[k] = (*v)[k];
     if (std::abs(r.Load[0]) + std::abs(r.Load[1]) + std::abs(r.Load[2]) == 0) {
         ShowNumberMessage();
-        Store.JointLoadRejected = 1;
-        return;
+        return false;
     }
     Store.JointLoadCount = n;
     LoadJointLoadObjects(n);
     DrawJointLoads();
+    return true;
 }
 
 void frmLoad::cmdOK_Click() {
     if (Store.EditMode == ModeModify) {
-        ApplyNodeJointLoad();
-        if (Store.JointLoadRejected == 1) {
-            Store.JointLoadRejected = 0;
-            return;
-        }
+        if (!ApplyNodeJointLoad()) return;
         ShowNodeInfo();
         Store.ModelDirty = VbTrue;
         forms::unload<frmLoad>();
@@ -206,41 +199,33 @@ void frmLoad::cmdOK_Click() {
     JointLoadRecord& r = Store.JointLoads[n];
     r.Load[0] = r.Load[1] = r.Load[2] = 0;
     store_sides(n);
-    StoreJointLoad(n);
-    if (Store.JointLoadRejected == 1) {
-        Store.JointLoadRejected = 0;
-        return;
-    }
+    if (!StoreJointLoad(n)) return;
     Store.ModelDirty = VbTrue;
     forms::unload<frmLoad>();
 }
 
-void frmLoad::ApplyNodeJointLoad() {
-    Store.JointLoadRejected = 0;
+// False when the input was refused (the dialog stays open).
+bool frmLoad::ApplyNodeJointLoad() {
     std::array<double, 3> v{};
     const std::array<QLineEdit*, 3> boxes{txtXDir, txtYDir, txtMnt};
     for (size_t k = 0; k < 3; ++k) {
         const std::optional<double> x = BoxNumber(boxes[k]);
         if (!x) {
             ShowNumberMessage();
-            Store.JointLoadRejected = 1;
-            return;
+            return false;
         }
         v[k] = *x;
     }
     const bool given = v[0] != 0 || v[1] != 0 || v[2] != 0;
     const int k = Store.CurrentJointLoad;
     if (Store.NodeHasJointLoad == 0 && given) {
-        if (ListFull(Store.JointLoadCount, Store.MaxJointLoads, "절점하중")) {
-            Store.JointLoadRejected = 1;
-            return;
-        }
+        if (ListFull(Store.JointLoadCount, Store.MaxJointLoads, "절점하중")) return false;
         JointLoadRecord& r = Store.JointLoads[k];
         r.Node = Store.CurrentNode;
         for (size_t d = 0; d < 3; ++d) r.Load[d] = v[d];
         store_sides(k);
         Store.JointLoadState = 1;
-        StoreJointLoad(k);
+        return StoreJointLoad(k);
     } else if (Store.NodeHasJointLoad == 1 && !given) {
         Store.JointLoadState = 11;
         RemoveJointLoad();
@@ -253,6 +238,7 @@ void frmLoad::ApplyNodeJointLoad() {
         Store.JointLoadState = 10;
         DrawJointLoads();
     }
+    return true;
 }
 
 void frmLoad::cmdCancle_Click() {

@@ -24,8 +24,8 @@ public:
     void chkMnt_Click();
     void UpdateLoadSideOptions();
     void ShowNodeJointLoad();
-    void StoreJointLoad(int n);
-    void ApplyNodeJointLoad();
+    bool StoreJointLoad(int n);
+    bool ApplyNodeJointLoad();
     void cmdOK_Click();
     void cmdCancle_Click();
 

@@ -265,8 +265,6 @@ struct ModelStore {
     int32_t SupportAddNode = 0, DiscontinuityNode = 0, ItemFound = 0;
     // What the node-information dialog found at CurrentNode (1 or 0).
     int32_t NodeHasSupport = 0, NodeHasSpring = 0, NodeHasJointLoad = 0, NodeHasSettlement = 0;
-    // 1 while the joint-load dialog has refused its input.
-    int32_t JointLoadRejected = 0;
     // Supports already warned about for having no restraint, so that later
     // redraws of the same model do not warn again; cleared with the model.
     Array1<int16_t> SupportWarned;

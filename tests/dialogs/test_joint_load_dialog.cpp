@@ -92,7 +92,6 @@ TEST_F(JointLoadTest, ARefusedAddCanBeCorrected) {
     Click(d->cmdOK);
     ExpectOnly(Msg(NumberText, 16, "Varkel"));
     EXPECT_EQ(Store.JointLoadCount, 0);
-    EXPECT_EQ(Store.JointLoadRejected, 0);
     messages.expect({});
     Type(d->txtMnt, "2");
     Click(d->optBlw);
