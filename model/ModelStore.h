@@ -278,8 +278,8 @@ struct ModelStore {
     // pixels as each one sets it.
     double ElementX1 = 0, ElementY1 = 0, ElementX2 = 0, ElementY2 = 0, ElementLength = 0;
     double ElementDX = 0, ElementDY = 0;
-    // Diagram pass: largest magnitude, oriented extremes, ordinate scales.
-    double DiagramMax = 0, StructureMaxValue = 0, StructureMinValue = 0;
+    // Diagram pass: largest magnitude, ordinate scales.
+    double DiagramMax = 0;
     double AxialDiagramScale = 0, ShearDiagramScale = 0, MomentDiagramScale = 0;
     double AxialElementDiagramScale = 0, ShearElementDiagramScale = 0, MomentElementDiagramScale = 0;
     // One member fitted alone (the member pane and the load previews), and

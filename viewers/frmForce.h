@@ -140,6 +140,8 @@ private:
     int32_t restore_color(int k) const;
 
     bool truss_marks_ = false;  // linDefl holds four marks per member
+    // Oriented extremes of the last diagram pass, shown in lblPos and lblNeg.
+    double StructureMaxValue = 0, StructureMinValue = 0;
     bool picMoveLeftDown_ = false;  // the last press on the picture was a left one
 
     ForceWindowDesign design_;

@@ -59,8 +59,8 @@ bool ForceWindow::diagram_finite() const {
 }
 
 void ForceWindow::ComputeForceDiagram(const NodeBox& box) {
-    Store.StructureMaxValue = 0;
-    Store.StructureMinValue = 0;
+    StructureMaxValue = 0;
+    StructureMinValue = 0;
     Store.DiagramMax = 0;
     Store.DiagramKind = design_.kind;
     for (int i = 1; i <= Store.ElementCount; ++i) {
@@ -81,16 +81,16 @@ void ForceWindow::ComputeForceDiagram(const NodeBox& box) {
     const double xRange = box.XRange(), yRange = box.YRange();
     Store.*design_.diagramScale = (xRange > yRange ? 350 : 250) / (15 * Store.DiagramMax);
     Store.*design_.elementDiagramScale = 169 / (5 * Store.DiagramMax);
-    lblPos->setText(Q(ScientificNumber(Store.StructureMaxValue)));
-    lblNeg->setText(Q(ScientificNumber(Store.StructureMinValue)));
+    lblPos->setText(Q(ScientificNumber(StructureMaxValue)));
+    lblNeg->setText(Q(ScientificNumber(StructureMinValue)));
 }
 
 void ForceWindow::UpdateStructureExtremes() {
     const int i = Store.LoopI;
     for (int j = 1; j <= points(); ++j) {
         const double v = Store.Elements[i].Orientation * Store.DiagramValues(1, j);
-        if (v > Store.StructureMaxValue && v >= 0) Store.StructureMaxValue = v;
-        if (v < Store.StructureMinValue && v <= 0) Store.StructureMinValue = v;
+        if (v > StructureMaxValue && v >= 0) StructureMaxValue = v;
+        if (v < StructureMinValue && v <= 0) StructureMinValue = v;
     }
 }
 
