@@ -297,8 +297,6 @@ struct ModelStore {
     std::vector<DisplayNodeRecord> DisplayNodes{DisplayNodeRecord{}};
     int32_t DisplayNodeCount = 0;
     std::vector<DiscontinuityElementsRecord> DiscontinuityElements{DiscontinuityElementsRecord{}};
-    // Entries of ModeOrder that name a mode.
-    int32_t ShowableModeCount = 0;
 
     // print region
     double PrintRegionLeft = 0, PrintRegionTop = 0, PrintRegionWidth = 0, PrintRegionHeight = 0;

@@ -117,17 +117,17 @@ double frmBuckl::ModeValue(int m) {
 
 void frmBuckl::enable_view() {
     // View hands the bar's mode to the solver; without one there is nothing to draw.
-    cmdView->setEnabled(Store.ShowableModeCount > 0 && mode_column(vsbIBuckl->value()) > 0);
+    cmdView->setEnabled(ShowableModeCount > 0 && mode_column(vsbIBuckl->value()) > 0);
 }
 
 void frmBuckl::ListModes() {
-    Store.ShowableModeCount = 0;
+    ShowableModeCount = 0;
     for (int k = 1; k <= listed_entries(); ++k)
-        if (Store.ModeOrder[k] > 0) ++Store.ShowableModeCount;
+        if (Store.ModeOrder[k] > 0) ++ShowableModeCount;
 
-    if (Store.ShowableModeCount > 0) {
-        lblNBuckl->setText(QString::number(Store.ShowableModeCount));
-        vsbIBuckl->setRange(1, Store.ShowableModeCount);
+    if (ShowableModeCount > 0) {
+        lblNBuckl->setText(QString::number(ShowableModeCount));
+        vsbIBuckl->setRange(1, ShowableModeCount);
         vsbIBuckl->setValue(1);
         txtIBuckl->setText("1");
         txtLBuckl->setText(Q(ScientificNumber(ModeValue(1))));

@@ -44,6 +44,8 @@ protected:
 
 private:
     int wheelRest_ = 0;
+    // Entries of ModeOrder that name a mode.
+    int ShowableModeCount = 0;
     // ModeOrder of mode number m, 0 when there is none.
     static int mode_column(int m);
     void enable_view();

@@ -199,7 +199,10 @@ TEST(ModeList, RealRunsListTheColumnsLoadsAndTheBeamsFrequency) {
         ASSERT_TRUE(viewers_test::run_analysis(AnalysisBuckling));
         frmBuckl* list = forms::load<frmBuckl>();
         // Two cubic members: 9.94385 and 48 for EI = L = P = 1.
-        EXPECT_EQ(list->lblNBuckl->text(), QString::number(Store.ShowableModeCount));
+        int named = 0;
+        for (int k = 1; k <= Store.FreeDofCount; ++k) named += Store.ModeOrder[k] > 0 ? 1 : 0;
+        ASSERT_GE(named, 2);
+        EXPECT_EQ(list->lblNBuckl->text(), QString::number(named));
         EXPECT_EQ(list->txtLBuckl->text(), "9.94E+00");
         list->vsbIBuckl->setValue(2);
         EXPECT_EQ(list->txtLBuckl->text(), "4.80E+01");
