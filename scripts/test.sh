@@ -18,6 +18,17 @@ export QT_QPA_PLATFORM=offscreen OPENBLAS_NUM_THREADS=1
 # Leaks fail: the tests set their own sanitizer options through CTest, and
 # the fuzz run takes the same suppressions of system libraries.
 unset ASAN_OPTIONS LSAN_OPTIONS
+# The leak options of CMake's VARKEL_LEAK_ENV, for the runs outside CTest.
+leak_env=(ASAN_OPTIONS=detect_leaks=1
+  "LSAN_OPTIONS=suppressions=$root/tests/leak_suppressions.txt:print_suppressions=0")
+
+# check_startup BUILD_DIR [VAR=VALUE...]: starts that build's program under X
+# with those variables set and ends it on Exit.
+check_startup() {
+  local dir=$1
+  shift
+  env "$@" "$root/scripts/run-under-x.sh" "$root/scripts/check-startup.sh" "$dir/bin"
+}
 
 step_start=$SECONDS
 step() {
@@ -38,8 +49,7 @@ step "Debug + sanitizers: tests"
 ctest --test-dir "$debug" --output-on-failure -j"$jobs" --timeout 300
 
 step "Debug + sanitizers: the program starts on an example and ends on Exit, leaking nothing"
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/leak_suppressions.txt:print_suppressions=0" \
-  "$root/scripts/run-under-x.sh" "$root/scripts/check-startup.sh" "$debug/bin"
+check_startup "$debug" "${leak_env[@]}"
 
 step "Release: build"
 release="$root/build-test-release"
@@ -48,7 +58,7 @@ step "Release: tests"
 ctest --test-dir "$release" --output-on-failure -j"$jobs" --timeout 300
 
 step "Release: the program starts on an example and ends on Exit"
-"$root/scripts/run-under-x.sh" "$root/scripts/check-startup.sh" "$release/bin"
+check_startup "$release"
 
 # A short fuzzing run of the model-file reader (clang's libFuzzer).
 if [ -f "$root/tests/fuzz/CMakeLists.txt" ]; then
@@ -59,8 +69,7 @@ if [ -f "$root/tests/fuzz/CMakeLists.txt" ]; then
   step "fuzzing: ${VARKEL_FUZZ_SECONDS:-30}s run"
   corpus=$(mktemp -d)
   cp "$root"/tests/fixtures/*.vkl "$corpus"/ 2>/dev/null || true
-  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/leak_suppressions.txt:print_suppressions=0" \
-    "$fuzz/bin/fuzz_model_file" -max_total_time="${VARKEL_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus"
+  env "${leak_env[@]}" "$fuzz/bin/fuzz_model_file" -max_total_time="${VARKEL_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus"
   rm -rf "$corpus"
 fi
 step ""
