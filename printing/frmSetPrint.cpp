@@ -41,7 +41,5 @@ void frmSetPrint::cmdOK_Click() {
 }
 
 void frmSetPrint::picPaper_DblClick() {
-    if (forms::running<frmPreView>()) return;
-    forms::load<frmPreView>()->exec();
-    forms::unload<frmPreView>();
+    forms::run_modal<frmPreView>();
 }

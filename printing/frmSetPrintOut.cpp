@@ -86,7 +86,5 @@ void frmSetPrintOut::cmdOK_Click() {
 }
 
 void frmSetPrintOut::picPaper_DblClick() {
-    if (forms::running<frmPreViewOut>()) return;
-    forms::load<frmPreViewOut>()->exec();
-    forms::unload<frmPreViewOut>();
+    forms::run_modal<frmPreViewOut>();
 }
