@@ -54,13 +54,6 @@ void BandMatrix::shape(int n, int kd, Layout layout)
 
 void BandMatrix::clear() { std::fill(ab_.begin(), ab_.end(), 0.0); }
 
-std::size_t BandMatrix::offset(int i, int j) const
-{
-    const std::size_t row = layout_ == Layout::General ? static_cast<std::size_t>(2 * kd_ + i - j)
-                                                       : static_cast<std::size_t>(i - j);
-    return static_cast<std::size_t>(j) * static_cast<std::size_t>(ld_) + row;
-}
-
 void BandMatrix::add(int i, int j, double v)
 {
     assert(std::abs(i - j) <= kd_);

@@ -55,15 +55,15 @@ public:
     // A(i, j) += v; for SymmetricLower only i >= j is kept.
     void add(int i, int j, double v);
     // The stored entry (i, j): |i - j| <= kd, and i >= j for SymmetricLower.
-    double& entry(int i, int j)
-    {
-        const int row = layout_ == Layout::General ? 2 * kd_ + i - j : i - j;
-        return ab_[static_cast<std::size_t>(j) * static_cast<std::size_t>(ld_) + static_cast<std::size_t>(row)];
-    }
+    double& entry(int i, int j) { return ab_[offset(i, j)]; }
     double at(int i, int j) const;
 
 private:
-    std::size_t offset(int i, int j) const;
+    std::size_t offset(int i, int j) const
+    {
+        const int row = layout_ == Layout::General ? 2 * kd_ + i - j : i - j;
+        return static_cast<std::size_t>(j) * static_cast<std::size_t>(ld_) + static_cast<std::size_t>(row);
+    }
 
     Layout layout_ = Layout::General;
     int n_ = 0, kd_ = 0, ld_ = 1;
